@@ -1,0 +1,42 @@
+# Two set-up commands: `make play` and `make test`. Everything else is a helper of those.
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+APP_ARGS ?=
+
+.PHONY: deps build build-asan test test-normal test-asan play bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRELLMOOR_SANITIZE=ON -DBRELLMOOR_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-normal: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+test: test-normal test-asan
+
+play: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "No display found. To run the game headless:"; \
+		echo "  $(BUILD)/brellmoor --headless --frames 600 --snapshot-at 9:home.png"; \
+		echo "(or run 'make play' from a desktop session)"; \
+	else \
+		$(BUILD)/brellmoor $(APP_ARGS); \
+	fi
+
+bench: build
+	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_counters_tabular=true; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

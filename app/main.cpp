@@ -1,0 +1,7 @@
+// brellmoor: the game's entry point.
+#include <cstdio>
+
+int main() {
+    std::puts("brellmoor");
+    return 0;
+}
