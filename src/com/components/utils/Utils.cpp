@@ -1,0 +1,72 @@
+#include "com/components/utils/Utils.hpp"
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "com/components/utils/Scale.hpp"
+#include "com/models/GridElementSizeModel.hpp"
+#include "core/Log.hpp"
+
+namespace brellmoor {
+
+namespace {
+std::unique_ptr<Utils>& instance() {
+    static std::unique_ptr<Utils> utils;
+    return utils;
+}
+
+std::function<double()>& randomSource() {
+    static std::function<double()> source;
+    return source;
+}
+}  // namespace
+
+Utils& Utils::getInstance() {
+    auto& utils = instance();
+    if (!utils) utils = std::make_unique<Utils>(Token{});
+    return *utils;
+}
+
+void Utils::reset() { instance().reset(); }
+
+void Utils::setScale() {
+    Scale::getInstance().setScale(stageWidth, stageHeight);
+    scale = Scale::getInstance().getScale();
+    characterScale = std::floor(scale * 0.75);
+    engine::Log::line("/// SCALE " + std::to_string(static_cast<int>(scale)));
+    gridRowInfo = {206 * characterScale, 238 * characterScale};
+    characterInfo = {38 * characterScale, 46 * characterScale};
+    GridElementSizeModel::WIDTH = 42 * characterScale;
+}
+
+void Utils::setRandomSource(std::function<double()> source) { randomSource() = std::move(source); }
+
+double Utils::random() {
+    auto& source = randomSource();
+    if (source) return source();
+    static std::mt19937_64 generator{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+}
+
+double randomWithinRange(double min, double max) {
+    if (min > max) std::swap(min, max);
+    return min + Utils::random() * (max - min);
+}
+
+int randomIntegerWithinRange(int min, int max) {
+    return static_cast<int>(std::floor(randomWithinRange(min, max) + 0.5));
+}
+
+int randomIntegerWithinRangeWithException(int min, int max, int exception) {
+    if (min == max && min == exception) return min;  // no other value exists; never loop for ever
+    int value;
+    do {
+        value = randomIntegerWithinRange(min, max);
+    } while (value == exception);
+    return value;
+}
+
+}  // namespace brellmoor
