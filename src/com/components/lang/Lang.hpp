@@ -1,0 +1,58 @@
+// The interface language and the character-names language, chosen from the device at start.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "com/components/signals/Payload.hpp"
+
+namespace brellmoor {
+
+class Lang {
+    class Token {
+        friend class Lang;
+        Token() = default;
+    };
+
+public:
+    static inline const std::vector<std::string> langs = {"es", "en", "pt", "ru", "nl", "fr",
+                                                          "de", "it", "sv", "pl", "tr"};
+    static inline const std::vector<std::string> namesLangs = {"es", "en", "pt", "ru"};
+
+    // What the device reports; set by the app before the first getInstance().
+    struct Device {
+        std::string language = "en";              // two letters, e.g. "es"
+        std::vector<std::string> preferredTags;   // e.g. {"es-ES", "en-GB"}
+    };
+    static void setDevice(Device device);
+
+    explicit Lang(Token);
+    static Lang& getInstance();
+    static void destroyInstance();
+
+    const std::string& getLang() const { return lang_; }
+    const std::string& getRurureLang() const { return langNames_; }
+    bool isSpain = false;
+
+    void nextLang();
+    void prevLang();
+    void nextHeroLang();
+    void prevHeroLang();
+    void setLang(const std::string& code);
+
+private:
+    void onClickNewLang(const Payload* payload);
+    void onPrevLang(const Payload*) { prevLang(); }
+    void onNextLang(const Payload*) { nextLang(); }
+    void onPrevHeroLang(const Payload*) { prevHeroLang(); }
+    void onNextHeroLang(const Payload*) { nextHeroLang(); }
+    void announceLang();
+    void announceHeroLang();
+
+    std::string lang_;
+    int langPosition_ = 0;
+    std::string langNames_;
+    int rurureNamePosition_ = 0;
+};
+
+}  // namespace brellmoor
