@@ -1,0 +1,113 @@
+#include "com/models/XMLDataModel.hpp"
+
+#include "com/components/lang/Lang.hpp"
+#include "core/EmbeddedFiles.hpp"
+#include "core/Log.hpp"
+
+namespace brellmoor {
+
+namespace {
+std::unique_ptr<XMLDataModel>& instance() {
+    static std::unique_ptr<XMLDataModel> model;
+    return model;
+}
+
+std::string trimmed(const char* text) {
+    std::string s(text);
+    auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+// A file that is missing or does not parse leaves an empty document; every lookup then finds nothing.
+void parseEmbedded(pugi::xml_document& doc, const std::string& path) {
+    auto bytes = engine::EmbeddedFiles::find(path);
+    if (!bytes) {
+        engine::Log::line("[XML] missing embedded file " + path);
+        return;
+    }
+    auto result = doc.load_buffer(bytes->data(), bytes->size());
+    if (!result) {
+        engine::Log::line("[XML] " + path + ": " + result.description());
+        doc.reset();
+    }
+}
+
+void replaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size())) {
+        s.replace(pos, from.size(), to);
+    }
+}
+}  // namespace
+
+XMLDataModel& XMLDataModel::getInstance() {
+    auto& model = instance();
+    if (!model) model = std::make_unique<XMLDataModel>(Token{});
+    return *model;
+}
+
+void XMLDataModel::destroyInstance() { instance().reset(); }
+
+XMLDataModel::XMLDataModel(Token) {
+    parseEmbedded(dataXML_, LEVELS_FILE);
+    bool isSpain = Lang::getInstance().isSpain;
+    auto spanish = std::make_unique<pugi::xml_document>();
+    parseEmbedded(*spanish, characterFile(isSpain ? "es_spain" : "es"));
+    xmlIdiomas_["es"] = std::move(spanish);
+    for (const char* lang : {"en", "ru", "pt", "de", "fr", "nl", "sv", "it", "pl", "tr"}) {
+        auto doc = std::make_unique<pugi::xml_document>();
+        parseEmbedded(*doc, characterFile(lang));
+        xmlIdiomas_[lang] = std::move(doc);
+    }
+}
+
+pugi::xml_node XMLDataModel::charAt(int grid, int place) const {
+    auto level = dataXML_.child("data").find_child_by_attribute("level", "id", ("LEVEL" + std::to_string(grid)).c_str());
+    if (!level || place < 1) return {};
+    int k = 0;
+    for (auto ch : level.children("char")) {
+        if (++k == place) return ch;
+    }
+    return {};
+}
+
+pugi::xml_node XMLDataModel::charInLanguage(const std::string& lang, const std::string& id) const {
+    auto it = xmlIdiomas_.find(lang);
+    if (it == xmlIdiomas_.end()) return {};
+    return it->second->child("data").find_child_by_attribute("char", "id", id.c_str());
+}
+
+std::string XMLDataModel::getClue(const std::string& idPersonaje, int clueNum) const {
+    auto ch = charInLanguage(Lang::getInstance().getLang(), idPersonaje);
+    auto text = ch.find_child_by_attribute("text", "id", ("clue" + std::to_string(clueNum)).c_str());
+    return text ? trimmed(text.text().get()) : "";
+}
+
+std::string XMLDataModel::getLabel(const std::string& idPersonaje) const {
+    return charInLanguage(Lang::getInstance().getRurureLang(), idPersonaje).attribute("label").value();
+}
+
+std::string XMLDataModel::getLabelNoSpaces(const std::string& idPersonaje) const {
+    std::string key = getLabel(idPersonaje);
+    replaceAll(key, " ", "");
+    replaceAll(key, "â", "a");
+    replaceAll(key, "ã", "a");
+    return key;
+}
+
+std::optional<std::string> XMLDataModel::getCharacterLabelFromNum(int currentGrid, int currentCharacterNum) const {
+    auto ch = charAt(currentGrid, currentCharacterNum);
+    if (!ch) return std::nullopt;
+    return std::string(ch.attribute("id").value());
+}
+
+std::string XMLDataModel::getCharacterLabel(int currentGrid, int currentCharacter) const {
+    return charAt(currentGrid, currentCharacter).attribute("label").value();
+}
+
+int XMLDataModel::getCharacterVersion(int currentGrid, int currentCharacter) const {
+    return charAt(currentGrid, currentCharacter).attribute("v").as_int(0);
+}
+
+}  // namespace brellmoor
