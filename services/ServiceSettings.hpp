@@ -1,0 +1,51 @@
+// How the outside-service stand-ins answer: read once from services.json in the data folder.
+//
+// Example: {"signedIn": false, "videoAvailable": true, "shareResult": "cancelled"}.
+// A missing file means the defaults; a malformed one gives one log line naming it and the defaults.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace services {
+
+class ServiceSettings {
+public:
+    static constexpr const char* fileName = "services.json";
+
+    // Every answer at its default.
+    ServiceSettings() = default;
+    // Reads `dataFolder`/services.json.
+    static ServiceSettings load(const std::string& dataFolder);
+    // From JSON text; `name` is used in the log line when it is malformed.
+    static ServiceSettings parse(const std::string& text, const std::string& name);
+
+    // Typed reads: a missing key gives the default; a value of the wrong type gives the default
+    // and one log line for that key.
+    bool getBool(const std::string& key, bool fallback) const;
+    double getNumber(const std::string& key, double fallback) const;
+    std::string getString(const std::string& key, const std::string& fallback) const;
+    bool has(const std::string& key) const { return values_.contains(key); }
+
+    // The answers the stand-ins share.
+    bool signedIn() const { return getBool("signedIn", true); }
+    bool videoAvailable() const { return getBool("videoAvailable", true); }
+    // "success" or "cancelled" (or "failed").
+    std::string shareResult() const { return getString("shareResult", "success"); }
+    bool instagramInstalled() const { return getBool("instagramInstalled", true); }
+    // Seconds a rewarded video stand-in runs.
+    double videoSeconds() const { return getNumber("videoSeconds", 3.0); }
+
+    const std::string& source() const { return source_; }
+
+private:
+    void wrongType(const std::string& key, const char* expected) const;
+
+    nlohmann::json values_ = nlohmann::json::object();
+    std::string source_ = "defaults";
+    mutable std::set<std::string> reported_;
+};
+
+}  // namespace services

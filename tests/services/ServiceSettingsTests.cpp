@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "ServiceSettings.hpp"
+#include "engine/sql/TempFolder.hpp"
+#include "services/LogCapture.hpp"
+
+using services::ServiceSettings;
+
+TEST(ServiceSettings, an_absent_file_gives_the_defaults_quietly) {
+    testsupport::TempFolder folder("services");
+    testsupport::LogCapture log;
+    auto settings = ServiceSettings::load(folder.path().string());
+    EXPECT_TRUE(settings.signedIn());
+    EXPECT_TRUE(settings.videoAvailable());
+    EXPECT_EQ(settings.shareResult(), "success");
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(ServiceSettings, values_in_the_file_replace_the_defaults) {
+    testsupport::TempFolder folder("services");
+    folder.write("services.json",
+                 R"({"signedIn": false, "videoAvailable": false, "shareResult": "cancelled", "videoSeconds": 1.5})");
+    testsupport::LogCapture log;
+    auto settings = ServiceSettings::load(folder.path().string());
+    EXPECT_FALSE(settings.signedIn());
+    EXPECT_FALSE(settings.videoAvailable());
+    EXPECT_EQ(settings.shareResult(), "cancelled");
+    EXPECT_DOUBLE_EQ(settings.videoSeconds(), 1.5);
+    EXPECT_TRUE(settings.instagramInstalled());
+    EXPECT_TRUE(settings.has("signedIn"));
+    EXPECT_FALSE(settings.has("instagramInstalled"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(ServiceSettings, a_malformed_file_gives_one_line_naming_it_and_the_defaults) {
+    for (const char* text : {"{\"signedIn\": fals", "[true, false]", "", "\"signedIn\""}) {
+        SCOPED_TRACE(text);
+        testsupport::TempFolder folder("services");
+        auto path = folder.write("services.json", text);
+        testsupport::LogCapture log;
+        auto settings = ServiceSettings::load(folder.path().string());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("default"), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(settings.signedIn());
+        EXPECT_EQ(settings.shareResult(), "success");
+    }
+}
+
+TEST(ServiceSettings, a_value_of_the_wrong_type_gives_the_default_and_one_line) {
+    auto settings = ServiceSettings::parse(R"({"signedIn": "no", "videoSeconds": "long"})", "services.json");
+    testsupport::LogCapture log;
+    EXPECT_TRUE(settings.signedIn());
+    EXPECT_TRUE(settings.signedIn());
+    EXPECT_DOUBLE_EQ(settings.videoSeconds(), 3.0);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("signedIn"), std::string::npos);
+    EXPECT_NE(log.lines[1].find("videoSeconds"), std::string::npos);
+}
+
+TEST(ServiceSettings, typed_getters_take_any_key) {
+    auto settings = ServiceSettings::parse(R"({"flag": true, "count": 4, "name": "x"})", "test");
+    EXPECT_TRUE(settings.getBool("flag", false));
+    EXPECT_DOUBLE_EQ(settings.getNumber("count", 0), 4.0);
+    EXPECT_EQ(settings.getString("name", ""), "x");
+    EXPECT_EQ(settings.getString("absent", "dflt"), "dflt");
+}
