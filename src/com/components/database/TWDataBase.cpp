@@ -1,0 +1,646 @@
+#include "com/components/database/TWDataBase.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/threads/GreenThread.hpp"
+#include "com/models/XMLDataModel.hpp"
+#include "core/Log.hpp"
+#include "sql/SqlError.hpp"
+#include "sql/SqlStatement.hpp"
+#include "time/Time.hpp"
+
+namespace brellmoor {
+
+namespace fs = std::filesystem;
+using engine::SqlValue;
+
+namespace {
+
+std::unique_ptr<TWDataBase>& instance() {
+    static std::unique_ptr<TWDataBase> db;
+    return db;
+}
+
+TWDataBase::Location& location() {
+    static TWDataBase::Location where;
+    return where;
+}
+
+const std::vector<std::string> kUserColumns = {
+    "id",      "level",      "levelCompleted", "punctuation", "punctuationGC",    "state",
+    "golds",   "silvers",    "bronzes",        "time",        "firstPlayed",      "tries",
+    "stars",   "clues",      "lightningCounter", "lightningVideoRewardUses", "soundOn", "musicOn",
+    "isTutorialSeen", "firstGPS"};
+
+const char* kInsertPersonaje =
+    "REPLACE INTO personajes (name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, "
+    "time,spent_clues, clue_letter, points, version) VALUES (:name, :label, :level, :state,:clue1, :clue2, "
+    ":clue3_word, :clue3_text, :tries, :time,:spent_clues, :clue_letter, :points, :version) ";
+
+SqlValue number(double value) {
+    if (std::isnan(value)) return SqlValue::null();
+    if (std::floor(value) == value && std::fabs(value) < 9.0e15) return SqlValue(static_cast<std::int64_t>(value));
+    return SqlValue(value);
+}
+
+SqlValue text(const std::string& value) { return SqlValue(value); }
+
+SqlValue flag(bool value) { return SqlValue(static_cast<std::int64_t>(value ? 1 : 0)); }
+
+double numberOf(const engine::SqlRow& row, const std::string& column) {
+    if (!row.has(column) || row.isNull(column)) return CharacterModel::unset;
+    return row.getReal(column);
+}
+
+std::string trimmed(const char* raw) {
+    std::string s(raw);
+    auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::string withoutBlanks(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+int wholeNumber(const char* raw) {
+    try {
+        std::size_t used = 0;
+        int v = std::stoi(raw, &used);
+        return v;
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void TWDataBase::setLocation(Location where) { location() = std::move(where); }
+
+TWDataBase& TWDataBase::getInstance() {
+    auto& db = instance();
+    if (!db) db = std::make_unique<TWDataBase>(Token{});
+    return *db;
+}
+
+void TWDataBase::destroyInstance() { instance().reset(); }
+
+TWDataBase::TWDataBase(Token) {
+    const auto& where = location();
+    bool desktop = where.osName.find("Mac") != std::string::npos || where.osName.find("Windows") != std::string::npos;
+    fs::path folder = desktop ? where.appFolder : where.privateFolder;
+    path_ = (folder / FILE_NAME).string();
+}
+
+TWDataBase::~TWDataBase() = default;
+
+void TWDataBase::init() {
+    XMLDataModel::getInstance();
+    thread_ = std::make_unique<GreenThread>();
+    openOrSetAside();
+    if (!connection_.isOpen()) {
+        // Nothing could be opened at all (for example a folder we may not write): the game still
+        // starts, with no save, and says why once.
+        engine::Log::line("[DB] no save this run: " + path_ + " cannot be opened");
+    }
+    thread_->addCallback([this] { onFinishThread(); });
+    thread_->start();
+}
+
+void TWDataBase::openOrSetAside() {
+    std::error_code ec;
+    fs::create_directories(fs::path(path_).parent_path(), ec);
+    if (fs::exists(path_)) {
+        try {
+            connection_.open(path_, engine::SqlOpenMode::ReadWrite);
+            auto check = connection_.prepare("PRAGMA quick_check");
+            auto row = check.first();
+            std::string verdict = row ? row->columns().front().second.toText() : "";
+            if (verdict != "ok") throw engine::SqlError(path_, "integrity check: " + verdict, 11);
+        } catch (const engine::SqlError& e) {
+            connection_.close();
+            setAside(std::string("the save is damaged or not a database (") + e.what() + ")");
+        }
+    }
+    if (connection_.isOpen()) {
+        if (isCompleteSave()) {
+            queueExistingFile();
+            return;
+        }
+        connection_.close();
+        setAside("the save's first set-up never finished");
+    }
+    try {
+        connection_.open(path_, engine::SqlOpenMode::ReadWriteCreate);
+        queueNewFile();
+    } catch (const engine::SqlError& e) {
+        engine::Log::line(std::string("[DB] cannot create ") + path_ + ": " + e.what());
+    }
+}
+
+// A file whose first set-up was cut short lacks its first rows or holds a level that is not
+// whole. Such a file can hold no progress yet, so it is rebuilt; a file with progress is kept.
+bool TWDataBase::isCompleteSave() {
+    try {
+        auto count = [&](const char* sql) {
+            auto st = connection_.prepare(sql);
+            auto row = st.first();
+            return row ? row->columns().front().second.toInt() : 0;
+        };
+        bool progress = count("SELECT COUNT(*) FROM personajes WHERE state='completed' OR tries<>0 OR spent_clues<>0") > 0;
+        if (progress) return true;
+        if (count("SELECT COUNT(*) FROM info") == 0) return false;
+        if (count("SELECT COUNT(*) FROM usuario WHERE id=33") == 0) return false;
+        if (count("SELECT COUNT(*) FROM gcachievements WHERE id=33") == 0) return false;
+        if (count("SELECT COUNT(*) FROM personajes") == 0) return false;
+        return count("SELECT COUNT(*) FROM (SELECT level FROM personajes GROUP BY level HAVING COUNT(*)<>25)") == 0;
+    } catch (const engine::SqlError&) {
+        return false;  // a table is missing: the set-up stopped before it was made
+    }
+}
+
+void TWDataBase::setAside(const std::string& why) {
+    std::string aside = path_ + ".broken-" + std::to_string(engine::Time::wallSeconds());
+    std::error_code ec;
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        engine::Log::line("[DB] " + why + "; could not move " + path_ + " aside: " + ec.message());
+        return;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (fs::exists(path_ + suffix)) fs::rename(path_ + suffix, aside + suffix, ec);
+    }
+    engine::Log::line("[DB] " + why + "; kept it as " + aside + " and started a new save");
+}
+
+void TWDataBase::queueNewFile() {
+    thread_->addMethod([this] { createTableInfo(); }, "createTableInfo");
+    thread_->addMethod([this] { createTableRurure(); }, "createTableRurure");
+    thread_->addMethod([this] { createTableUser(); }, "createTableUser");
+    thread_->addMethod([this] { createTableAchievements(); }, "createTableAchievements");
+    thread_->addMethod([this] { initUser(); }, "initUser");
+    thread_->addMethod([this] { initInfo(); }, "initInfo");
+    thread_->addMethod([this] { initGCAchievements(); }, "initGCAchievements");
+    thread_->addMethod([this] { initParsePersonajes(); }, "initParsePersonajes");
+    thread_->addRecursiveMethod([this] { return runPersonajes(); }, "runPersonajes");
+}
+
+void TWDataBase::queueExistingFile() {
+    thread_->addMethod([this] { createTableInfo(); }, "createTableInfo");
+    thread_->addMethod([this] { createTableRurure(); }, "createTableRurure");
+    thread_->addMethod([this] { createTableUser(); }, "createTableUser");
+    thread_->addMethod([this] { createTableAchievements(); }, "createTableAchievements");
+    thread_->addMethod([this] { checkDataBaseVersion(); }, "checkDataBaseVersion");
+}
+
+void TWDataBase::onFinishThread() {
+    personajes_.clear();
+    Payload p{{"id", "database"}};
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_DATABASE_INITIALIZED, &p);
+}
+
+namespace {
+void execLogged(engine::SqlConnection& c, const char* what, const std::string& sql) {
+    try {
+        c.exec(sql);
+    } catch (const engine::SqlError& e) {
+        engine::Log::line(std::string("[DB] ") + what + " failed: " + e.what());
+    }
+}
+}  // namespace
+
+void TWDataBase::createTableInfo() {
+    execLogged(connection_, "createTableInfo", "CREATE  TABLE IF NOT EXISTS info (version INTEGER)");
+}
+
+void TWDataBase::createTableRurure() {
+    execLogged(connection_, "createTableRurure",
+               "CREATE  TABLE IF NOT EXISTS personajes (id INTEGER PRIMARY KEY,name TEXT,label TEXT,level TEXT,"
+               "state TEXT,clue1 TEXT,clue2 TEXT,clue3_word INTEGER,clue3_text TEXT,tries INTEGER,time INTEGER,"
+               "spent_clues INTEGER,clue_letter BOOLEAN,points INTEGER,version INTEGER)");
+    execLogged(connection_, "createTableRurure", "CREATE INDEX IF NOT EXISTS idxPersonajesById ON personajes(id)");
+}
+
+void TWDataBase::createTableUser() {
+    execLogged(connection_, "createTableUser",
+               "CREATE  TABLE IF NOT EXISTS usuario (id INTEGER PRIMARY KEY,level TEXT,levelCompleted TEXT,"
+               "punctuation INTEGER,punctuationGC INTEGER,state TEXT,golds INTEGER,silvers INTEGER,bronzes INTEGER,"
+               "time INTEGER,firstPlayed INTEGER,tries INTEGER,stars INTEGER,clues INTEGER,lightningCounter INTEGER,"
+               "lightningVideoRewardUses INTEGER,soundOn BOOLEAN,musicOn BOOLEAN,isTutorialSeen BOOLEAN,"
+               "firstGPS BOOLEAN)");
+}
+
+void TWDataBase::createTableAchievements() {
+    std::string sql = "CREATE  TABLE IF NOT EXISTS gcachievements (id INTEGER PRIMARY KEY";
+    for (const auto& column : GameCenterAchievementsModel::columns()) sql += "," + column + " TEXT";
+    sql += ")";
+    execLogged(connection_, "createTableAchievements", sql);
+}
+
+void TWDataBase::initUser() {
+    UserModel first;
+    write("initUser", [&] {
+        auto st = connection_.prepare(
+            "REPLACE INTO usuario (id, level, levelCompleted, punctuation,punctuationGC, state, golds, silvers, "
+            "bronzes, time, firstPlayed, tries, stars, clues, lightningCounter, lightningVideoRewardUses, soundOn, "
+            "musicOn, isTutorialSeen, firstGPS)VALUES (:id, :level, :levelCompleted, :punctuation,:punctuationGC, "
+            ":state, :golds, :silvers, :bronzes, :time, :firstPlayed, :tries, :stars, :clues, :lightningCounter, "
+            ":lightningVideoRewardUses, :soundOn, :musicOn, :isTutorialSeen, :firstGPS) ");
+        st.bind(":id", USER_ID).bind(":level", "1").bind(":levelCompleted", "0");
+        st.bind(":punctuation", "0").bind(":punctuationGC", "0").bind(":state", "jugando");
+        st.bind(":golds", 0).bind(":silvers", 0).bind(":bronzes", 0).bind(":time", 0);
+        st.bind(":firstPlayed", 0).bind(":tries", 0).bind(":stars", 5).bind(":clues", 15);
+        st.bind(":lightningCounter", 0).bind(":lightningVideoRewardUses", 0);
+        st.bind(":soundOn", true).bind(":musicOn", true).bind(":isTutorialSeen", true).bind(":firstGPS", true);
+        st.run();
+    });
+}
+
+void TWDataBase::initInfo() {
+    write("initInfo", [&] {
+        auto st = connection_.prepare("REPLACE INTO info (version)VALUES (:version) ");
+        st.bind(":version", 1);
+        st.run();
+    });
+}
+
+void TWDataBase::initGCAchievements() {
+    GameCenterAchievementsModel fresh;
+    for (const auto& column : GameCenterAchievementsModel::columns()) {
+        *fresh.field(column) = Constants::ACHIEVEMENT_STATUS_NO_COMPLETED;
+    }
+    updateGCAchievements(fresh);
+}
+
+void TWDataBase::initParsePersonajes() {
+    personajes_.clear();
+    insertIndex_ = 0;
+    for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
+        std::string levelId = level.attribute("id").value();
+        for (auto ch : level.children()) {
+            if (ch.type() != pugi::node_element) continue;
+            PersonajeRecord r;
+            r.name = withoutBlanks(ch.attribute("id").value());
+            r.level = levelId;
+            r.label = ch.attribute("label").value();
+            r.state = ch.attribute("state").value();
+            r.clue1 = trimmed(ch.find_child_by_attribute("text", "id", "clue1").text().get());
+            r.clue2 = trimmed(ch.find_child_by_attribute("text", "id", "clue2").text().get());
+            auto clue3 = ch.find_child_by_attribute("text", "id", "clue3");
+            r.clue3_word = wholeNumber(clue3.attribute("word").value());
+            r.clue3_text = trimmed(clue3.text().get());
+            r.version = wholeNumber(ch.attribute("v").value());
+            personajes_.push_back(std::move(r));
+        }
+    }
+}
+
+bool TWDataBase::runPersonajes() {
+    if (insertIndex_ < personajes_.size()) insertPersonajeIntoDB(personajes_[insertIndex_]);
+    ++insertIndex_;
+    return insertIndex_ < personajes_.size();
+}
+
+void TWDataBase::insertPersonajeIntoDB(const PersonajeRecord& r) {
+    write("insertPersonajeIntoDB " + r.name, [&] {
+        auto st = connection_.prepare(kInsertPersonaje);
+        st.bind(":name", r.name).bind(":label", r.label).bind(":level", r.level).bind(":state", r.state);
+        st.bind(":clue1", r.clue1).bind(":clue2", r.clue2).bind(":clue3_word", r.clue3_word);
+        st.bind(":clue3_text", r.clue3_text).bind(":tries", 0).bind(":time", 0).bind(":spent_clues", 0);
+        st.bind(":clue_letter", false).bind(":points", 0).bind(":version", r.version);
+        st.run();
+    });
+}
+
+void TWDataBase::checkDataBaseVersion() {
+    auto rows = read("SELECT version FROM info");
+    bool hasRow = !rows.empty();
+    std::int64_t stored = hasRow ? rows.front().getInt("version") : 0;
+    if (databaseVersion <= stored) return;
+    auto k = static_cast<int>(read("SELECT DISTINCT level FROM personajes").size());
+    // The new levels and the version land together, so an upgrade is never left half done.
+    runInTransaction([&] {
+        for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
+            std::string levelId = level.attribute("id").value();
+            int number = levelId.size() > 5 ? wholeNumber(levelId.c_str() + 5) : 0;
+            if (number <= k) continue;
+            for (auto ch : level.children("char")) {
+                PersonajeRecord r;
+                r.name = withoutBlanks(ch.attribute("id").value());
+                r.level = levelId;
+                r.label = ch.attribute("label").value();
+                r.state = Constants::ACTIVE;
+                r.clue1 = trimmed(ch.find_child_by_attribute("text", "id", "clue1").text().get());
+                r.clue2 = trimmed(ch.find_child_by_attribute("text", "id", "clue2").text().get());
+                auto clue3 = ch.find_child_by_attribute("text", "id", "clue3");
+                r.clue3_word = wholeNumber(clue3.attribute("word").value());
+                r.clue3_text = trimmed(clue3.text().get());
+                r.version = wholeNumber(ch.attribute("v").value());
+                insertPersonajeIntoDB(r);
+            }
+        }
+        write("updateInfo", [&] {
+            auto st = connection_.prepare(hasRow ? "UPDATE info SET version=:version WHERE version=:stored"
+                                                 : "REPLACE INTO info (version)VALUES (:version) ");
+            st.bind(":version", databaseVersion);
+            if (hasRow) st.bind(":stored", stored);
+            st.run();
+        });
+    });
+}
+
+bool TWDataBase::runInTransaction(const std::function<void()>& writes) {
+    if (!connection_.isOpen()) {
+        engine::Log::line("[DB] no save open; the writes are not stored");
+        return false;
+    }
+    if (transactionDepth_ > 0) {
+        writes();
+        return !transactionFailed_;
+    }
+    try {
+        connection_.begin();
+    } catch (const engine::SqlError& e) {
+        engine::Log::line(std::string("[DB] cannot begin a transaction: ") + e.what());
+        return false;
+    }
+    transactionDepth_ = 1;
+    transactionFailed_ = false;
+    try {
+        writes();
+    } catch (...) {
+        transactionFailed_ = true;
+    }
+    transactionDepth_ = 0;
+    try {
+        if (transactionFailed_) {
+            connection_.rollback();
+            engine::Log::line("[DB] a group of writes failed and was undone");
+            return false;
+        }
+        connection_.commit();
+        return true;
+    } catch (const engine::SqlError& e) {
+        engine::Log::line(std::string("[DB] cannot commit: ") + e.what());
+        try {
+            if (connection_.inTransaction()) connection_.rollback();
+        } catch (const engine::SqlError&) {
+        }
+        return false;
+    }
+}
+
+bool TWDataBase::write(const std::string& what, const std::function<void()>& statement) {
+    if (!connection_.isOpen()) {
+        engine::Log::line("[DB] " + what + " not stored: no save open");
+        return false;
+    }
+    if (transactionDepth_ > 0) {
+        try {
+            statement();
+            return true;
+        } catch (const engine::SqlError& e) {
+            engine::Log::line("[DB] " + what + " failed: " + e.what());
+            transactionFailed_ = true;
+            return false;
+        }
+    }
+    try {
+        connection_.begin();
+        statement();
+        connection_.commit();
+        return true;
+    } catch (const engine::SqlError& e) {
+        engine::Log::line("[DB] " + what + " failed: " + e.what());
+        try {
+            if (connection_.inTransaction()) connection_.rollback();
+        } catch (const engine::SqlError&) {
+        }
+        return false;
+    }
+}
+
+std::vector<engine::SqlRow> TWDataBase::read(const std::string& sql,
+                                             const std::vector<std::pair<std::string, SqlValue>>& params) {
+    if (!connection_.isOpen()) return {};
+    try {
+        auto st = connection_.prepare(sql);
+        for (const auto& [name, value] : params) st.bind(name, value);
+        return st.all();
+    } catch (const engine::SqlError& e) {
+        engine::Log::line("[DB] read failed (" + sql + "): " + e.what());
+        return {};
+    }
+}
+
+CharacterModel TWDataBase::characterFromRow(const engine::SqlRow& row) {
+    CharacterModel m;
+    m.id = row.getText("id");
+    m.name = row.getText("name");
+    m.label = row.getText("label");
+    m.level = row.getText("level");
+    m.state = row.getText("state");
+    m.clue1 = row.getText("clue1");
+    m.clue2 = row.getText("clue2");
+    m.clue3_text = row.getText("clue3_text");
+    m.clue3_word = numberOf(row, "clue3_word");
+    m.tries = numberOf(row, "tries");
+    m.time = numberOf(row, "time");
+    m.spent_clues = numberOf(row, "spent_clues");
+    m.clue_letter = row.getBool("clue_letter");
+    m.points = numberOf(row, "points");
+    m.version = numberOf(row, "version");
+    return m;
+}
+
+std::vector<engine::SqlRow> TWDataBase::getPersonajes() { return read("SELECT * FROM personajes ORDER BY id"); }
+
+int TWDataBase::getTotalPersonajes() { return static_cast<int>(getPersonajes().size()); }
+
+std::vector<engine::SqlRow> TWDataBase::getPersonajesCompleted() {
+    return read("SELECT * FROM personajes WHERE state=:state ORDER BY id", {{":state", text(Constants::COMPLETED)}});
+}
+
+int TWDataBase::getNumPersonajesCompletedByLevel(const std::string& nivel) {
+    return static_cast<int>(read("SELECT * FROM personajes WHERE state=:state AND level=:level ORDER BY id",
+                                 {{":state", text(Constants::COMPLETED)}, {":level", text(nivel)}})
+                                .size());
+}
+
+std::vector<CharacterModel> TWDataBase::getPersonajesLevel(const std::string& level) {
+    std::vector<CharacterModel> out;
+    for (const auto& row : read("SELECT * FROM personajes WHERE level=:level ORDER BY id", {{":level", text(level)}})) {
+        out.push_back(characterFromRow(row));
+    }
+    return out;
+}
+
+int TWDataBase::getGoldsPerLevel(int currentLevel) {
+    // Only solved characters count: one wrong answer also leaves tries at 1.
+    return static_cast<int>(
+        read("SELECT * FROM personajes WHERE level=:level AND tries=1 AND state=:state ORDER BY id",
+             {{":level", text("LEVEL" + std::to_string(currentLevel))}, {":state", text(Constants::COMPLETED)}})
+            .size());
+}
+
+int TWDataBase::getLevelPunctuation(const std::string& level) {
+    std::int64_t sum = 0;
+    for (const auto& row : read("SELECT * FROM personajes WHERE level=:level ORDER BY id", {{":level", text(level)}})) {
+        sum += row.getInt("points", 0);
+    }
+    return static_cast<int>(sum);
+}
+
+CharacterModel TWDataBase::getPersonajeInfo(const std::string& idPersonaje, int version) {
+    auto rows = read("SELECT * FROM personajes WHERE name=:name AND version=:version ORDER BY id",
+                     {{":name", text(idPersonaje)}, {":version", SqlValue(static_cast<std::int64_t>(version))}});
+    CharacterModel m = rows.empty() ? CharacterModel{} : characterFromRow(rows.front());
+    auto& xml = XMLDataModel::getInstance();
+    m.clue1 = xml.getClue(idPersonaje, 1);
+    m.clue2 = xml.getClue(idPersonaje, 2);
+    m.clue3_text = xml.getClue(idPersonaje, 3);
+    m.label = xml.getLabel(idPersonaje);
+    return m;
+}
+
+bool TWDataBase::isPersonajeSolved(const std::string& personajeID, int version) {
+    return getPersonajeInfo(personajeID, version).state == Constants::COMPLETED;
+}
+
+void TWDataBase::updatePersonaje(const CharacterModel& c) {
+    if (c.id.empty()) {
+        engine::Log::line("[DB] updatePersonaje: " + c.name + " has no stored row; nothing written");
+        return;
+    }
+    std::int64_t rowId = 0;
+    try {
+        rowId = std::stoll(c.id);
+    } catch (...) {
+        engine::Log::line("[DB] updatePersonaje: bad row id '" + c.id + "'; nothing written");
+        return;
+    }
+    write("updatePersonaje " + c.name, [&] {
+        auto st = connection_.prepare(
+            "REPLACE INTO personajes (id, name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, "
+            "time, spent_clues, clue_letter, points, version)VALUES (:id, :name, :label, :level, :state, :clue1, "
+            ":clue2, :clue3_word, :clue3_text, :tries, :time,:spent_clues, :clue_letter, :points, :version) ");
+        st.bind(":id", rowId).bind(":name", c.name).bind(":label", c.label).bind(":level", c.level);
+        st.bind(":state", c.state).bind(":clue1", c.clue1).bind(":clue2", c.clue2);
+        st.bind(":clue3_word", number(c.clue3_word)).bind(":clue3_text", c.clue3_text);
+        st.bind(":tries", number(c.tries)).bind(":time", number(c.time)).bind(":spent_clues", number(c.spent_clues));
+        st.bind(":clue_letter", c.clue_letter).bind(":points", number(c.points)).bind(":version", number(c.version));
+        st.run();
+    });
+}
+
+std::optional<UserModel> TWDataBase::getUser() {
+    auto rows = read("SELECT * FROM usuario ORDER BY id");
+    if (rows.empty()) return std::nullopt;
+    const auto& r = rows.front();
+    UserModel u;
+    u.id = r.getText("id");
+    u.level = r.getReal("level");
+    u.levelCompleted = r.getText("levelCompleted");
+    u.punctuation = r.getReal("punctuation");
+    u.punctuationGC = r.getReal("punctuationGC");
+    u.state = r.getText("state");
+    u.golds = r.getReal("golds");
+    u.silvers = r.getReal("silvers");
+    u.bronzes = r.getReal("bronzes");
+    u.time = r.getReal("time");
+    u.firstPlayed = r.getReal("firstPlayed");
+    u.tries = r.getReal("tries");
+    u.stars = r.getReal("stars");
+    u.clues = r.getReal("clues");
+    u.lightningCounter = r.getReal("lightningCounter");
+    u.lightningVideoRewardUses = r.getReal("lightningVideoRewardUses");
+    u.soundOn = r.getBool("soundOn");
+    u.musicOn = r.getBool("musicOn");
+    u.isTutorialSeen = r.getBool("isTutorialSeen");
+    u.firstGPS = r.getBool("firstGPS");
+    return u;
+}
+
+void TWDataBase::updateUser(const UserModel& u) {
+    write("updateUser", [&] {
+        auto st = connection_.prepare(
+            "REPLACE INTO usuario (id, level, levelCompleted, punctuation, punctuationGC, state, golds, silvers, "
+            "bronzes, time, firstPlayed, tries, stars, clues, lightningCounter, lightningVideoRewardUses, soundOn, "
+            "musicOn, isTutorialSeen, firstGPS)VALUES (:id, :level, :levelCompleted, :punctuation, :punctuationGC, "
+            ":state, :golds, :silvers, :bronzes, :time, :firstPlayed, :tries, :stars, :clues, :lightningCounter, "
+            ":lightningVideoRewardUses, :soundOn, :musicOn, :isTutorialSeen, :firstGPS) ");
+        st.bind(":id", number(u.id.empty() ? USER_ID : std::stod(u.id)));
+        st.bind(":level", number(u.level).toText()).bind(":levelCompleted", u.levelCompleted);
+        st.bind(":punctuation", number(u.punctuation)).bind(":punctuationGC", number(u.punctuationGC));
+        st.bind(":state", u.state).bind(":golds", number(u.golds)).bind(":silvers", number(u.silvers));
+        st.bind(":bronzes", number(u.bronzes)).bind(":time", number(u.time)).bind(":firstPlayed", number(u.firstPlayed));
+        st.bind(":tries", number(u.tries)).bind(":stars", number(u.stars)).bind(":clues", number(u.clues));
+        st.bind(":lightningCounter", number(u.lightningCounter));
+        st.bind(":lightningVideoRewardUses", number(u.lightningVideoRewardUses));
+        st.bind(":soundOn", u.soundOn).bind(":musicOn", u.musicOn).bind(":isTutorialSeen", u.isTutorialSeen);
+        st.bind(":firstGPS", u.firstGPS);
+        st.run();
+    });
+}
+
+bool TWDataBase::isUserColumn(const std::string& column) {
+    return column != "id" && std::find(kUserColumns.begin(), kUserColumns.end(), column) != kUserColumns.end();
+}
+
+void TWDataBase::updateUserProperty(const std::string& prop, double value) { updateUserColumn(prop, number(value), false); }
+
+void TWDataBase::updateUserProperty(const std::string& prop, bool value) { updateUserColumn(prop, flag(value), true); }
+
+void TWDataBase::updateUserColumn(const std::string& prop, SqlValue value, bool asFlag) {
+    if (!isUserColumn(prop)) {
+        engine::Log::line("[DB] updateUserProperty: '" + prop + "' is not a column of the player row; nothing written");
+        return;
+    }
+    // The column name is one of the fixed names above; only the value travels as a parameter.
+    write("updateUserProperty " + prop, [&] {
+        auto st = connection_.prepare("UPDATE usuario SET " + prop + " = :value WHERE id = 33");
+        st.bind(":value", value);
+        st.run();
+    });
+    Payload p;
+    p.set("prop", prop);
+    if (asFlag) {
+        p.set("value", value.toInt() != 0);
+    } else if (value.isInteger()) {
+        p.set("value", value.toInt());
+    } else {
+        p.set("value", value.toReal());
+    }
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_UPDATE_USER_PROPERTY, &p);
+}
+
+GameCenterAchievementsModel TWDataBase::getAchievements() {
+    GameCenterAchievementsModel m;
+    auto rows = read("SELECT * FROM gcachievements ORDER BY id");
+    if (rows.empty()) return m;
+    for (const auto& column : GameCenterAchievementsModel::columns()) *m.field(column) = rows.front().getText(column);
+    return m;
+}
+
+void TWDataBase::updateGCAchievements(const GameCenterAchievementsModel& model) {
+    std::string names = "id", params = ":id";
+    for (const auto& column : GameCenterAchievementsModel::columns()) {
+        names += ", " + column;
+        params += ", :" + column;
+    }
+    write("updateGCAchievements", [&] {
+        auto st = connection_.prepare("REPLACE INTO gcachievements (" + names + ")VALUES (" + params + ") ");
+        st.bind(":id", USER_ID);
+        for (const auto& column : GameCenterAchievementsModel::columns()) st.bind(":" + column, *model.field(column));
+        st.run();
+    });
+}
+
+}  // namespace brellmoor

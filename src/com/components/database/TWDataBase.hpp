@@ -1,0 +1,116 @@
+// The local database: the one file of the player's progress, its set-up, upgrade, reads and writes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "com/models/CharacterModel.hpp"
+#include "com/models/GameCenterAchievementsModel.hpp"
+#include "com/models/UserModel.hpp"
+#include "sql/SqlConnection.hpp"
+#include "sql/SqlRow.hpp"
+
+namespace brellmoor {
+
+class GreenThread;
+
+class TWDataBase {
+    class Token {
+        friend class TWDataBase;
+        Token() = default;
+    };
+
+public:
+    static inline const std::string FILE_NAME = "bz1.db";
+    static constexpr int databaseVersion = 3;
+    static constexpr int USER_ID = 33;
+
+    // Where the file lives; set by the app before the first getInstance().
+    struct Location {
+        std::string privateFolder;  // the app's private storage
+        std::string appFolder;      // the application's own folder (desktop builds)
+        std::string osName;
+    };
+    static void setLocation(Location location);
+
+    explicit TWDataBase(Token);
+    ~TWDataBase();
+    static TWDataBase& getInstance();
+    static void destroyInstance();
+
+    const std::string& path() const { return path_; }
+    // Opens the file and queues the set-up steps; ON_DATABASE_INITIALIZED follows frames later.
+    void init();
+
+    // Several writes that land together or not at all.
+    bool runInTransaction(const std::function<void()>& writes);
+
+    // Character rows, in row order.
+    std::vector<engine::SqlRow> getPersonajes();
+    int getTotalPersonajes();
+    std::vector<engine::SqlRow> getPersonajesCompleted();
+    int getNumPersonajesCompletedByLevel(const std::string& nivel);
+    std::vector<CharacterModel> getPersonajesLevel(const std::string& level);
+    int getGoldsPerLevel(int currentLevel);
+    int getLevelPunctuation(const std::string& level);
+    CharacterModel getPersonajeInfo(const std::string& idPersonaje, int version = 0);
+    bool isPersonajeSolved(const std::string& personajeID, int version = 0);
+    void updatePersonaje(const CharacterModel& currentPersonaje);
+
+    // The player row.
+    std::optional<UserModel> getUser();
+    void updateUser(const UserModel& userModel);
+    void updateUserProperty(const std::string& prop, double value);
+    void updateUserProperty(const std::string& prop, bool value);
+    static bool isUserColumn(const std::string& column);
+
+    // The achievements row.
+    GameCenterAchievementsModel getAchievements();
+    void updateGCAchievements(const GameCenterAchievementsModel& model);
+
+private:
+    struct PersonajeRecord {
+        std::string name, level, label, state, clue1, clue2, clue3_text;
+        int clue3_word = 0;
+        int version = 0;
+    };
+
+    void openOrSetAside();
+    bool isCompleteSave();
+    void setAside(const std::string& why);
+    void queueNewFile();
+    void queueExistingFile();
+    void onFinishThread();
+
+    void createTableInfo();
+    void createTableRurure();
+    void createTableUser();
+    void createTableAchievements();
+    void initUser();
+    void initInfo();
+    void initGCAchievements();
+    void initParsePersonajes();
+    bool runPersonajes();
+    void checkDataBaseVersion();
+    void insertPersonajeIntoDB(const PersonajeRecord& record);
+    void updateUserColumn(const std::string& prop, engine::SqlValue value, bool asFlag);
+
+    // One write: its own transaction, or a part of the one runInTransaction holds open.
+    bool write(const std::string& what, const std::function<void()>& statement);
+    std::vector<engine::SqlRow> read(const std::string& sql,
+                                     const std::vector<std::pair<std::string, engine::SqlValue>>& params = {});
+    static CharacterModel characterFromRow(const engine::SqlRow& row);
+
+    std::string path_;
+    engine::SqlConnection connection_;
+    std::unique_ptr<GreenThread> thread_;
+    std::vector<PersonajeRecord> personajes_;
+    std::size_t insertIndex_ = 0;
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;
+};
+
+}  // namespace brellmoor

@@ -1,0 +1,174 @@
+#include "com/components/user/User.hpp"
+
+#include <cmath>
+#include <memory>
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/extensions/korvo/KorvoController.hpp"
+#include "com/components/punctuation/Calculator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/models/XMLDataModel.hpp"
+#include "core/Log.hpp"
+
+namespace brellmoor {
+
+namespace {
+std::unique_ptr<User>& instance() {
+    static std::unique_ptr<User> user;
+    return user;
+}
+}  // namespace
+
+User& User::getInstance() {
+    auto& user = instance();
+    if (!user) user = std::make_unique<User>(Token{});
+    return *user;
+}
+
+void User::destroyInstance() { instance().reset(); }
+
+User::User(Token) {
+    TWDataBase::getInstance();
+    isLoggedInGameCenter = false;
+    auto& bus = SignalsManager::getInstance();
+    bus.addCallback(SignalsManager::ON_FACEBOOK_LOOGED_IN, this, &User::onFacebookLoggedIn);
+    bus.addCallback(SignalsManager::ON_FACEBOOK_LOOGED_OUT, this, &User::onFacebookLoggedOut);
+    bus.addCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &User::onDatabaseInitialized);
+    bus.addCallback(SignalsManager::ON_UPDATE_USER_PROPERTY, this, &User::onUpdateUserProperty);
+    bus.addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &User::onRewardVideoFinished);
+}
+
+void User::onDatabaseInitialized(const Payload*) {
+    auto row = TWDataBase::getInstance().getUser();
+    if (!row) {
+        // No save could be opened: play on with a first-run player held in memory.
+        engine::Log::line("[USER] no player row; starting from a new player");
+        row = UserModel{};
+    }
+    user_obj = *row;
+    golds_ = user_obj.golds;
+    silvers_ = user_obj.silvers;
+    bronzes_ = user_obj.bronzes;
+    level = user_obj.level;
+    punctuation = user_obj.punctuation;
+    punctuationGC = user_obj.punctuationGC;
+    stars = user_obj.stars;
+    clues = user_obj.clues;
+    time_ = user_obj.time;
+    isTutorialSeen = user_obj.isTutorialSeen;
+    isLoggedInFacebook = false;
+}
+
+void User::onUpdateUserProperty(const Payload* payload) {
+    if (!payload) return;
+    std::string prop = payload->text("prop");
+    auto value = payload->get("value");
+    if (!value) return;
+    if (prop == "lightningCounter") user_obj.lightningCounter = value->asNumber();
+    else if (prop == "lightningVideoRewardUses") user_obj.lightningVideoRewardUses = value->asNumber();
+    else if (prop == "firstGPS") user_obj.firstGPS = value->asBool();
+    else if (prop == "soundOn") user_obj.soundOn = value->asBool();
+    else if (prop == "musicOn") user_obj.musicOn = value->asBool();
+    else if (prop == "isTutorialSeen") user_obj.isTutorialSeen = value->asBool();
+    else if (prop == "clues") user_obj.clues = value->asNumber();
+    else if (prop == "stars") user_obj.stars = value->asNumber();
+    else if (prop == "level") user_obj.level = value->asNumber();
+    else if (prop == "punctuation") user_obj.punctuation = value->asNumber();
+    else if (prop == "punctuationGC") user_obj.punctuationGC = value->asNumber();
+    else if (prop == "golds") user_obj.golds = value->asNumber();
+    else if (prop == "silvers") user_obj.silvers = value->asNumber();
+    else if (prop == "bronzes") user_obj.bronzes = value->asNumber();
+    else if (prop == "time") user_obj.time = value->asNumber();
+}
+
+void User::updateUser(const UserModel& model) { TWDataBase::getInstance().updateUser(model); }
+
+void User::setTime(int ms) {
+    time_ = ms;
+    user_obj.time = ms;
+}
+
+WinCharacterModel User::updatePunctuation(int numTries, int amount, bool hasStars) {
+    WinCharacterModel win;
+    win.points = amount;
+    if (numTries == -1 || numTries == 1) {
+        user_obj.golds = ++golds_;
+    } else if (numTries == 2) {
+        user_obj.silvers = ++silvers_;
+    } else if (numTries == 3) {
+        user_obj.bronzes = ++bronzes_;
+    }
+    if (amount != 0) {
+        double oldPoints = punctuation;
+        double newPoints = oldPoints + amount;
+        win.isBadgeUnlocked = Calculator::calculateBadgeChange(oldPoints, newPoints);
+        if (win.isBadgeUnlocked) win.badgeUnlocked = Calculator::getBadge(newPoints);
+        user_obj.punctuation = punctuation = newPoints;
+        user_obj.punctuationGC = punctuationGC = punctuationGC + amount;
+    }
+    if (hasStars) {
+        user_obj.stars = ++stars;
+        win.isStar = true;
+    }
+    if (level != Constants::TOTAL_LEVELS) {
+        int current = static_cast<int>(level);
+        int solved = TWDataBase::getInstance().getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(current));
+        // The highest open level opens the next one once 20 of its 25 are solved. Testing ">= 20"
+        // rather than "exactly 20" lets a save that somehow passed 20 without opening it recover.
+        if (solved / 25.0 >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL) {
+            win.isLevelUnlocked = true;
+            win.levelUnlocked = current + 1;
+            user_obj.level = level = current + 1;
+            KorvoController::getInstance().sendEventLevelUnlocked(current + 1);
+        }
+    }
+    updateUser(user_obj);
+    return win;
+}
+
+ConsumeClueModel User::consumeClue(const std::string& characterId) {
+    int version = XMLDataModel::getInstance().getCharacterVersion(currentGridNum, currentCharacterGridNumber);
+    auto& db = TWDataBase::getInstance();
+    CharacterModel character = db.getPersonajeInfo(characterId, version);
+    double spent = std::isnan(character.spent_clues) ? 0 : character.spent_clues;
+    ConsumeClueModel result;
+    if (clues <= 0) {
+        result.succes = false;
+        result.cluesLeft = 0;
+        result.characterCurrentConsumedClues = static_cast<int>(spent);
+        return result;
+    }
+    user_obj.clues = --clues;
+    updateUser(user_obj);
+    character.spent_clues = spent + 1;
+    db.updatePersonaje(character);
+    result.succes = true;
+    result.cluesLeft = static_cast<int>(clues);
+    result.characterCurrentConsumedClues = static_cast<int>(character.spent_clues);
+    return result;
+}
+
+void User::setCurrentCharacterNumber(int currentNum, int currentLevel) {
+    currentCharacterGridNumber = currentNum;
+    currentCharacterTotalNumber_ = currentNum + 25 * (currentLevel - 1);
+}
+
+void User::onRewardVideoFinished(const Payload* payload) {
+    if (!payload || payload->text("type") != Constants::REWARD_TYPE_CLUES) return;
+    int added = Constants::CLUES_REWARD_NUMBER;
+    clues += added;
+    user_obj.clues = clues;
+    user_obj.stars = stars;
+    updateUser(user_obj);
+    KorvoController::getInstance().sendEventWalletUpdate({{"dailyLogin", -1},
+                                                          {"walletValue", static_cast<int>(clues)},
+                                                          {"itemValue", added},
+                                                          {"source", 0},
+                                                          {"item", "clue"},
+                                                          {"category", 0}});
+    Payload notice{{"id", nullptr}};
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_INAPP_PURCHASE_DATABASE_UPDATED, &notice);
+}
+
+}  // namespace brellmoor

@@ -1,0 +1,63 @@
+// The player: the stored row kept in memory, the win and clue bookkeeping, the current play.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "com/components/signals/Payload.hpp"
+#include "com/models/UserModel.hpp"
+#include "com/models/win/ConsumeClueModel.hpp"
+#include "com/models/win/WinCharacterModel.hpp"
+
+namespace brellmoor {
+
+class User {
+    class Token {
+        friend class User;
+        Token() = default;
+    };
+
+public:
+    explicit User(Token);
+    static User& getInstance();
+    static void destroyInstance();
+
+    UserModel& getUserModel() { return user_obj; }
+    void updateUser(const UserModel& model);
+    WinCharacterModel updatePunctuation(int numTries, int amount, bool hasStars);
+    ConsumeClueModel consumeClue(const std::string& currentCharacterID);
+    void setCurrentCharacterNumber(int currentNum, int currentLevel);
+    int getCharacterTotalNumber() const { return currentCharacterTotalNumber_; }
+    double getGolds() const { return golds_; }
+    double getSilvers() const { return silvers_; }
+    double getBronzes() const { return bronzes_; }
+    int getTime() const { return static_cast<int>(time_); }
+    void setTime(int ms);
+
+    double level = 0;
+    double punctuation = 0;
+    double punctuationGC = 0;
+    double stars = 0;
+    double clues = 0;
+    bool isTutorialSeen = false;
+
+    std::string currentCharacterID;
+    int currentGridNum = 0;
+    int currentCharacterGridNumber = 0;
+    bool isLoggedInFacebook = false;
+    bool isLoggedInGameCenter = false;
+
+private:
+    void onFacebookLoggedIn(const Payload*) { isLoggedInFacebook = true; }
+    void onFacebookLoggedOut(const Payload*) { isLoggedInFacebook = false; }
+    void onDatabaseInitialized(const Payload*);
+    void onUpdateUserProperty(const Payload* payload);
+    void onRewardVideoFinished(const Payload* payload);
+
+    UserModel user_obj;
+    double golds_ = 0, silvers_ = 0, bronzes_ = 0;
+    double time_ = 0;
+    int currentCharacterTotalNumber_ = 0;
+};
+
+}  // namespace brellmoor

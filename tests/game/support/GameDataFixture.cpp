@@ -1,0 +1,118 @@
+#include "game/support/GameDataFixture.hpp"
+
+#include <map>
+#include <memory>
+
+#include "ServiceContext.hpp"
+#include "com/commands/DatabaseCommand.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/lang/Lang.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/models/XMLDataModel.hpp"
+#include "core/EmbeddedFiles.hpp"
+#include "core/Log.hpp"
+
+namespace testsupport {
+
+namespace {
+std::map<std::string, std::unique_ptr<std::string>>& storage() {
+    static std::map<std::string, std::unique_ptr<std::string>> files;
+    return files;
+}
+
+void put(const std::string& path, std::string text) {
+    auto& slot = storage()[path];
+    slot = std::make_unique<std::string>(std::move(text));
+    engine::EmbeddedFiles::add(path, reinterpret_cast<const unsigned char*>(slot->data()), slot->size());
+}
+}  // namespace
+
+void registerLevelsFixture(int levels) {
+    std::string data = "<?xml version=\"1.0\"?>\n<data>\n";
+    std::string chars;
+    for (int n = 1; n <= levels; ++n) {
+        data += "<level id=\"LEVEL" + std::to_string(n) + "\">\n";
+        for (int k = 1; k <= 25; ++k) {
+            std::string id = "c" + std::to_string(n) + "_" + std::to_string(k);
+            data += "<char id=\"" + id + "\" label=\"name " + id + "\" link=\"x\" state=\"active\">"
+                    "<text id=\"clue1\">about " + id + "</text><text id=\"clue2\" bocadillo_side=\"left\">I am " +
+                    id + "</text><text id=\"clue3\" word=\"2\"></text></char>\n";
+            chars += "<char id=\"" + id + "\" label=\"name " + id + "\"><text id=\"clue1\">about " + id +
+                     "</text><text id=\"clue2\">I am " + id + "</text></char>\n";
+        }
+        data += "</level>\n";
+    }
+    data += "</data>\n";
+    put(brellmoor::XMLDataModel::LEVELS_FILE, data);
+    for (const char* lang : {"de", "en", "es", "es_spain", "fr", "it", "nl", "pl", "pt", "ru", "sv", "tr"}) {
+        put(brellmoor::XMLDataModel::characterFile(lang), "<data>\n" + chars + "</data>\n");
+    }
+}
+
+void GameDataFixture::SetUp() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("brellmoor-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    engine::Ticker::setCurrent(&ticker_);
+    sink_ = engine::Log::addSink([this](std::string_view line) { logLines.emplace_back(line); });
+    registerLevelsFixture(9);
+    restartApp();
+}
+
+void GameDataFixture::TearDown() {
+    brellmoor::User::destroyInstance();
+    brellmoor::TWDataBase::destroyInstance();
+    brellmoor::XMLDataModel::destroyInstance();
+    brellmoor::Lang::destroyInstance();
+    brellmoor::SignalsManager::destroyInstance();
+    brellmoor::Constants::resetRuntimeFields();
+    services::ServiceContext::reset();
+    engine::Log::removeSink(sink_);
+    engine::Ticker::setCurrent(nullptr);
+    std::filesystem::remove_all(folder_);
+}
+
+void GameDataFixture::restartApp() {
+    brellmoor::User::destroyInstance();
+    brellmoor::TWDataBase::destroyInstance();
+    brellmoor::XMLDataModel::destroyInstance();
+    brellmoor::Lang::destroyInstance();
+    brellmoor::SignalsManager::destroyInstance();
+    brellmoor::Constants::resetRuntimeFields();
+    brellmoor::Constants::CLUES_REWARD_NUMBER = 15;
+    brellmoor::Lang::setDevice({"en", {"en-GB"}});
+    brellmoor::TWDataBase::setLocation({folder_.string(), folder_.string(), "Linux"});
+    services::ServiceContext::setDataFolder(folder_.string());
+}
+
+int GameDataFixture::initDatabase(int frameLimit) {
+    bool ready = false;
+    int readyFrame = -1, frame = 0, owner = 0;
+    brellmoor::SignalsManager::getInstance().addCallback(brellmoor::SignalsManager::ON_DATABASE_INITIALIZED, &owner,
+                                                         "fixture", [&](const brellmoor::Payload*) {
+                                                             ready = true;
+                                                             readyFrame = frame;
+                                                         });
+    brellmoor::DatabaseCommand command;
+    while (!ready && frame < frameLimit) {
+        ++frame;
+        now_ += 1.0 / 60.0;
+        ticker_.update(now_);
+    }
+    brellmoor::SignalsManager::getInstance().removeCallback(brellmoor::SignalsManager::ON_DATABASE_INITIALIZED,
+                                                            &owner, "fixture");
+    return readyFrame;
+}
+
+void GameDataFixture::runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        now_ += 1.0 / 60.0;
+        ticker_.update(now_);
+    }
+}
+
+}  // namespace testsupport

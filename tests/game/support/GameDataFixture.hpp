@@ -1,0 +1,40 @@
+// A clean game-data world for tests: a temp data folder, a fresh ticker and bus, and embedded
+// levels and character files made up for the test (9 levels of 25, or fewer).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "time/Ticker.hpp"
+
+namespace testsupport {
+
+// Registers a levels file with `levels` levels of 25 characters ("c<level>_<place>") and matching
+// character files for every language.
+void registerLevelsFixture(int levels);
+
+class GameDataFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Drops every singleton and starts again on the same data folder (a new run of the app).
+    void restartApp();
+    // Calls DatabaseCommand and runs frames until ON_DATABASE_INITIALIZED; returns the frames it took.
+    int initDatabase(int frameLimit = 2000);
+    void runFrames(int frames);
+    std::filesystem::path dbPath() const { return folder_ / "bz1.db"; }
+    std::vector<std::string> logLines;
+
+    std::filesystem::path folder_;
+    engine::Ticker ticker_;
+    double now_ = 0;
+
+private:
+    int sink_ = 0;
+};
+
+}  // namespace testsupport
