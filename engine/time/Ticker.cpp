@@ -1,9 +1,26 @@
+// The per-frame update: queued calls, frame hooks, timers, then tweens and delayed calls.
 #include "time/Ticker.hpp"
+
+#include "core/Log.hpp"
+#include "time/TimerScheduler.hpp"
+#include "tween/TweenEngine.hpp"
 
 namespace engine {
 
 namespace {
 Ticker* currentTicker = nullptr;
+}
+
+Ticker::Ticker(double startSeconds)
+    : now_(startSeconds),
+      timers_(std::make_unique<TimerScheduler>(startSeconds * 1000.0)),
+      tweens_(std::make_unique<TweenEngine>(*this)) {}
+
+Ticker::~Ticker() {
+    if (currentTicker == this) currentTicker = nullptr;
+    // Tweens first: their callbacks may own timers.
+    tweens_.reset();
+    timers_.reset();
 }
 
 Ticker& Ticker::current() {
@@ -24,9 +41,18 @@ void Ticker::removeFrameHook(int id) { hooks_.erase(id); }
 void Ticker::callNextFrame(Hook fn) { nextFrame_.push_back(std::move(fn)); }
 
 void Ticker::update(double nowSeconds) {
-    now_ = nowSeconds;
+    if (updating_) {
+        Log::line("Ticker: update called from inside an update; ignored");
+        return;
+    }
+    updating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{updating_};
+
+    if (nowSeconds > now_) now_ = nowSeconds;
     ++frame_;
-    // Calls queued during this frame wait for the next one.
     auto due = std::move(nextFrame_);
     nextFrame_.clear();
     for (auto& fn : due) fn();
@@ -35,6 +61,8 @@ void Ticker::update(double nowSeconds) {
     for (auto& [id, hook] : hooks) {
         if (hooks_.count(id)) hook();
     }
+    timers_->update(now_ * 1000.0);
+    tweens_->update(now_);
 }
 
 }  // namespace engine

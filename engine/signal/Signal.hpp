@@ -1,0 +1,166 @@
+// Signal: an ordered list of callbacks, each held at most once, that a dispatch calls in turn.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Callbacks are identified either by object + member function (`add(this, &Hud::onScore)`)
+// or by a key the caller chooses (`add(this, [..](int v) {...})`, one callback per key).
+// Adding a callback that is already held has no effect; it keeps its place.
+//
+// Re-entrancy: a dispatch calls the callbacks that were held when it began, in order of
+// adding. A callback added during a dispatch is not called by that dispatch (it is by the
+// next one); a callback removed during a dispatch is not called if it has not been reached.
+// A callback may dispatch the same signal again (that inner dispatch follows the same rules)
+// and may destroy the signal itself (the callbacks after it are then skipped).
+template <class... Args>
+class Signal {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    Signal() : state_(std::make_shared<State>()) {}
+    // A dispatch under way when the signal is destroyed calls no further callbacks.
+    ~Signal() {
+        for (auto& slot : state_->slots) slot->removed = true;
+    }
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    template <class C>
+    void add(C* object, void (C::*method)(Args...)) {
+        Identity id = methodIdentity(object, method);
+        if (find(id)) return;
+        append(id, [object, method](Args... args) { (object->*method)(args...); });
+    }
+
+    template <class C>
+    void remove(C* object, void (C::*method)(Args...)) {
+        removeIdentity(methodIdentity(object, method));
+    }
+
+    template <class C>
+    bool has(C* object, void (C::*method)(Args...)) const {
+        return find(methodIdentity(object, method)) != nullptr;
+    }
+
+    // A callback held under `key` (usually the owner's address); a second add with the same
+    // key has no effect.
+    void add(const void* key, Callback callback) {
+        Identity id = keyIdentity(key);
+        if (find(id)) return;
+        append(id, std::move(callback));
+    }
+
+    void remove(const void* key) { removeIdentity(keyIdentity(key)); }
+    bool has(const void* key) const { return find(keyIdentity(key)) != nullptr; }
+
+    void removeAll() {
+        for (auto& slot : state_->slots) slot->removed = true;
+        compact(*state_);
+    }
+
+    std::size_t size() const {
+        std::size_t n = 0;
+        for (const auto& slot : state_->slots) n += slot->removed ? 0 : 1;
+        return n;
+    }
+
+    void dispatch(Args... args) {
+        // Holding the state keeps it alive if a callback destroys this signal.
+        std::shared_ptr<State> state = state_;
+        const std::uint64_t firstLater = state->nextSerial;
+        ++state->depth;
+        struct DepthGuard {
+            State& s;
+            ~DepthGuard() {
+                if (--s.depth == 0) compact(s);
+            }
+        } guard{*state};
+        // Index loop: callbacks may append to the list while it is walked.
+        for (std::size_t i = 0; i < state->slots.size(); ++i) {
+            Slot* slot = state->slots[i].get();
+            if (slot->removed || slot->serial >= firstLater) continue;
+            slot->callback(args...);
+        }
+    }
+
+private:
+    struct Identity {
+        const void* object = nullptr;
+        const std::type_info* type = nullptr;  // null for keyed callbacks
+        std::array<unsigned char, 32> method{};
+        bool operator==(const Identity& other) const {
+            bool sameType = type == other.type || (type && other.type && *type == *other.type);
+            return object == other.object && sameType && method == other.method;
+        }
+    };
+    struct Slot {
+        Identity identity;
+        Callback callback;
+        std::uint64_t serial = 0;
+        bool removed = false;
+    };
+    struct State {
+        std::vector<std::unique_ptr<Slot>> slots;
+        std::uint64_t nextSerial = 0;
+        int depth = 0;
+    };
+
+    template <class C>
+    static Identity methodIdentity(C* object, void (C::*method)(Args...)) {
+        static_assert(sizeof(method) <= sizeof(Identity::method), "member pointer too large");
+        Identity id;
+        id.object = object;
+        id.type = &typeid(C);
+        std::memcpy(id.method.data(), &method, sizeof(method));
+        return id;
+    }
+
+    static Identity keyIdentity(const void* key) {
+        Identity id;
+        id.object = key;
+        return id;
+    }
+
+    Slot* find(const Identity& id) const {
+        for (const auto& slot : state_->slots) {
+            if (!slot->removed && slot->identity == id) return slot.get();
+        }
+        return nullptr;
+    }
+
+    void append(const Identity& id, Callback callback) {
+        auto slot = std::make_unique<Slot>();
+        slot->identity = id;
+        slot->callback = std::move(callback);
+        slot->serial = state_->nextSerial++;
+        state_->slots.push_back(std::move(slot));
+    }
+
+    void removeIdentity(const Identity& id) {
+        if (Slot* slot = find(id)) {
+            slot->removed = true;
+            compact(*state_);
+        }
+    }
+
+    // Removed slots are only erased when no dispatch is walking the list.
+    static void compact(State& state) {
+        if (state.depth > 0) return;
+        std::erase_if(state.slots, [](const std::unique_ptr<Slot>& s) { return s->removed; });
+    }
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace engine
