@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -67,7 +68,11 @@ FontAtlas FontAtlas::load(const std::string& folder, const std::string& asset) {
         throw AssetError(jsonPath + ": \"strikes\" is missing or empty");
     atlas.family_ = family->get<std::string>();
 
-    BitmapData pixels = BitmapData::loadPng(folder + "/" + imageName);
+    const std::string imagePath = folder + "/" + imageName;
+    std::ifstream imageFile(imagePath, std::ios::binary);
+    if (!imageFile) throw AssetError(imagePath + ": font atlas image not found or unreadable");
+    const std::string imageBytes((std::istreambuf_iterator<char>(imageFile)), std::istreambuf_iterator<char>());
+    BitmapData pixels = BitmapData::decodePng(imageBytes.data(), imageBytes.size(), imagePath);
     atlas.width_ = pixels.width();
     atlas.height_ = pixels.height();
     atlas.mask_.resize(pixels.pixels().size());

@@ -28,8 +28,8 @@ struct TextLayout {
     int scale = 1;
     int lineHeight = 0;  // output pixels
     std::vector<TextLine> lines;  // at least one, even for an empty text
-    int textWidth = 0;   // widest line, ink included
-    int textHeight = 0;  // lines x line height
+    int textWidth = 0;   // widest line, ink included, without the gutter
+    int textHeight = 0;  // lines x line height, without the gutter
     int boxWidth = 0;
     int boxHeight = 0;
 };

@@ -111,11 +111,13 @@ TextLayout TextRenderer::layout(std::string_view utf8, const TextStyle& style) c
     const int spacing = std::clamp(style.letterSpacing, -maxBox, maxBox);
     const Measure measure{font, choice.scale, spacing};
     const int boxWidth = style.width < 0 ? -1 : std::min(style.width, maxBox);
+    const int gutter = std::clamp(style.gutter, 0, maxBox / 4);
+    const int innerWidth = boxWidth - 2 * gutter;
     const bool wrapping = style.wordWrap && boxWidth > 0;
 
     for (auto& para : paragraphs(Utf8::decode(utf8))) {
         for (auto& placed : para) placed.glyph = glyphFor(font, *choice.strike, placed.code, placed.missing);
-        auto broken = wrapping ? wrap(para, boxWidth, measure) : std::vector<std::vector<PlacedGlyph>>{std::move(para)};
+        auto broken = wrapping ? wrap(para, std::max(innerWidth, 1), measure) : std::vector<std::vector<PlacedGlyph>>{std::move(para)};
         for (auto& glyphs : broken) {
             TextLine line;
             long long pen = 0;
@@ -133,17 +135,17 @@ TextLayout TextRenderer::layout(std::string_view utf8, const TextStyle& style) c
     }
     for (std::size_t i = 0; i < out.lines.size(); ++i) {
         TextLine& line = out.lines[i];
-        line.top = static_cast<int>(std::min<std::size_t>(i, maxBox)) * out.lineHeight;
+        line.top = gutter + static_cast<int>(std::min<std::size_t>(i, maxBox)) * out.lineHeight;
         line.baseline = line.top + choice.strike->ascent * choice.scale;
         out.textWidth = std::max({out.textWidth, line.width, line.inkRight});
     }
     out.textHeight = std::min<long long>(static_cast<long long>(out.lines.size()) * out.lineHeight, maxBox);
-    out.boxWidth = std::min(boxWidth < 0 ? out.textWidth : boxWidth, maxBox);
-    out.boxHeight = std::min(style.height < 0 ? out.textHeight : style.height, maxBox);
+    out.boxWidth = std::min(boxWidth < 0 ? out.textWidth + 2 * gutter : boxWidth, maxBox);
+    out.boxHeight = std::min(style.height < 0 ? out.textHeight + 2 * gutter : style.height, maxBox);
     for (TextLine& line : out.lines) {
-        int room = out.boxWidth - line.width;
+        int room = out.boxWidth - 2 * gutter - line.width;
         // A line wider than its box overflows on the side away from its anchor.
-        line.x = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? room / 2 : room;
+        line.x = gutter + (style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? room / 2 : room);
     }
     return out;
 }

@@ -22,6 +22,7 @@ struct TextStyle {
     bool wordWrap = false;          // wrap at `width` (needs width > 0)
     int width = -1;                 // box width in pixels; -1: as wide as the widest line
     int height = -1;                // box height in pixels; -1: as tall as the lines
+    int gutter = 0;                 // empty margin inside the box on every side (a classic text field has 2)
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 // Parser of the font list (fonts.txt).
 #include "FontList.hpp"
 
+#include <algorithm>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -10,14 +10,25 @@
 namespace fontatlas {
 
 namespace {
+bool isHex(const std::string& text) {
+    return text.size() >= 4 && text.size() <= 6 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+}
+
 std::pair<char32_t, char32_t> parseRange(const std::string& text, const std::string& where) {
-    static const std::regex pattern("([0-9A-Fa-f]{4,6})-([0-9A-Fa-f]{4,6})");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) throw std::runtime_error(where + ": expected a range like 0020-007E, got \"" + text + "\"");
-    auto first = static_cast<char32_t>(std::stoul(m[1].str(), nullptr, 16));
-    auto last = static_cast<char32_t>(std::stoul(m[2].str(), nullptr, 16));
+    auto dash = text.find('-');
+    std::string firstText = text.substr(0, dash), lastText = dash == std::string::npos ? "" : text.substr(dash + 1);
+    if (!isHex(firstText) || !isHex(lastText))
+        throw std::runtime_error(where + ": expected a range like 0020-007E, got \"" + text + "\"");
+    auto first = static_cast<char32_t>(std::stoul(firstText, nullptr, 16));
+    auto last = static_cast<char32_t>(std::stoul(lastText, nullptr, 16));
     if (last < first || last > 0x10FFFF) throw std::runtime_error(where + ": bad range \"" + text + "\"");
     return {first, last};
+}
+
+bool isAssetName(const std::string& name) {
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (name.empty() || !letter(name[0])) return false;
+    return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 std::vector<int> parseSizes(const std::string& text, const std::string& where) {
@@ -39,7 +50,6 @@ FontList FontList::read(const std::string& path) {
     if (!in) throw std::runtime_error(path + ": cannot open the font list");
     FontList list;
     std::set<std::string> assets;
-    static const std::regex assetName("[A-Za-z][A-Za-z0-9_]*");
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string where = path + ":" + std::to_string(number);
@@ -62,7 +72,7 @@ FontList FontList::read(const std::string& path) {
                 if (args[3] != "mono-digits") throw std::runtime_error(where + ": unknown option \"" + args[3] + "\"");
                 entry.monoDigits = true;
             }
-            if (!std::regex_match(entry.asset, assetName)) throw std::runtime_error(where + ": bad asset name \"" + entry.asset + "\"");
+            if (!isAssetName(entry.asset)) throw std::runtime_error(where + ": bad asset name \"" + entry.asset + "\"");
             if (!assets.insert(entry.asset).second) throw std::runtime_error(where + ": asset \"" + entry.asset + "\" listed twice");
             list.fonts.push_back(std::move(entry));
         } else {

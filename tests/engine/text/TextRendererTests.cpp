@@ -224,3 +224,19 @@ TEST(TextRenderer, wide_digits_line_up_over_the_faint_zeros) {
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(zeros.lines[0].glyphs[i].x, points.lines[0].glyphs[i].x);
     EXPECT_EQ(zeros.lines[0].glyphs[1].x, 30);
 }
+
+TEST(TextRenderer, a_gutter_keeps_an_empty_margin_inside_the_box) {
+    TextStyle s = style("PixelLCD", 9);
+    auto plain = TextRenderer(testfonts::library()).layout("00 00", s);
+    s.gutter = 2;
+    RenderedText padded = draw("00 00", s);
+    EXPECT_EQ(padded.bitmap.width(), plain.boxWidth + 4);
+    EXPECT_EQ(padded.bitmap.height(), plain.boxHeight + 4);
+    EXPECT_GE(padded.drawnBounds.x, 2);
+    EXPECT_GE(padded.drawnBounds.y, 2);
+    s.wordWrap = true;
+    s.width = 30 + 4;  // room for "00 00" (30 px) only inside the gutter
+    EXPECT_EQ(TextRenderer(testfonts::library()).layout("00 00", s).lines.size(), 1u);
+    s.width = 30 + 3;
+    EXPECT_EQ(TextRenderer(testfonts::library()).layout("00 00", s).lines.size(), 2u);
+}
