@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/AssetError.hpp"
+#include "graphics/BitmapData.hpp"
+#include "text/FontAtlas.hpp"
+#include "engine/text/TestFonts.hpp"
+
+using engine::AssetError;
+using engine::FontAtlas;
+namespace fs = std::filesystem;
+
+namespace {
+class TempFolder {
+public:
+    TempFolder() : path_(fs::temp_directory_path() / ("brellmoor-fontatlas-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    std::string path() const { return path_.string(); }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name, std::ios::binary) << text; }
+
+private:
+    fs::path path_;
+};
+
+std::string loadError(const std::string& folder, const std::string& asset) {
+    try {
+        FontAtlas::load(folder, asset);
+    } catch (const AssetError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+const char* validJson = R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4,
+  "glyphs":[{"code":65,"x":0,"y":0,"w":2,"h":2,"bearingX":0,"bearingY":2,"advance":3}]}]})";
+}  // namespace
+
+TEST(FontAtlas, every_font_asset_carries_the_needed_glyphs) {
+    std::vector<char32_t> needed;
+    for (char32_t c = 0x20; c <= 0x7E; ++c) needed.push_back(c);
+    for (char32_t c = 0xA0; c <= 0x17F; ++c) needed.push_back(c);
+    for (char32_t c = 0x401; c <= 0x45F; ++c)
+        if (c != 0x40D && c != 0x450 && c != 0x45D) needed.push_back(c);
+    for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026}) needed.push_back(c);
+    for (const char* asset : testfonts::allAssets) {
+        const FontAtlas& font = testfonts::library().font(asset);
+        EXPECT_EQ(font.family(), asset);
+        for (char32_t c : needed) EXPECT_TRUE(font.hasGlyph(c)) << asset << " U+" << std::hex << static_cast<unsigned>(c);
+    }
+}
+
+TEST(FontAtlas, picks_the_nearest_strike_and_a_whole_scale) {
+    struct Case {
+        const char* asset;
+        int size;
+        int strike;
+        int scale;
+    };
+    const Case cases[] = {
+        {"Uni05_53", 16, 16, 1}, {"Uni05_53", 24, 24, 1}, {"Uni05_53", 40, 20, 2}, {"Uni05_53", 64, 32, 2},
+        {"Uni05_53", 44, 22, 2}, {"Uni05_53", 5, 12, 1},  {"Uni05_63", 32, 32, 1}, {"PixelLCD", 44, 9, 5},
+        {"PixelLCD", 20, 9, 2},  {"Standard0756", 64, 13, 5}, {"NewRussianLight", 32, 10, 3}, {"NewRussianLight", 0, 10, 1},
+    };
+    for (const auto& c : cases) {
+        FontAtlas::Choice choice = testfonts::library().font(c.asset).choose(c.size);
+        ASSERT_NE(choice.strike, nullptr);
+        EXPECT_EQ(choice.strike->size, c.strike) << c.asset << " " << c.size;
+        EXPECT_EQ(choice.scale, c.scale) << c.asset << " " << c.size;
+    }
+}
+
+TEST(FontAtlas, score_digits_share_one_advance) {
+    const FontAtlas& lcd = testfonts::library().font("PixelLCD");
+    const auto& strike = lcd.strikes().front();
+    ASSERT_GT(strike.digitAdvance, 0);
+    for (char32_t d = U'0'; d <= U'9'; ++d) EXPECT_EQ(strike.find(d)->advance, strike.digitAdvance);
+}
+
+TEST(FontAtlas, a_missing_description_names_the_file) {
+    TempFolder dir;
+    EXPECT_NE(loadError(dir.path(), "Nowhere").find(dir.path() + "/Nowhere.json"), std::string::npos);
+}
+
+TEST(FontAtlas, a_malformed_description_names_the_file_and_the_fault) {
+    TempFolder dir;
+    engine::BitmapData(4, 4).savePng(dir.path() + "/Tiny.png");
+    struct Case {
+        const char* json;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"{ not json", "not valid JSON"},
+        {"[1,2]", "expected a JSON object"},
+        {R"({"image":"Tiny.png","strikes":[]})", "\"family\""},
+        {R"({"family":"Tiny","image":"../x.png","strikes":[{}]})", "\"image\""},
+        {R"({"family":"Tiny","image":"Tiny.png","strikes":[]})", "\"strikes\""},
+        {R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4}]})", "\"glyphs\""},
+        {R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4,
+            "glyphs":[{"code":65,"x":3,"y":3,"w":2,"h":2,"bearingX":0,"bearingY":2,"advance":3}]}]})", "outside the atlas"},
+        {R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4,
+            "glyphs":[{"code":65,"x":0,"y":0,"w":2,"h":2,"bearingX":0,"bearingY":2}]}]})", "\"advance\""},
+    };
+    for (const auto& c : cases) {
+        dir.write("Tiny.json", c.json);
+        std::string error = loadError(dir.path(), "Tiny");
+        EXPECT_NE(error.find(dir.path() + "/Tiny.json"), std::string::npos) << c.json << " -> " << error;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.json << " -> " << error;
+    }
+}
+
+TEST(FontAtlas, a_missing_or_broken_image_names_the_image) {
+    TempFolder dir;
+    dir.write("Tiny.json", validJson);
+    EXPECT_NE(loadError(dir.path(), "Tiny").find(dir.path() + "/Tiny.png"), std::string::npos);
+    dir.write("Tiny.png", "not a png");
+    EXPECT_NE(loadError(dir.path(), "Tiny").find(dir.path() + "/Tiny.png"), std::string::npos);
+    engine::BitmapData(4, 4).savePng(dir.path() + "/Tiny.png");
+    EXPECT_EQ(loadError(dir.path(), "Tiny"), "");
+}
