@@ -14,11 +14,14 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     while (!children_.empty()) children_.pop_back();
 }
 
-void DisplayObjectContainer::insertChild(std::unique_ptr<DisplayObject> child, std::size_t index) {
+void DisplayObjectContainer::checkNewChild(const DisplayObject* child) const {
     if (!child) throw std::invalid_argument("addChild: the child is null");
     if (child->parent()) throw std::invalid_argument("addChild: '" + child->name() + "' already has a parent");
     for (const DisplayObject* node = this; node; node = node->parent())
-        if (node == child.get()) throw std::invalid_argument("addChild: a container cannot hold one of its ancestors");
+        if (node == child) throw std::invalid_argument("addChild: a container cannot hold one of its ancestors");
+}
+
+void DisplayObjectContainer::insertChild(std::unique_ptr<DisplayObject> child, std::size_t index) {
     DisplayObject* raw = child.get();
     raw->parent_ = this;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));

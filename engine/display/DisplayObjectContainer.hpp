@@ -15,18 +15,19 @@ public:
     ~DisplayObjectContainer() override;
 
     // Takes ownership; returns the child as its own type. Throws std::invalid_argument for a
-    // null child, one that already has a parent, or one that contains this container.
+    // null child, one that already has a parent, or one that contains this container; then
+    // the caller keeps the child.
     template <typename T>
-    T* addChild(std::unique_ptr<T> child) {
-        T* raw = child.get();
-        insertChild(std::move(child), children_.size());
-        return raw;
+    T* addChild(std::unique_ptr<T>&& child) {
+        return addChildAt(std::move(child), numChildren());
     }
     // Index 0..numChildren(); throws std::out_of_range otherwise.
     template <typename T>
-    T* addChildAt(std::unique_ptr<T> child, int index) {
+    T* addChildAt(std::unique_ptr<T>&& child, int index) {
+        std::size_t at = checkedIndex(index, true);
+        checkNewChild(child.get());
         T* raw = child.get();
-        insertChild(std::move(child), checkedIndex(index, true));
+        insertChild(std::unique_ptr<DisplayObject>(child.release()), at);
         return raw;
     }
     // Hands the child back to the caller; null when `child` is not a child of this container.
@@ -58,6 +59,7 @@ protected:
     void setStage(Stage* stage) override;
 
 private:
+    void checkNewChild(const DisplayObject* child) const;
     void insertChild(std::unique_ptr<DisplayObject> child, std::size_t index);
     std::size_t checkedIndex(int index, bool allowEnd) const;
     std::size_t indexOf(const DisplayObject* child) const;
