@@ -1,7 +1,38 @@
-// brellmoor: the game's entry point.
+// brellmoor: the game's entry point. Reads the flags, then runs the window or a headless session.
 #include <cstdio>
+#include <exception>
 
-int main() {
-    std::puts("brellmoor");
-    return 0;
+#include "DemoScene.hpp"
+#include "app/App.hpp"
+#include "app/CommandLine.hpp"
+#include "app/ScriptPlayer.hpp"
+
+int main(int argc, char** argv) {
+    engine::CommandLine::Result line = engine::CommandLine::parse(argc, argv);
+    if (line.help) {
+        std::fputs(engine::CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "brellmoor: %s\n%s", line.error.c_str(), engine::CommandLine::usage().c_str());
+        return 2;
+    }
+    engine::AppOptions options = line.options;
+    if (!options.scriptFile.empty()) {
+        try {
+            engine::ScriptPlayer::fromFile(options.scriptFile);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "brellmoor: %s\n", e.what());
+            return 2;
+        }
+    }
+    options.platform.openUrlsExternally = !options.headless;
+    try {
+        engine::App app(options, [](engine::App& a) { demo::build(a.stage()); });
+        return app.run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brellmoor: %s\n", e.what());
+        if (!options.headless) std::fprintf(stderr, "brellmoor: without a display, run: brellmoor --headless --frames 120\n");
+        return 1;
+    }
 }

@@ -1,0 +1,94 @@
+// The frame loop, 60 frames a second. Each frame: the clock moves (one frame exactly on the
+// virtual clock), input, the ticker (timers, tweens, delayed calls), enter-frame listeners,
+// then the stage is drawn, unless nothing in it changed.
+// Headless: SDL's dummy video driver, a software renderer onto a surface, the virtual clock.
+// Window: a phone-shaped window scaled to fit the desktop (the stage keeps its size), the
+// real clock, paced with SDL_Delay.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/AppOptions.hpp"
+#include "app/ScriptPlayer.hpp"
+#include "app/Stage.hpp"
+#include "core/Clock.hpp"
+#include "platform/Platform.hpp"
+#include "render/Renderer.hpp"
+#include "time/Ticker.hpp"
+
+namespace engine {
+
+class App {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Builds the content of the stage once the app is set up.
+    using SceneFactory = std::function<void(App&)>;
+
+    // Throws std::runtime_error when SDL cannot give a renderer or the script does not parse.
+    explicit App(AppOptions options, SceneFactory scene = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // One frame.
+    void step();
+    // Frames until the app leaves or the frame limit; returns the exit code (0, or 1 when a
+    // snapshot could not be written or its time never came).
+    int run();
+
+    Stage& stage() { return *stage_; }
+    Platform& platform() { return platform_; }
+    Ticker& ticker() { return ticker_; }
+    Clock& clock() { return *clock_; }
+    Renderer& renderer() { return *renderer_; }
+    const AppOptions& options() const { return options_; }
+    bool headless() const { return options_.headless; }
+    double now() const { return clock_->nowSeconds(); }
+    unsigned long long frameCount() const { return frames_; }
+    // Frames in which the stage was actually drawn.
+    unsigned long long renderCount() const { return renders_; }
+    bool quitting() const { return platform_.quitRequested(); }
+
+    // Input as it comes from the window (tests and scripts call these directly).
+    void pointerDown(double x, double y) { stage_->pointerDown(x, y); }
+    void pointerUp(double x, double y) { stage_->pointerUp(x, y); }
+    void pointerMove(double x, double y) { stage_->pointerMove(x, y); }
+    // A key press and release. The back key's default, unless a listener prevents it, is
+    // leaving the app.
+    void key(int keyCode);
+    void setFocus(bool focused);
+
+    // Writes a PNG of the stage as it is now; throws AssetError when the file cannot be written.
+    void snapshot(const std::string& path);
+
+private:
+    void openHeadless();
+    void openWindow();
+    void pollEvents();
+    void takeDueSnapshots();
+    void pace();
+
+    AppOptions options_;
+    Platform platform_;
+    std::unique_ptr<Clock> clock_;
+    Ticker ticker_;
+    std::unique_ptr<Stage> stage_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::optional<ScriptPlayer> script_;
+    std::vector<SnapshotRequest> pendingSnapshots_;
+    unsigned long long frames_ = 0;
+    unsigned long long renders_ = 0;
+    bool forceRender_ = true;
+    bool snapshotFailed_ = false;
+    bool focused_ = true;
+    double nextFrameAt_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// How the app runs: window or headless, when it stops, its screenshots, log, script and platform values.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Platform.hpp"
+
+namespace engine {
+
+struct SnapshotRequest {
+    double seconds = 0.0;
+    std::string file;
+};
+
+struct AppOptions {
+    bool headless = false;
+    // Stop after this many frames; -1: run until the app leaves (headless: until the last
+    // snapshot and script line are done, at least one frame).
+    long long frames = -1;
+    std::vector<SnapshotRequest> snapshots;
+    std::string logFile;
+    std::string scriptFile;
+    PlatformSettings platform;
+};
+
+}  // namespace engine

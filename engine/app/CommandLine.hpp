@@ -1,0 +1,25 @@
+// Reads the brellmoor command line into AppOptions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.hpp"
+
+namespace engine {
+
+class CommandLine {
+public:
+    struct Result {
+        AppOptions options;
+        bool help = false;
+        // Empty when the line is good; otherwise what is wrong, for the user.
+        std::string error;
+    };
+
+    static Result parse(const std::vector<std::string>& args);
+    static Result parse(int argc, char** argv);
+    static std::string usage();
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+// Replays a script of taps, keys and waits.
+#include "app/ScriptPlayer.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/App.hpp"
+#include "events/KeyCode.hpp"
+
+namespace engine {
+
+namespace {
+int keyFromWord(const std::string& word) {
+    if (word == "back" || word == "BACK") return KeyCode::BACK;
+    if (word == "enter") return KeyCode::ENTER;
+    if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0])))
+        return std::toupper(static_cast<unsigned char>(word[0]));
+    try {
+        std::size_t used = 0;
+        int code = std::stoi(word, &used);
+        if (used == word.size() && code > 0) return code;
+    } catch (...) {
+    }
+    return 0;
+}
+}  // namespace
+
+ScriptPlayer ScriptPlayer::fromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": cannot read the script");
+    std::stringstream all;
+    all << in.rdbuf();
+    return fromText(all.str(), path);
+}
+
+ScriptPlayer ScriptPlayer::fromText(const std::string& text, const std::string& name) {
+    ScriptPlayer player;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        std::istringstream words(raw);
+        std::string command;
+        if (!(words >> command) || command[0] == '#') continue;
+        auto fail = [&](const std::string& why) {
+            throw std::runtime_error(name + ":" + std::to_string(lineNo) + ": " + why + " in '" + raw + "'");
+        };
+        Step s{};
+        s.line = lineNo;
+        auto number = [&](double& out, bool allowNegative) {
+            if (!(words >> out) || !std::isfinite(out) || (!allowNegative && out < 0)) fail("a number is missing or wrong");
+        };
+        if (command == "wait") {
+            s.kind = Step::Kind::Wait;
+            number(s.a, false);
+        } else if (command == "frames") {
+            s.kind = Step::Kind::Frames;
+            number(s.a, false);
+            s.a = std::floor(s.a);
+        } else if (command == "tap" || command == "press" || command == "release" || command == "move") {
+            s.kind = command == "tap"     ? Step::Kind::Tap
+                     : command == "press" ? Step::Kind::Press
+                     : command == "release" ? Step::Kind::Release
+                                            : Step::Kind::Move;
+            number(s.a, true);
+            number(s.b, true);
+        } else if (command == "key") {
+            s.kind = Step::Kind::Key;
+            std::string word;
+            if (!(words >> word)) fail("the key is missing");
+            s.a = keyFromWord(word);
+            if (s.a == 0) fail("'" + word + "' is not a key");
+        } else if (command == "snapshot") {
+            s.kind = Step::Kind::Snapshot;
+            if (!(words >> s.text)) fail("the file name is missing");
+        } else if (command == "quit") {
+            s.kind = Step::Kind::Quit;
+        } else {
+            fail("unknown command '" + command + "'");
+        }
+        std::string extra;
+        if (words >> extra && extra[0] != '#') fail("unexpected '" + extra + "'");
+        player.steps_.push_back(s);
+    }
+    return player;
+}
+
+void ScriptPlayer::step(App& app) {
+    if (waiting_) {
+        bool due = waitFrame_ ? app.frameCount() >= waitFrame_ : app.now() + 1e-9 >= waitUntil_;
+        if (!due) return;
+        waiting_ = false;
+    }
+    while (next_ < steps_.size() && !waiting_) {
+        const Step& s = steps_[next_++];
+        switch (s.kind) {
+            case Step::Kind::Wait:
+                waiting_ = true;
+                waitFrame_ = 0;
+                waitUntil_ = app.now() + s.a;
+                break;
+            case Step::Kind::Frames:
+                waiting_ = true;
+                waitFrame_ = app.frameCount() + static_cast<unsigned long long>(s.a);
+                break;
+            case Step::Kind::Tap:
+                app.pointerDown(s.a, s.b);
+                app.pointerUp(s.a, s.b);
+                break;
+            case Step::Kind::Press: app.pointerDown(s.a, s.b); break;
+            case Step::Kind::Release: app.pointerUp(s.a, s.b); break;
+            case Step::Kind::Move: app.pointerMove(s.a, s.b); break;
+            case Step::Kind::Key: app.key(static_cast<int>(s.a)); break;
+            case Step::Kind::Snapshot: app.snapshot(s.text); break;
+            case Step::Kind::Quit: app.platform().quit(); break;
+        }
+    }
+}
+
+}  // namespace engine

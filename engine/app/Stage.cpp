@@ -1,0 +1,90 @@
+// The root of the display tree.
+#include "app/Stage.hpp"
+
+#include <vector>
+
+#include "events/HitTester.hpp"
+
+namespace engine {
+
+Stage::Stage(int width, int height) : width_(width), height_(height) {
+    setName("stage");
+    setStage(this);
+}
+
+
+DisplayObject* Stage::targetAt(double x, double y) {
+    DisplayObject* t = HitTester::targetAt(*this, {x, y});
+    return t ? t : this;
+}
+
+void Stage::dispatchPointer(EventType type, DisplayObject* target, double x, double y) {
+    Event e;
+    e.type = type;
+    e.stageX = x;
+    e.stageY = y;
+    target->dispatchBubbling(e);
+}
+
+void Stage::pointerDown(double x, double y) {
+    DisplayObject* target = targetAt(x, y);
+    pointerDown_ = true;
+    pressed_ = target;
+    pressedAlive_ = target->lifetime();
+    dispatchPointer(EventType::PointerDown, target, x, y);
+}
+
+void Stage::pointerUp(double x, double y) {
+    DisplayObject* target = targetAt(x, y);
+    bool click = pointerDown_ && !pressedAlive_.expired() && pressed_ == target;
+    pointerDown_ = false;
+    pressed_ = nullptr;
+    pressedAlive_.reset();
+    std::weak_ptr<const void> alive = target->lifetime();
+    dispatchPointer(EventType::PointerUp, target, x, y);
+    // An up listener may have removed the target: then there is nothing left to click.
+    if (click && !alive.expired() && target->stage() == this) dispatchPointer(EventType::Click, target, x, y);
+}
+
+void Stage::pointerMove(double x, double y) { dispatchPointer(EventType::PointerMove, targetAt(x, y), x, y); }
+
+bool Stage::keyDown(int keyCode) {
+    Event e;
+    e.type = EventType::KeyDown;
+    e.target = this;
+    e.keyCode = keyCode;
+    dispatchHere(e);
+    return e.isDefaultPrevented();
+}
+
+bool Stage::keyUp(int keyCode) {
+    Event e;
+    e.type = EventType::KeyUp;
+    e.target = this;
+    e.keyCode = keyCode;
+    dispatchHere(e);
+    return e.isDefaultPrevented();
+}
+
+namespace {
+void collectListening(DisplayObject& node, EventType type,
+                      std::vector<std::pair<DisplayObject*, std::weak_ptr<const void>>>& out) {
+    if (node.hasEventListener(type)) out.emplace_back(&node, node.lifetime());
+    if (auto* c = node.asContainer())
+        for (int i = 0; i < c->numChildren(); ++i) collectListening(*c->getChildAt(i), type, out);
+}
+}  // namespace
+
+void Stage::broadcast(EventType type) {
+    std::vector<std::pair<DisplayObject*, std::weak_ptr<const void>>> due;
+    collectListening(*this, type, due);
+    for (auto& [node, alive] : due) {
+        if (alive.expired()) continue;
+        Event e;
+        e.type = type;
+        e.target = node;
+        node->dispatchHere(e);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Textures of one SDL renderer, one per BitmapData (by uniqueId), re-uploaded when the
+// bitmap's revision changes; plus colour-transformed copies for transforms that texture
+// colour/alpha modulation cannot express (offsets, such as a tint to a solid colour).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "display/ColorTransform.hpp"
+#include "graphics/BitmapData.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextureCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        // The bitmap had no pixel below alpha 255 at upload: it can be drawn without blending.
+        bool opaque = false;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture of `data` as it is now; null texture when it cannot be made (logged once).
+    Texture get(const BitmapData& data);
+    Texture getTransformed(const BitmapData& data, const ColorTransform& transform);
+    // Ends a frame: textures unused for `keepFrames` frames are freed.
+    void endFrame(std::uint64_t keepFrames = 600);
+    std::size_t size() const { return plain_.size() + transformed_.size(); }
+    std::uint64_t uploads() const { return uploads_; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+        std::uint64_t lastUsed = 0;
+    };
+    using TransformKey = std::tuple<std::uint64_t, double, double, double, double, double, double, double, double>;
+
+    bool upload(Entry& entry, const BitmapData& data, const ColorTransform* transform);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::uint64_t, Entry> plain_;
+    std::map<TransformKey, Entry> transformed_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t uploads_ = 0;
+    bool failureLogged_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// Runs the built brellmoor program headless and checks what it leaves behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "graphics/BitmapData.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One folder per test: CTest runs them side by side.
+fs::path workDir() {
+    fs::path d = fs::temp_directory_path() / "brellmoor-e2e" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(d);
+    return d;
+}
+
+// Runs the app with `args` (no shell-special characters in them), output to a log; exit code.
+int runApp(const std::string& args) {
+    std::string command = std::string("'") + BRELLMOOR_APP + "' " + args + " >" + (workDir() / "out.txt").string() +
+                          " 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string output() {
+    std::ifstream in(workDir() / "out.txt");
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(AppRun, headless_run_writes_a_snapshot) {
+    fs::path png = workDir() / "demo.png";
+    fs::remove(png);
+    ASSERT_EQ(runApp("--headless --frames 120 --snapshot-at 1:" + png.string() + " --data-dir " +
+                     (workDir() / "data").string()),
+              0)
+        << output();
+    ASSERT_TRUE(fs::exists(png));
+    EXPECT_GT(fs::file_size(png), 0u);
+    engine::BitmapData shot = engine::BitmapData::loadPng(png.string());
+    EXPECT_EQ(shot.width(), 720);
+    EXPECT_EQ(shot.height(), 1280);
+    EXPECT_NE(shot.opaqueBounds(), engine::PixelRect{});
+}
+
+TEST(AppRun, size_and_script_are_followed) {
+    fs::path script = workDir() / "script.txt";
+    fs::path png = workDir() / "scripted.png";
+    fs::remove(png);
+    std::ofstream(script) << "wait 0.5\ntap 100 100\nsnapshot " << png.string() << "\nkey back\n";
+    ASSERT_EQ(runApp("--headless --size 360x640 --script " + script.string() + " --data-dir " +
+                     (workDir() / "data").string()),
+              0)
+        << output();
+    EXPECT_EQ(engine::BitmapData::loadPng(png.string()).width(), 360);
+    EXPECT_NE(output().find("leaving the app"), std::string::npos);
+}
+
+TEST(AppRun, bad_flags_exit_with_2_and_say_why) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--no-such-flag", "unknown option '--no-such-flag'"},
+        {"--headless --frames x", "--frames needs a whole number"},
+        {"--headless --snapshot-at demo.png", "--snapshot-at needs SECONDS:FILE"},
+        {"--size 12", "--size needs WxH"},
+        {"--headless --script /nonexistent/brellmoor-script.txt", "cannot read the script"},
+    };
+    for (const auto& [args, message] : cases) {
+        EXPECT_EQ(runApp(args), 2) << args;
+        EXPECT_NE(output().find(message), std::string::npos) << args << ": " << output();
+    }
+}
+
+TEST(AppRun, help_exits_0) {
+    EXPECT_EQ(runApp("--help"), 0);
+    EXPECT_NE(output().find("--snapshot-at"), std::string::npos);
+}
+
+}  // namespace
