@@ -73,7 +73,9 @@ BitmapData& BitmapData::operator=(const BitmapData& other) {
 BitmapData BitmapData::loadPng(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) throw AssetError(path + ": file not found or unreadable");
-    return fromSurface(IMG_LoadPNG_RW(rw), path);
+    SDL_Surface* surface = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    return fromSurface(surface, path);
 }
 
 BitmapData BitmapData::decodePng(const void* bytes, std::size_t size, const std::string& name) {

@@ -1,0 +1,96 @@
+#include "clip/ClipDefinition.hpp"
+
+#include "clip/SpriteSheet.hpp"
+#include "core/AssetError.hpp"
+
+namespace engine {
+
+int ClipDefinition::frameOfLabel(const std::string& label) const {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].label == label) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+namespace {
+double numberOr(const nlohmann::json& j, const char* key, double fallback) {
+    return j.contains(key) && j[key].is_number() ? j[key].get<double>() : fallback;
+}
+}  // namespace
+
+ClipDefinition ClipDefinition::fromJson(const std::string& className, const nlohmann::json& json,
+                                        const std::string& fileName, const SpriteSheet* sheet) {
+    auto fail = [&](const std::string& what) { return AssetError(fileName + ": clip \"" + className + "\": " + what); };
+    if (!json.is_object() || !json.contains("frames") || !json["frames"].is_array() || json["frames"].empty()) {
+        throw fail("needs a non-empty \"frames\" array");
+    }
+    ClipDefinition def;
+    def.className = className;
+    if (json.contains("children")) {
+        if (!json["children"].is_array()) throw fail("\"children\" must be an array");
+        for (const auto& c : json["children"]) {
+            if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) throw fail("a child lacks its \"name\"");
+            ClipChild child;
+            child.name = c["name"].get<std::string>();
+            child.kind = c.value("kind", std::string("sprite"));
+            if (child.kind != "sprite" && child.kind != "text") throw fail("child \"" + child.name + "\" has an unknown kind");
+            child.x = numberOr(c, "x", 0);
+            child.y = numberOr(c, "y", 0);
+            def.children.push_back(child);
+        }
+    }
+    for (const auto& f : json["frames"]) {
+        if (!f.is_object()) throw fail("a frame must be an object");
+        ClipFrame frame;
+        if (f.contains("images")) {
+            for (const auto& img : f["images"]) {
+                if (!img.contains("frame") || !img["frame"].is_string()) throw fail("an image lacks its \"frame\"");
+                ClipImage image{img["frame"].get<std::string>(), numberOr(img, "x", 0), numberOr(img, "y", 0)};
+                if (sheet && !sheet->has(image.frame)) throw fail("names the missing sheet frame \"" + image.frame + "\"");
+                frame.images.push_back(image);
+            }
+        }
+        frame.label = f.value("label", std::string());
+        frame.stop = f.value("stop", false);
+        if (f.contains("goto")) {
+            if (f["goto"].is_string()) frame.gotoLabel = f["goto"].get<std::string>();
+            else if (f["goto"].is_number_integer()) frame.gotoFrame = f["goto"].get<int>();
+            else throw fail("\"goto\" must be a label or a frame number");
+        }
+        if (f.contains("place")) {
+            for (const auto& [name, at] : f["place"].items()) {
+                frame.children[name] = {numberOr(at, "x", 0), numberOr(at, "y", 0)};
+            }
+        }
+        int repeat = f.value("repeat", 1);
+        if (repeat < 1) throw fail("\"repeat\" must be at least 1");
+        def.frames.push_back(frame);
+        // A held frame repeats its pictures; its label, stop and jump belong to its first and last copy.
+        for (int i = 1; i < repeat; ++i) {
+            ClipFrame copy = frame;
+            copy.label.clear();
+            copy.stop = false;
+            def.frames.back().gotoLabel.clear();
+            def.frames.back().gotoFrame = 0;
+            if (i == repeat - 1) {
+                copy.gotoLabel = frame.gotoLabel;
+                copy.gotoFrame = frame.gotoFrame;
+            } else {
+                copy.gotoLabel.clear();
+                copy.gotoFrame = 0;
+            }
+            def.frames.push_back(copy);
+        }
+    }
+    for (const auto& frame : def.frames) {
+        if (!frame.gotoLabel.empty() && def.frameOfLabel(frame.gotoLabel) == 0) {
+            throw fail("jumps to the unknown label \"" + frame.gotoLabel + "\"");
+        }
+        if (frame.gotoFrame < 0 || frame.gotoFrame > static_cast<int>(def.frames.size())) {
+            throw fail("jumps to a frame it does not have");
+        }
+    }
+    return def;
+}
+
+}  // namespace engine
