@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
@@ -36,21 +37,33 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    template <class C>
-    void add(C* object, void (C::*method)(Args...)) {
-        Identity id = methodIdentity(object, method);
+    // `object` may be of a class derived from the method's class.
+    template <class O, class C>
+        requires std::is_base_of_v<C, O>
+    void add(O* object, void (C::*method)(Args...)) {
+        C* self = object;
+        Identity id = methodIdentity(self, method);
         if (find(id)) return;
-        append(id, [object, method](Args... args) { (object->*method)(args...); });
+        append(id, [self, method](Args... args) { (self->*method)(args...); });
     }
 
-    template <class C>
-    void remove(C* object, void (C::*method)(Args...)) {
-        removeIdentity(methodIdentity(object, method));
+    template <class O, class C>
+        requires std::is_base_of_v<C, O>
+    void add(const O* object, void (C::*method)(Args...) const) {
+        const C* self = object;
+        Identity id = methodIdentity(self, method);
+        if (find(id)) return;
+        append(id, [self, method](Args... args) { (self->*method)(args...); });
     }
 
-    template <class C>
-    bool has(C* object, void (C::*method)(Args...)) const {
-        return find(methodIdentity(object, method)) != nullptr;
+    template <class O, class M>
+    void remove(O* object, M method) {
+        if (object) removeIdentity(identityOf(object, method));
+    }
+
+    template <class O, class M>
+    bool has(O* object, M method) const {
+        return object && find(identityOf(object, method)) != nullptr;
     }
 
     // A callback held under `key` (usually the owner's address); a second add with the same
@@ -116,14 +129,25 @@ private:
         int depth = 0;
     };
 
-    template <class C>
-    static Identity methodIdentity(C* object, void (C::*method)(Args...)) {
+    template <class C, class M>
+    static Identity methodIdentity(const C* object, M method) {
         static_assert(sizeof(method) <= sizeof(Identity::method), "member pointer too large");
         Identity id;
         id.object = object;
         id.type = &typeid(C);
         std::memcpy(id.method.data(), &method, sizeof(method));
         return id;
+    }
+
+    template <class O, class C>
+    static Identity identityOf(O* object, void (C::*method)(Args...)) {
+        const C* self = object;
+        return methodIdentity(self, method);
+    }
+    template <class O, class C>
+    static Identity identityOf(O* object, void (C::*method)(Args...) const) {
+        const C* self = object;
+        return methodIdentity(self, method);
     }
 
     static Identity keyIdentity(const void* key) {

@@ -75,6 +75,9 @@ FontAtlas FontAtlas::load(const std::string& folder, const std::string& asset) {
     BitmapData pixels = BitmapData::decodePng(imageBytes.data(), imageBytes.size(), imagePath);
     atlas.width_ = pixels.width();
     atlas.height_ = pixels.height();
+    if ((doc.contains("imageWidth") && intField(doc, "imageWidth", jsonPath) != atlas.width_) ||
+        (doc.contains("imageHeight") && intField(doc, "imageHeight", jsonPath) != atlas.height_))
+        throw AssetError(jsonPath + ": the image " + imageName + " is not of the size the description gives");
     atlas.mask_.resize(pixels.pixels().size());
     std::transform(pixels.pixels().begin(), pixels.pixels().end(), atlas.mask_.begin(),
                    [](std::uint32_t c) { return static_cast<std::uint8_t>((c >> 24) >= 128 ? 1 : 0); });

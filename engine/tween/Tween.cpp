@@ -25,6 +25,11 @@ TweenHandle Tween::from(Tweenable& target, double seconds, std::initializer_list
     return engineNow().from(target, seconds, std::vector<PropertyEnd>(starts), std::move(options));
 }
 
+TweenHandle Tween::from(Tweenable& target, double seconds, const std::vector<PropertyEnd>& starts,
+                        TweenOptions options) {
+    return engineNow().from(target, seconds, starts, std::move(options));
+}
+
 TweenHandle Tween::toFields(const void* key, double seconds, const std::vector<FieldEnd>& ends,
                             TweenOptions options) {
     return engineNow().to(key, seconds, ends, std::move(options));

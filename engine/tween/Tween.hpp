@@ -29,6 +29,8 @@ public:
     // Moves from the given values to the ones the target has now; the given values are set at once.
     static TweenHandle from(Tweenable& target, double seconds, std::initializer_list<PropertyEnd> starts,
                             TweenOptions options = {});
+    static TweenHandle from(Tweenable& target, double seconds, const std::vector<PropertyEnd>& starts,
+                            TweenOptions options = {});
 
     // Fields of a plain record; `key` names the record for take-over and killTweensOf.
     template <class T>
@@ -45,6 +47,11 @@ public:
     static TweenHandle from(const T* key, double seconds, std::initializer_list<FieldEnd> starts,
                             TweenOptions options = {}) {
         return fromFields(keyOf(key), seconds, std::vector<FieldEnd>(starts), std::move(options));
+    }
+    template <class T>
+    static TweenHandle from(const T* key, double seconds, const std::vector<FieldEnd>& starts,
+                            TweenOptions options = {}) {
+        return fromFields(keyOf(key), seconds, starts, std::move(options));
     }
 
     // Runs `fn` after `seconds`, on a later frame even for 0; never inside this call.

@@ -27,6 +27,7 @@ struct FieldEnd {
 };
 
 struct TweenOptions {
+    // A tween that names no easing uses the quadratic ease-out.
     EaseFunction ease = Ease::defaultEase;
     // Seconds before the tween starts (reads its start values, takes over properties).
     double delay = 0.0;

@@ -1,4 +1,10 @@
 // Packs the strikes of one font asset into one atlas and writes it as PNG + JSON.
+//
+// <asset>.json: {"family", "source" (face file name), "image" (the PNG beside it), "imageWidth",
+// "imageHeight", "strikes": [{"size" (pixels per em), "ascent", "descent", "lineHeight",
+// "digitAdvance" (only when checked), "glyphs": [{"code", "x", "y", "w", "h" (ink rectangle in
+// the image), "bearingX" (pen to ink left), "bearingY" (baseline up to ink top), "advance"}]}]}.
+// Strikes ascend by size; glyphs ascend by code point.
 #pragma once
 
 #include <string>

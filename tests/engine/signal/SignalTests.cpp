@@ -58,6 +58,31 @@ TEST(Signal, identity_is_object_and_method) {
     EXPECT_EQ(log, (std::vector<std::string>{"a other:2", "b:2"}));
 }
 
+struct Base {
+    std::vector<std::string>* log;
+    void onBase(int v) { log->push_back("base:" + std::to_string(v)); }
+    void onConst(int v) const { log->push_back("const:" + std::to_string(v)); }
+};
+struct Derived : Base {
+    int extra = 0;
+};
+
+TEST(Signal, methods_of_a_base_class_and_const_methods_can_be_held) {
+    std::vector<std::string> log;
+    Derived d;
+    d.log = &log;
+    Signal<int> signal;
+    signal.add(&d, &Base::onBase);
+    signal.add(&d, &Base::onConst);
+    signal.add(&d, &Base::onBase);
+    EXPECT_EQ(signal.size(), 2u);
+    EXPECT_TRUE(signal.has(&d, &Base::onConst));
+    signal.dispatch(1);
+    signal.remove(&d, &Base::onConst);
+    signal.dispatch(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"base:1", "const:1", "base:2"}));
+}
+
 TEST(Signal, removed_callbacks_are_not_called_and_may_be_added_again_at_the_end) {
     std::vector<std::string> log;
     Hearer a{&log, "a"}, b{&log, "b"};

@@ -106,7 +106,10 @@ TEST(FontAtlas, a_malformed_description_names_the_file_and_the_fault) {
         {R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4,
             "glyphs":[{"code":65,"x":0,"y":0,"w":2,"h":2,"bearingX":0,"bearingY":2}]}]})", "\"advance\""},
     };
-    for (const auto& c : cases) {
+    const std::string wrongSize = std::string(validJson).replace(1, 0, "\"imageWidth\":5,");
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({wrongSize.c_str(), "not of the size"});
+    for (const auto& c : all) {
         dir.write("Tiny.json", c.json);
         std::string error = loadError(dir.path(), "Tiny");
         EXPECT_NE(error.find(dir.path() + "/Tiny.json"), std::string::npos) << c.json << " -> " << error;
