@@ -1,3 +1,4 @@
+// AudioDevice: opening SDL_mixer once, on a real device or silent on the dummy driver.
 #include "sound/AudioDevice.hpp"
 
 #include <SDL.h>

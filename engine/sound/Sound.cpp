@@ -1,3 +1,4 @@
+// Sound: decoding a file into one SDL_mixer chunk and measuring its length.
 #include "sound/Sound.hpp"
 
 #include <SDL.h>
@@ -28,7 +29,9 @@ Sound::~Sound() {
 
 std::shared_ptr<Sound> Sound::load(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) throw AssetError(path + ": sound file not found");
+    auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) throw AssetError(path + ": sound file not found");
+    if (!std::filesystem::is_regular_file(status)) throw AssetError(path + ": is not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw AssetError(path + ": sound file cannot be read");
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -3,7 +3,8 @@
 // Every sound, effects and the long soundtrack alike, is decoded whole into one SDL_mixer chunk
 // (WAV, MP3, OGG as the mixer supports). That costs memory for long files (about 10 MB a minute)
 // but gives every sound the same abilities: any channel, a start position, a known length, and
-// the same completion notice. Loading opens the audio device if it is not open yet.
+// the same completion notice. Loading is synchronous (decoding a minute of MP3 takes a few tens
+// of ms) and opens the audio device if it is not open yet.
 #pragma once
 
 #include <cstddef>

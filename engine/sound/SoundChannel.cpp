@@ -1,3 +1,4 @@
+// SoundChannel: position on game time, volume and stop of one playback.
 #include "sound/SoundChannel.hpp"
 
 #include <SDL_mixer.h>

@@ -1,3 +1,4 @@
+// SoundMixer: starting channels and delivering their ends on the main thread.
 #include "sound/SoundMixer.hpp"
 
 #include <SDL_mixer.h>

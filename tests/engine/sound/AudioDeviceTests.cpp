@@ -1,3 +1,4 @@
+// Tests of AudioDevice on the dummy driver.
 #include <gtest/gtest.h>
 
 #include "engine/sound/DummyAudio.hpp"

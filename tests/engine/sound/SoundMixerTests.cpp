@@ -1,3 +1,4 @@
+// Tests of SoundMixer and SoundChannel: silent channels on game time, and the audio-thread path.
 #include <gtest/gtest.h>
 #include <SDL.h>
 

@@ -1,3 +1,4 @@
+// Tests of Sound loading from WAV files written by the test.
 #include <gtest/gtest.h>
 
 #include "core/AssetError.hpp"

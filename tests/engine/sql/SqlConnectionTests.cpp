@@ -1,3 +1,4 @@
+// Tests of SqlConnection on real database files in a temp folder.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
