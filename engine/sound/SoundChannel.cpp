@@ -29,7 +29,7 @@ double SoundChannel::positionAt(double now) const {
     double span = sound_->lengthMs() - startMs_;
     if (span <= 0.0) return startMs_;
     double elapsed = std::max(0.0, (now - startTime_) * 1000.0);
-    if (loops_ >= 0 && elapsed >= span * (loops_ + 1)) return sound_->lengthMs();
+    if (loops_ >= 0 && elapsed >= span * (static_cast<double>(loops_) + 1.0)) return sound_->lengthMs();
     return startMs_ + std::fmod(elapsed, span);
 }
 
@@ -38,7 +38,7 @@ bool SoundChannel::playedToEndAt(double now) const {
     double span = std::max(0.0, sound_->lengthMs() - startMs_);
     double elapsed = (now - startTime_) * 1000.0;
     // A little slack for game time summed from frame steps.
-    return elapsed + 1e-6 >= span * (loops_ + 1);
+    return elapsed + 1e-6 >= span * (static_cast<double>(loops_) + 1.0);
 }
 
 double SoundChannel::position() const {
