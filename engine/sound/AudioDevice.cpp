@@ -44,7 +44,7 @@ bool openMixer() {
 // Brings up SDL's dummy driver so that files can still be decoded.
 bool openDummy() {
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     return openMixer();
 }
@@ -64,7 +64,7 @@ bool AudioDevice::open(const Options& options) {
     s.mixInit = (Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG) != 0);
 
     std::string why;
-    if (options.playOnDummyDriver) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (options.playOnDummyDriver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = std::string("no audio driver (") + SDL_GetError() + ")";
     } else {
