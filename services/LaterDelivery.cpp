@@ -1,3 +1,4 @@
+// LaterDelivery: the frame hook that hands out due results in order.
 #include "LaterDelivery.hpp"
 
 #include <algorithm>

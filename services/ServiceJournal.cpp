@@ -1,3 +1,4 @@
+// ServiceJournal: formatting and appending one JSON line per service call.
 #include "ServiceJournal.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// ServiceSettings: reading services.json and the typed answers with defaults.
 #include "ServiceSettings.hpp"
 
 #include <filesystem>

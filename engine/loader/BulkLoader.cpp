@@ -1,3 +1,4 @@
+// BulkLoader: the frame step that reads, decodes and reports queued files.
 #include "loader/BulkLoader.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SqlConnection: opening, checking, executing and transactions over sqlite3.
 #include "sql/SqlConnection.hpp"
 
 #include <sqlite3.h>

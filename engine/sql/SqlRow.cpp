@@ -1,3 +1,4 @@
+// SqlRow: the lookup error for a column the row does not hold.
 #include "sql/SqlRow.hpp"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SqlStatement: preparing with named parameters only, binding, stepping and reading rows.
 #include "sql/SqlStatement.hpp"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SqlTransaction: begin on entry, roll back on leaving unless committed.
 #include "sql/SqlTransaction.hpp"
 
 #include <sqlite3.h>

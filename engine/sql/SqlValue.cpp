@@ -1,3 +1,4 @@
+// SqlValue: conversions between the stored types for the typed reads.
 #include "sql/SqlValue.hpp"
 
 #include <charconv>

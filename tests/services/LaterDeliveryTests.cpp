@@ -1,3 +1,4 @@
+// Tests of LaterDelivery on a test-owned Ticker.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Tests of ServiceJournal writing services.log in a temp folder.
 #include <gtest/gtest.h>
 
 #include <fstream>

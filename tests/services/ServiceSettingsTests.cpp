@@ -1,3 +1,4 @@
+// Tests of ServiceSettings reading services.json.
 #include <gtest/gtest.h>
 
 #include "ServiceSettings.hpp"

@@ -1,3 +1,4 @@
+// Tests of BulkLoader on real files in a temp folder, stepped frame by frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,7 +135,7 @@ TEST_F(BulkLoaderTest, bad_files_give_an_error_naming_the_file_and_the_fault) {
         std::string fault;
     } cases[] = {
         {"missing.png", "file not found"},
-        {"broken.png", "broken.png"},
+        {"broken.png", "cannot decode PNG"},
         {"broken.json", "JSON does not parse"},
         {"afolder.txt", "is a folder"},
         {"../outside.txt", "leaves the asset folder"},

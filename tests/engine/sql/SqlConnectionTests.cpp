@@ -1,8 +1,11 @@
+// Tests of SqlConnection on real database files in a temp folder.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "engine/sql/TempFolder.hpp"
@@ -73,12 +76,18 @@ TEST(SqlConnection, a_read_only_folder_refuses_a_new_database) {
     testsupport::TempFolder folder("sql");
     auto locked = folder.path() / "locked";
     std::filesystem::create_directories(locked);
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(locked.c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "this user may write into read-only folders (root); the refusal cannot be shown here";
-    }
-    EXPECT_EQ(codeOf([&] { SqlConnection db((locked / "bz1.db").string(), SqlOpenMode::ReadWriteCreate); }),
-              SQLITE_CANTOPEN);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                             std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    auto path = (locked / "bz1.db").string();
+    auto tryToCreate = [path] {
+        // Root may write anywhere: show the refusal as an ordinary user, in a child process.
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(100);
+        std::_Exit(codeOf([&] { SqlConnection db(path, SqlOpenMode::ReadWriteCreate); }));
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(tryToCreate(), ::testing::ExitedWithCode(SQLITE_CANTOPEN), "");
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(SqlConnection, read_only_connection_refuses_writes) {

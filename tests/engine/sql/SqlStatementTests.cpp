@@ -1,3 +1,4 @@
+// Tests of SqlStatement, SqlRow and SqlValue on a real database file.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

@@ -1,3 +1,4 @@
+// Tests of SqlTransaction and the connection's begin/commit/rollback.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

@@ -1,0 +1,62 @@
+// Sound: decoding a file into one SDL_mixer chunk and measuring its length.
+#include "sound/Sound.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/AssetError.hpp"
+#include "sound/AudioDevice.hpp"
+
+namespace engine {
+
+Sound::Sound(std::string name, Mix_Chunk* chunk) : name_(std::move(name)), chunk_(chunk) {
+    frameBytes_ = static_cast<std::size_t>(AudioDevice::outputChannels() * AudioDevice::bytesPerSample());
+    if (chunk_ && frameBytes_ > 0 && AudioDevice::frequency() > 0) {
+        double frames = static_cast<double>(chunk_->alen / frameBytes_);
+        lengthMs_ = frames * 1000.0 / AudioDevice::frequency();
+    }
+}
+
+Sound::~Sound() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+std::shared_ptr<Sound> Sound::load(const std::string& path) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) throw AssetError(path + ": sound file not found");
+    if (!std::filesystem::is_regular_file(status)) throw AssetError(path + ": is not a file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(path + ": sound file cannot be read");
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decode(bytes.data(), bytes.size(), path);
+}
+
+std::shared_ptr<Sound> Sound::decode(const void* bytes, std::size_t size, const std::string& name) {
+    AudioDevice::open();
+    if (size == 0) throw AssetError(name + ": sound file is empty");
+    if (!AudioDevice::canDecode()) {
+        // No mixer at all: the sound exists for the game's logic and lasts no time.
+        return std::shared_ptr<Sound>(new Sound(name, nullptr));
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!rw) throw AssetError(name + ": cannot read sound bytes (" + SDL_GetError() + ")");
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    if (!chunk) throw AssetError(name + ": sound does not decode (" + Mix_GetError() + ")");
+    return std::shared_ptr<Sound>(new Sound(name, chunk));
+}
+
+std::size_t Sound::byteOffsetAt(double ms) const {
+    if (!chunk_ || frameBytes_ == 0 || ms <= 0.0) return 0;
+    auto frames = static_cast<std::size_t>(std::floor(ms * AudioDevice::frequency() / 1000.0));
+    std::size_t offset = frames * frameBytes_;
+    return offset > chunk_->alen ? chunk_->alen : offset;
+}
+
+}  // namespace engine

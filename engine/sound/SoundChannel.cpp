@@ -1,0 +1,80 @@
+// SoundChannel: position on game time, volume and stop of one playback.
+#include "sound/SoundChannel.hpp"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "sound/Sound.hpp"
+#include "sound/SoundMixer.hpp"
+
+namespace engine {
+
+SoundChannel::SoundChannel(SoundMixer* mixer, std::shared_ptr<Sound> sound, const PlayOptions& options,
+                           double startTime)
+    : mixer_(mixer),
+      sound_(std::move(sound)),
+      volume_(std::clamp(options.volume, 0.0, 1.0)),
+      loops_(options.loops < 0 ? -1 : options.loops),
+      startMs_(std::clamp(options.startMs, 0.0, sound_->lengthMs())),
+      startTime_(startTime),
+      frozenPosition_(startMs_) {}
+
+SoundChannel::~SoundChannel() {
+    if (offsetChunk_) Mix_FreeChunk(offsetChunk_);
+}
+
+double SoundChannel::positionAt(double now) const {
+    double span = sound_->lengthMs() - startMs_;
+    if (span <= 0.0) return startMs_;
+    double elapsed = std::max(0.0, (now - startTime_) * 1000.0);
+    if (loops_ >= 0 && elapsed >= span * (static_cast<double>(loops_) + 1.0)) return sound_->lengthMs();
+    return startMs_ + std::fmod(elapsed, span);
+}
+
+bool SoundChannel::playedToEndAt(double now) const {
+    if (loops_ < 0) return false;
+    double span = std::max(0.0, sound_->lengthMs() - startMs_);
+    double elapsed = (now - startTime_) * 1000.0;
+    // A little slack for game time summed from frame steps.
+    return elapsed + 1e-6 >= span * (static_cast<double>(loops_) + 1.0);
+}
+
+double SoundChannel::position() const {
+    if (!playing_ || !mixer_) return frozenPosition_;
+    return positionAt(mixer_->now());
+}
+
+void SoundChannel::setVolume(double volume) {
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    applyVolume();
+}
+
+void SoundChannel::applyVolume() {
+    if (slot_ >= 0) Mix_Volume(slot_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+}
+
+void SoundChannel::release(double now) {
+    frozenPosition_ = positionAt(now);
+    playing_ = false;
+    if (slot_ >= 0) {
+        // On a natural end the slot is idle already and halting it does nothing.
+        if (!completed_) Mix_HaltChannel(slot_);
+        slot_ = -1;
+    }
+    if (offsetChunk_) {
+        Mix_FreeChunk(offsetChunk_);
+        offsetChunk_ = nullptr;
+    }
+}
+
+void SoundChannel::stop() {
+    if (!playing_) return;
+    SoundMixer* mixer = mixer_;
+    release(mixer ? mixer->now() : startTime_);
+    // Last: the mixer may hold the only other reference to this channel.
+    if (mixer) mixer->forget(this);
+}
+
+}  // namespace engine

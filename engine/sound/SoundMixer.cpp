@@ -1,0 +1,145 @@
+// SoundMixer: starting channels and delivering their ends on the main thread.
+#include "sound/SoundMixer.hpp"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "sound/AudioDevice.hpp"
+#include "sound/Sound.hpp"
+#include "sound/SoundEventQueue.hpp"
+#include "time/Ticker.hpp"
+
+namespace engine {
+
+namespace {
+SoundMixer* currentMixer = nullptr;
+// Every live mixer, so that whichever drains the finished notices hands each to all of them.
+std::vector<SoundMixer*>& liveMixers() {
+    static std::vector<SoundMixer*> mixers;
+    return mixers;
+}
+}  // namespace
+
+SoundMixer::SoundMixer() : SoundMixer(Ticker::current()) {}
+
+SoundMixer::SoundMixer(Ticker& ticker) : ticker_(ticker) {
+    AudioDevice::open();
+    hookId_ = ticker_.addFrameHook([this] { step(); });
+    previous_ = currentMixer;
+    currentMixer = this;
+    liveMixers().push_back(this);
+}
+
+SoundMixer::~SoundMixer() {
+    *alive_ = false;
+    stopAll();
+    ticker_.removeFrameHook(hookId_);
+    auto& mixers = liveMixers();
+    mixers.erase(std::remove(mixers.begin(), mixers.end(), this), mixers.end());
+    if (currentMixer == this) currentMixer = previous_;
+    for (auto* m : mixers) {
+        if (m->previous_ == this) m->previous_ = previous_;
+    }
+}
+
+SoundMixer* SoundMixer::current() { return currentMixer; }
+
+bool SoundMixer::isSilent() const { return AudioDevice::isSilent(); }
+
+double SoundMixer::now() const { return ticker_.now(); }
+
+std::shared_ptr<SoundChannel> SoundMixer::play(const std::shared_ptr<Sound>& sound, const PlayOptions& options) {
+    if (!sound) throw std::invalid_argument("SoundMixer::play: no sound given");
+    if (static_cast<int>(active_.size()) >= AudioDevice::mixerChannels) return nullptr;
+    std::shared_ptr<SoundChannel> channel(new SoundChannel(this, sound, options, now()));
+
+    Mix_Chunk* chunk = sound->chunk();
+    if (!AudioDevice::isSilent() && chunk && channel->startMs_ < sound->lengthMs()) {
+        if (channel->startMs_ > 0.0) {
+            std::size_t offset = sound->byteOffsetAt(channel->startMs_);
+            // A view into the decoded samples; freeing it leaves the samples alone.
+            channel->offsetChunk_ = Mix_QuickLoad_RAW(chunk->abuf + offset, static_cast<Uint32>(chunk->alen - offset));
+            if (!channel->offsetChunk_) return nullptr;
+            chunk = channel->offsetChunk_;
+        }
+        int slot = Mix_PlayChannel(-1, chunk, channel->loops_);
+        if (slot < 0) return nullptr;
+        // The mixer hands out only idle slots: a channel we still hold there has ended already.
+        for (auto& other : active_) {
+            if (other->slot_ == slot) {
+                other->slot_ = -1;
+                other->endedOnDevice_ = true;
+            }
+        }
+        channel->slot_ = slot;
+        channel->applyVolume();
+    }
+    active_.push_back(channel);
+    return channel;
+}
+
+void SoundMixer::stopAll() {
+    auto stopping = std::move(active_);
+    active_.clear();
+    double t = now();
+    for (auto& channel : stopping) {
+        channel->release(t);
+        channel->mixer_ = nullptr;
+    }
+}
+
+void SoundMixer::forget(SoundChannel* channel) {
+    auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& c) { return c.get() == channel; });
+    if (it == active_.end()) return;
+    channel->mixer_ = nullptr;
+    auto keep = std::move(*it);  // destroyed at the end of this call, after the erase
+    active_.erase(it);
+}
+
+void SoundMixer::step() {
+    // Finished notices from the audio thread reach every mixer, whichever drains them.
+    auto drained = AudioDevice::finishedQueue().drain();
+    if (!drained.empty()) {
+        for (auto* mixer : liveMixers()) {
+            if (mixer != this) mixer->slotsFinished_.insert(mixer->slotsFinished_.end(), drained.begin(), drained.end());
+        }
+        slotsFinished_.insert(slotsFinished_.end(), drained.begin(), drained.end());
+    }
+    auto finishedSlots = std::move(slotsFinished_);
+    slotsFinished_.clear();
+
+    double t = now();
+    std::vector<std::shared_ptr<SoundChannel>> ended;
+    for (auto& channel : active_) {
+        bool done = false;
+        if (channel->endedOnDevice_) {
+            done = true;
+        } else if (channel->slot_ >= 0) {
+            bool notified = std::find(finishedSlots.begin(), finishedSlots.end(), channel->slot_) != finishedSlots.end();
+            done = notified && !Mix_Playing(channel->slot_);
+        } else {
+            done = channel->playedToEndAt(t);
+        }
+        if (done) ended.push_back(channel);
+    }
+    if (ended.empty()) return;
+    for (auto& channel : ended) {
+        channel->completed_ = true;
+        channel->release(t);
+        channel->frozenPosition_ = channel->sound_->lengthMs();
+        channel->mixer_ = nullptr;
+        active_.erase(std::find(active_.begin(), active_.end(), channel));
+    }
+    auto alive = alive_;
+    for (auto& channel : ended) {
+        if (channel->onComplete) {
+            auto handler = channel->onComplete;
+            handler();
+            if (!*alive) return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Tests of AudioDevice on the dummy driver.
+#include <gtest/gtest.h>
+
+#include "engine/sound/DummyAudio.hpp"
+#include "services/LogCapture.hpp"
+#include "sound/AudioDevice.hpp"
+
+using engine::AudioDevice;
+
+TEST(AudioDevice, the_dummy_driver_runs_silent_and_says_so_once) {
+    AudioDevice::close();
+    testsupport::LogCapture log;
+    EXPECT_FALSE(AudioDevice::open());
+    EXPECT_FALSE(AudioDevice::open());
+    EXPECT_TRUE(AudioDevice::isOpen());
+    EXPECT_TRUE(AudioDevice::isSilent());
+    EXPECT_TRUE(AudioDevice::canDecode());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("silent"), std::string::npos) << log.lines[0];
+    EXPECT_GT(AudioDevice::frequency(), 0);
+}
