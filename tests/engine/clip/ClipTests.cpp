@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "clip/Clip.hpp"
+#include "clip/ClipLibrary.hpp"
+#include "clip/SpriteSheet.hpp"
+#include "core/AssetError.hpp"
+#include "display/Bitmap.hpp"
+#include "time/Ticker.hpp"
+
+using engine::Clip;
+using engine::ClipLibrary;
+using engine::SpriteSheet;
+using nlohmann::json;
+
+namespace {
+
+class ClipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Ticker::setCurrent(&ticker);
+        auto picture = std::make_shared<engine::BitmapData>(30, 10, 0xFF112233);
+        sheet = SpriteSheet(picture, json::parse(R"({"frames": [
+            {"filename": "A_01", "frame": {"x": 0, "y": 0, "w": 10, "h": 10}},
+            {"filename": "A_02", "frame": {"x": 10, "y": 0, "w": 10, "h": 10}},
+            {"filename": "A_03", "frame": {"x": 20, "y": 0, "w": 10, "h": 10}},
+            {"filename": "A_03", "frame": {"x": 20, "y": 0, "w": 5, "h": 5}}]})"),
+                            "sheet.json");
+        library.load(json::parse(R"({"clips": {
+            "Loops": {"frames": [{"label": "charging", "images": [{"frame": "A_01", "x": -5, "y": -5}]},
+                                 {"images": [{"frame": "A_02"}], "goto": "charging"},
+                                 {"label": "charged", "images": [{"frame": "A_03"}], "repeat": 2, "goto": "charged"}]},
+            "Once": {"frames": [{"images": [{"frame": "A_01"}]}, {"images": [{"frame": "A_02"}]},
+                                {"images": [{"frame": "A_03"}], "stop": true}]},
+            "Shakey": {"children": [{"name": "mc"}],
+                       "frames": [{"label": "stop", "stop": true},
+                                  {"label": "shake", "place": {"mc": {"x": -2}}},
+                                  {"place": {"mc": {"x": 2}}},
+                                  {"place": {"mc": {"x": 0}}, "goto": "stop"}]}}})"),
+                     "animations.json", &sheet);
+    }
+    void TearDown() override { engine::Ticker::setCurrent(nullptr); }
+    void frame() { ticker.update(++frames / 60.0); }
+    std::unique_ptr<Clip> make(const std::string& name) {
+        auto object = library.create(name);
+        return std::unique_ptr<Clip>(dynamic_cast<Clip*>(object.release()));
+    }
+    engine::Ticker ticker;
+    int frames = 0;
+    SpriteSheet sheet;
+    ClipLibrary library;
+};
+
+}  // namespace
+
+TEST_F(ClipTest, later_sheet_entries_of_a_name_win) {
+    EXPECT_EQ(sheet.frame("A_03")->width, 5);
+    EXPECT_FALSE(sheet.makeBitmap("nothing"));
+}
+
+TEST_F(ClipTest, a_labelled_segment_loops_on_itself) {
+    auto clip = make("Loops");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->totalFrames(), 4);  // the held frame counts twice
+    clip->gotoAndPlay("charged");
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        seen.push_back(clip->currentFrame());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{4, 3, 4, 3, 4}));
+    clip->gotoAndPlay("charging");
+    frame();
+    frame();
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(clip->currentLabel(), "charging");
+}
+
+TEST_F(ClipTest, a_play_once_clip_rests_on_its_stop_frame) {
+    auto clip = make("Once");
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_FALSE(clip->isPlaying());
+    clip->gotoAndPlay(1);
+    frame();
+    EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+TEST_F(ClipTest, named_children_persist_and_move_with_the_timeline) {
+    auto clip = make("Shakey");
+    auto* mc = dynamic_cast<engine::DisplayObjectContainer*>(clip->getChildByName("mc"));
+    ASSERT_NE(mc, nullptr);
+    mc->addChild(std::make_unique<engine::Bitmap>());
+    EXPECT_FALSE(clip->isPlaying());
+    clip->gotoAndPlay("shake");
+    EXPECT_EQ(mc->x(), -2);
+    frame();
+    EXPECT_EQ(mc->x(), 2);
+    frame();
+    frame();
+    EXPECT_EQ(clip->currentLabel(), "stop");
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(clip->getChildByName("mc"), mc);
+    EXPECT_EQ(mc->numChildren(), 1);
+    EXPECT_EQ(mc->x(), 0);
+}
+
+TEST_F(ClipTest, images_stand_at_their_registration_offsets) {
+    auto clip = make("Loops");
+    auto bounds = clip->getBounds(clip.get());
+    EXPECT_EQ(bounds.x, -5);
+    EXPECT_EQ(bounds.y, -5);
+}
+
+TEST_F(ClipTest, bad_library_files_name_the_file_and_the_fault) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (Case c : {Case{R"({"clips": {"X": {"frames": [{"images": [{"frame": "nope"}]}]}}})", "nope"},
+                   Case{R"({"clips": {"X": {"frames": [{"goto": "nowhere"}]}}})", "nowhere"},
+                   Case{R"({"clips": {"X": {"frames": []}}})", "frames"},
+                   Case{R"({"nothing": 1})", "clips"}}) {
+        ClipLibrary lib;
+        try {
+            lib.load(json::parse(c.text), "bad.json", &sheet);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const engine::AssetError& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find("bad.json"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.expected), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(ClipTest, unknown_classes_give_nothing_and_builtins_come_first) {
+    EXPECT_EQ(library.create("Missing"), nullptr);
+    library.registerBuiltin("Once", [] { return std::make_unique<engine::Bitmap>(); });
+    EXPECT_NE(dynamic_cast<engine::Bitmap*>(library.create("Once").get()), nullptr);
+}
