@@ -1,0 +1,21 @@
+#include "time/Time.hpp"
+
+#include "core/Clock.hpp"
+
+namespace engine {
+
+namespace {
+const Clock* currentClock = nullptr;
+
+const Clock& activeClock() {
+    static RealClock fallback;
+    return currentClock ? *currentClock : fallback;
+}
+}  // namespace
+
+void Time::setClock(const Clock* clock) { currentClock = clock; }
+const Clock* Time::clock() { return currentClock; }
+std::int64_t Time::getTimer() { return static_cast<std::int64_t>(activeClock().nowSeconds() * 1000.0); }
+std::int64_t Time::wallSeconds() { return activeClock().wallSeconds(); }
+
+}  // namespace engine

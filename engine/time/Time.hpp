@@ -1,0 +1,21 @@
+// Game-time queries for code that has no clock at hand: getTimer() and the wall clock.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock;
+
+class Time {
+public:
+    // The app sets its clock at start; tests set a virtual one.
+    static void setClock(const Clock* clock);
+    static const Clock* clock();
+    // Milliseconds since the clock started, whole.
+    static std::int64_t getTimer();
+    // Seconds since 1970, whole.
+    static std::int64_t wallSeconds();
+};
+
+}  // namespace engine
