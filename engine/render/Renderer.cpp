@@ -54,13 +54,43 @@ bool Renderer::anyStale(const DisplayObject& node) const {
 
 bool Renderer::needsRender(const DisplayObject& root) const { return root.treeChanged() || anyStale(root); }
 
+bool Renderer::firstDrawCoversTarget(const DisplayObject& root) const {
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    // With window scaling the borders outside the stage need clearing too.
+    if (w != 0 || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    const DisplayObject* node = &root;
+    Transform2D t;
+    ColorTransform ct;
+    while (node) {
+        if (!node->visible() || node->isMask() || node->alpha() < 1.0 || node->mask() || node->clipRect())
+            return false;
+        if (const Graphics* g = node->graphicsOrNull(); g && !g->empty()) return false;
+        t = t.combine(node->localTransform());
+        ct = ct.concat(node->colorTransform());
+        if (auto* b = dynamic_cast<const Bitmap*>(node)) {
+            const BitmapData* d = b->bitmapData().get();
+            // Only art already uploaded and known to be opaque at its current revision counts.
+            if (!d || !textures_.knownOpaque(*d) || !ct.isIdentity()) return false;
+            SDL_Rect dst = toPixels(t.apply(b->contentBounds()));
+            return dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= w && dst.y + dst.h >= h;
+        }
+        const DisplayObjectContainer* c = node->asContainer();
+        node = c && c->numChildren() > 0 ? c->getChildAt(0) : nullptr;
+    }
+    return false;
+}
+
 void Renderer::render(DisplayObject& root, std::uint32_t background) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClipped_ = false;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF,
-                           background >> 24);
-    SDL_RenderClear(renderer_);
+    // An opaque picture under everything (the usual background) makes the clear redundant.
+    if (!firstDrawCoversTarget(root)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF,
+                               background >> 24);
+        SDL_RenderClear(renderer_);
+    }
     drawCalls_ = 0;
     drawnRevisions_.clear();
     rootToTarget_ = {};

@@ -50,6 +50,7 @@ private:
     void drawImage(const BitmapData& data, const SDL_Rect& source, const Rect& dest, const State& state);
     void applyClip(const State& state);
     bool anyStale(const DisplayObject& node) const;
+    bool firstDrawCoversTarget(const DisplayObject& root) const;
 
     SDL_Renderer* renderer_;
     TextureCache textures_;

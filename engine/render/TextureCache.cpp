@@ -64,6 +64,12 @@ TextureCache::Texture TextureCache::getTransformed(const BitmapData& data, const
     return {e.texture, false};
 }
 
+bool TextureCache::knownOpaque(const BitmapData& data) const {
+    auto it = plain_.find(data.uniqueId());
+    return it != plain_.end() && it->second.opaque && it->second.revision == data.revision() &&
+           it->second.width == data.width() && it->second.height == data.height();
+}
+
 void TextureCache::endFrame(std::uint64_t keepFrames) {
     ++frame_;
     // Transformed copies follow tweened transforms, so they go as soon as they are not drawn.

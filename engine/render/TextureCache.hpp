@@ -34,6 +34,8 @@ public:
     Texture getTransformed(const BitmapData& data, const ColorTransform& transform);
     // Ends a frame: textures unused for `keepFrames` frames are freed.
     void endFrame(std::uint64_t keepFrames = 600);
+    // True when `data` is uploaded as it is now and has no pixel below alpha 255.
+    bool knownOpaque(const BitmapData& data) const;
     std::size_t size() const { return plain_.size() + transformed_.size(); }
     std::uint64_t uploads() const { return uploads_; }
 
