@@ -43,9 +43,10 @@ void fullFrame(benchmark::State& state) {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // The median of the repetitions.
         for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                usPerFrame[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations) * 1e6;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                usPerFrame[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> usPerFrame;
@@ -53,8 +54,8 @@ public:
 
 }  // namespace
 
-BENCHMARK(idleFrame)->Name("frame/idle")->Unit(benchmark::kMicrosecond);
-BENCHMARK(fullFrame)->Name("frame/full_redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK(idleFrame)->Name("frame/idle")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(fullFrame)->Name("frame/full_redraw")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

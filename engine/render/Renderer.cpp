@@ -38,6 +38,8 @@ const BitmapData* shownData(const DisplayObject& node) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool Renderer::anyStale(const DisplayObject& node) const {
@@ -171,10 +173,21 @@ void Renderer::drawImage(const BitmapData& data, const SDL_Rect& source, const R
     const ColorTransform& ct = state.colour;
     TextureCache::Texture tex;
     Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_Rect src = source;
+    // Whole-number enlargements in software: copy from a pre-enlarged texture, no stretching.
+    int fx = source.w > 0 ? dst.w / source.w : 0, fy = source.h > 0 ? dst.h / source.h : 0;
+    bool prescale = software_ && !ct.hasOffsets() && fx >= 1 && fy >= 1 && (fx > 1 || fy > 1) &&
+                    dst.w == source.w * fx && dst.h == source.h * fy &&
+                    static_cast<long long>(data.width()) * fx * data.height() * fy <= kMaxPrescaledPixels;
     if (ct.hasOffsets()) {
         tex = textures_.getTransformed(data, ct);
     } else {
-        tex = textures_.get(data);
+        if (prescale) {
+            tex = textures_.getScaled(data, fx, fy);
+            src = {source.x * fx, source.y * fy, dst.w, dst.h};
+        } else {
+            tex = textures_.get(data);
+        }
         r = toByte(ct.redMultiplier);
         g = toByte(ct.greenMultiplier);
         b = toByte(ct.blueMultiplier);
@@ -188,8 +201,8 @@ void Renderer::drawImage(const BitmapData& data, const SDL_Rect& source, const R
     int flip = SDL_FLIP_NONE;
     if (state.transform.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (state.transform.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, tex.texture, &source, &dst);
-    else SDL_RenderCopyEx(renderer_, tex.texture, &source, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, tex.texture, &src, &dst);
+    else SDL_RenderCopyEx(renderer_, tex.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++drawCalls_;
 }
 
