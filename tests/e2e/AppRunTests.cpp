@@ -62,6 +62,15 @@ TEST(AppRun, size_and_script_are_followed) {
     EXPECT_NE(output().find("leaving the app"), std::string::npos);
 }
 
+TEST(AppRun, log_file_holds_the_platform_values_given) {
+    fs::path log = workDir() / "run.log";
+    fs::remove(log);
+    ASSERT_EQ(runApp("--headless --frames 3 --lang es-ES --os Android --log " + log.string()), 0) << output();
+    std::ifstream in(log);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("app: headless stage 720x1280, language es, OS Android"), std::string::npos) << text;
+}
+
 TEST(AppRun, bad_flags_exit_with_2_and_say_why) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"--no-such-flag", "unknown option '--no-such-flag'"},
