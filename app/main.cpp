@@ -1,4 +1,6 @@
 // brellmoor: the game's entry point. Reads the flags, then runs the window or a headless session.
+#include <SDL.h>
+
 #include <cstdio>
 #include <exception>
 
@@ -27,12 +29,14 @@ int main(int argc, char** argv) {
         }
     }
     options.platform.openUrlsExternally = !options.headless;
+    int code = 1;
     try {
         engine::App app(options, [](engine::App& a) { demo::build(a.stage()); });
-        return app.run();
+        code = app.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brellmoor: %s\n", e.what());
         if (!options.headless) std::fprintf(stderr, "brellmoor: without a display, run: brellmoor --headless --frames 120\n");
-        return 1;
     }
+    SDL_Quit();
+    return code;
 }

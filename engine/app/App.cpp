@@ -147,6 +147,7 @@ void App::step() {
     if (forceRender_ || renderer_->needsRender(*stage_)) {
         renderer_->render(*stage_);
         if (window_) SDL_RenderPresent(sdlRenderer_);
+        else SDL_RenderFlush(sdlRenderer_);
         forceRender_ = false;
         ++renders_;
     }

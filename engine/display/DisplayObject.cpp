@@ -147,7 +147,7 @@ void DisplayObject::dispatchHere(Event& event) {
         // A listener removed by an earlier one in this dispatch does not run.
         if (!listeners_ || !listeners_->contains(id)) continue;
         event.currentTarget = this;
-        if (event.type <= EventType::PointerMove) {
+        if (isPointerEvent(event.type)) {
             Point local = globalToLocal({event.stageX, event.stageY});
             event.localX = local.x;
             event.localY = local.y;

@@ -21,6 +21,11 @@ enum class EventType {
     Deactivate,
 };
 
+inline bool isPointerEvent(EventType type) {
+    return type == EventType::PointerDown || type == EventType::PointerUp || type == EventType::Click ||
+           type == EventType::PointerMove;
+}
+
 struct Event {
     EventType type = EventType::EnterFrame;
     // The object the event is about; currentTarget is the one whose listener runs now.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/Log.hpp"
 
@@ -111,7 +112,12 @@ std::string Platform::privateStorageDir() const {
 
 std::string Platform::assetsDir() const { return appDir_ + "/assets"; }
 
+Platform::~Platform() {
+    for (int pid : openers_) waitpid(pid, nullptr, WNOHANG);
+}
+
 void Platform::openUrl(const std::string& url) {
+    std::erase_if(openers_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
     openedUrls_.push_back(url);
     Log::line("platform: open URL " + url);
     if (!settings_.openUrlsExternally) return;
@@ -127,9 +133,8 @@ void Platform::openUrl(const std::string& url) {
         Log::line("platform: cannot start xdg-open");
         return;
     }
-    // xdg-open hands the URL to the browser and returns at once.
-    int status = 0;
-    waitpid(pid, &status, 0);
+    // Some desktops keep xdg-open running as long as the browser: never wait for it here.
+    openers_.push_back(pid);
 }
 
 void Platform::quit() {

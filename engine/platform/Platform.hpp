@@ -27,6 +27,9 @@ struct PlatformSettings {
 class Platform {
 public:
     explicit Platform(PlatformSettings settings = {});
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
 
     // The platform of the running app; tests make their own and set it current.
     static Platform& current();
@@ -64,6 +67,8 @@ private:
     std::string dataDir_;
     std::string appDir_;
     std::vector<std::string> openedUrls_;
+    // URL openers still running; reaped without waiting.
+    std::vector<int> openers_;
     bool quitRequested_ = false;
     std::function<void()> quitHandler_;
 };

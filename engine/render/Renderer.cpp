@@ -38,6 +38,8 @@ const BitmapData* shownData(const DisplayObject& node) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool Renderer::anyStale(const DisplayObject& node) const {
@@ -54,13 +56,43 @@ bool Renderer::anyStale(const DisplayObject& node) const {
 
 bool Renderer::needsRender(const DisplayObject& root) const { return root.treeChanged() || anyStale(root); }
 
+bool Renderer::firstDrawCoversTarget(const DisplayObject& root) const {
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    // With window scaling the borders outside the stage need clearing too.
+    if (w != 0 || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    const DisplayObject* node = &root;
+    Transform2D t;
+    ColorTransform ct;
+    while (node) {
+        if (!node->visible() || node->isMask() || node->alpha() < 1.0 || node->mask() || node->clipRect())
+            return false;
+        if (const Graphics* g = node->graphicsOrNull(); g && !g->empty()) return false;
+        t = t.combine(node->localTransform());
+        ct = ct.concat(node->colorTransform());
+        if (auto* b = dynamic_cast<const Bitmap*>(node)) {
+            const BitmapData* d = b->bitmapData().get();
+            // Only art already uploaded and known to be opaque at its current revision counts.
+            if (!d || !textures_.knownOpaque(*d) || !ct.isIdentity()) return false;
+            SDL_Rect dst = toPixels(t.apply(b->contentBounds()));
+            return dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= w && dst.y + dst.h >= h;
+        }
+        const DisplayObjectContainer* c = node->asContainer();
+        node = c && c->numChildren() > 0 ? c->getChildAt(0) : nullptr;
+    }
+    return false;
+}
+
 void Renderer::render(DisplayObject& root, std::uint32_t background) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClipped_ = false;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF,
-                           background >> 24);
-    SDL_RenderClear(renderer_);
+    // An opaque picture under everything (the usual background) makes the clear redundant.
+    if (!firstDrawCoversTarget(root)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF,
+                               background >> 24);
+        SDL_RenderClear(renderer_);
+    }
     drawCalls_ = 0;
     drawnRevisions_.clear();
     rootToTarget_ = {};
@@ -141,10 +173,21 @@ void Renderer::drawImage(const BitmapData& data, const SDL_Rect& source, const R
     const ColorTransform& ct = state.colour;
     TextureCache::Texture tex;
     Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_Rect src = source;
+    // Whole-number enlargements in software: copy from a pre-enlarged texture, no stretching.
+    int fx = source.w > 0 ? dst.w / source.w : 0, fy = source.h > 0 ? dst.h / source.h : 0;
+    bool prescale = software_ && !ct.hasOffsets() && fx >= 1 && fy >= 1 && (fx > 1 || fy > 1) &&
+                    dst.w == source.w * fx && dst.h == source.h * fy &&
+                    static_cast<long long>(data.width()) * fx * data.height() * fy <= kMaxPrescaledPixels;
     if (ct.hasOffsets()) {
         tex = textures_.getTransformed(data, ct);
     } else {
-        tex = textures_.get(data);
+        if (prescale) {
+            tex = textures_.getScaled(data, fx, fy);
+            src = {source.x * fx, source.y * fy, dst.w, dst.h};
+        } else {
+            tex = textures_.get(data);
+        }
         r = toByte(ct.redMultiplier);
         g = toByte(ct.greenMultiplier);
         b = toByte(ct.blueMultiplier);
@@ -158,8 +201,8 @@ void Renderer::drawImage(const BitmapData& data, const SDL_Rect& source, const R
     int flip = SDL_FLIP_NONE;
     if (state.transform.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (state.transform.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, tex.texture, &source, &dst);
-    else SDL_RenderCopyEx(renderer_, tex.texture, &source, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, tex.texture, &src, &dst);
+    else SDL_RenderCopyEx(renderer_, tex.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++drawCalls_;
 }
 

@@ -1,6 +1,7 @@
 // Draws a display tree with an SDL renderer: nearest-neighbour always, blending off for
 // opaque art, alpha and colour transforms through texture modulation where it can express
-// them, clip rects for clip rectangles and masks.
+// them, clip rects for clip rectangles and masks. On a software renderer, bitmaps drawn at a
+// whole-number scale come from pre-enlarged textures (a copy is much cheaper than a stretch).
 #pragma once
 
 #include <SDL.h>
@@ -50,9 +51,14 @@ private:
     void drawImage(const BitmapData& data, const SDL_Rect& source, const Rect& dest, const State& state);
     void applyClip(const State& state);
     bool anyStale(const DisplayObject& node) const;
+    bool firstDrawCoversTarget(const DisplayObject& root) const;
+
+    // Larger enlargements are stretched at draw time rather than kept in memory.
+    static constexpr long long kMaxPrescaledPixels = 4'194'304;
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
+    bool software_ = false;
     SDL_Rect currentClip_{0, 0, 0, 0};
     bool currentClipped_ = false;
     int drawCalls_ = 0;

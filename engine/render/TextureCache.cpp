@@ -12,35 +12,41 @@ namespace engine {
 TextureCache::~TextureCache() {
     for (auto& [id, e] : plain_) SDL_DestroyTexture(e.texture);
     for (auto& [key, e] : transformed_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : scaled_) SDL_DestroyTexture(e.texture);
 }
 
-bool TextureCache::upload(Entry& entry, const BitmapData& data, const ColorTransform* transform) {
-    if (entry.texture && (entry.width != data.width() || entry.height != data.height())) {
+bool TextureCache::uploadPixels(Entry& entry, int width, int height, const std::uint32_t* pixels) {
+    if (entry.texture && (entry.width != width || entry.height != height)) {
         SDL_DestroyTexture(entry.texture);
         entry.texture = nullptr;
     }
     if (!entry.texture) {
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data.width(),
-                                          data.height());
+        entry.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!entry.texture) {
             if (!failureLogged_) Log::line(std::string("renderer: cannot create a texture: ") + SDL_GetError());
             failureLogged_ = true;
             return false;
         }
-        entry.width = data.width();
-        entry.height = data.height();
+        entry.width = width;
+        entry.height = height;
     }
-    const void* pixels = data.pixels().data();
+    SDL_UpdateTexture(entry.texture, nullptr, pixels, width * 4);
+    ++uploads_;
+    return true;
+}
+
+bool TextureCache::upload(Entry& entry, const BitmapData& data, const ColorTransform* transform) {
+    const std::uint32_t* pixels = data.pixels().data();
     std::vector<std::uint32_t> changed;
     if (transform) {
         changed.reserve(data.pixels().size());
         for (std::uint32_t c : data.pixels()) changed.push_back(transform->apply(c));
         pixels = changed.data();
     }
-    SDL_UpdateTexture(entry.texture, nullptr, pixels, data.width() * 4);
+    if (!uploadPixels(entry, data.width(), data.height(), pixels)) return false;
     entry.revision = data.revision();
     entry.opaque = !transform && data.isFullyOpaque();
-    ++uploads_;
     return true;
 }
 
@@ -64,6 +70,36 @@ TextureCache::Texture TextureCache::getTransformed(const BitmapData& data, const
     return {e.texture, false};
 }
 
+TextureCache::Texture TextureCache::getScaled(const BitmapData& data, int fx, int fy) {
+    if (data.isEmpty() || fx < 1 || fy < 1) return {};
+    Entry& e = scaled_[ScaleKey{data.uniqueId(), fx, fy}];
+    if (!e.texture || e.revision != data.revision()) {
+        const int w = data.width() * fx, h = data.height() * fy;
+        std::vector<std::uint32_t> big(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        const auto& src = data.pixels();
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = src.data() + static_cast<std::size_t>(y / fy) * data.width();
+            std::uint32_t* out = big.data() + static_cast<std::size_t>(y) * w;
+            for (int x = 0; x < w; ++x) out[x] = row[x / fx];
+        }
+        if (!uploadPixels(e, w, h, big.data())) return {};
+        e.revision = data.revision();
+        e.opaque = data.isFullyOpaque();
+    }
+    e.lastUsed = frame_;
+    return {e.texture, e.opaque};
+}
+
+bool TextureCache::knownOpaque(const BitmapData& data) const {
+    auto it = plain_.find(data.uniqueId());
+    if (it != plain_.end() && it->second.texture && it->second.revision == data.revision() &&
+        it->second.width == data.width() && it->second.height == data.height())
+        return it->second.opaque;
+    auto scaled = scaled_.lower_bound(ScaleKey{data.uniqueId(), 0, 0});
+    return scaled != scaled_.end() && std::get<0>(scaled->first) == data.uniqueId() && scaled->second.texture &&
+           scaled->second.revision == data.revision() && scaled->second.opaque;
+}
+
 void TextureCache::endFrame(std::uint64_t keepFrames) {
     ++frame_;
     // Transformed copies follow tweened transforms, so they go as soon as they are not drawn.
@@ -71,6 +107,14 @@ void TextureCache::endFrame(std::uint64_t keepFrames) {
         if (frame_ - it->second.lastUsed > 2) {
             SDL_DestroyTexture(it->second.texture);
             it = transformed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastUsed > 2) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
         } else {
             ++it;
         }

@@ -32,9 +32,14 @@ public:
     // The texture of `data` as it is now; null texture when it cannot be made (logged once).
     Texture get(const BitmapData& data);
     Texture getTransformed(const BitmapData& data, const ColorTransform& transform);
+    // The texture of `data` enlarged by whole factors (nearest-neighbour). A software renderer
+    // copies an unscaled texture several times faster than it stretches one.
+    Texture getScaled(const BitmapData& data, int factorX, int factorY);
     // Ends a frame: textures unused for `keepFrames` frames are freed.
     void endFrame(std::uint64_t keepFrames = 600);
-    std::size_t size() const { return plain_.size() + transformed_.size(); }
+    // True when `data` is uploaded as it is now and has no pixel below alpha 255.
+    bool knownOpaque(const BitmapData& data) const;
+    std::size_t size() const { return plain_.size() + transformed_.size() + scaled_.size(); }
     std::uint64_t uploads() const { return uploads_; }
 
 private:
@@ -47,12 +52,15 @@ private:
         std::uint64_t lastUsed = 0;
     };
     using TransformKey = std::tuple<std::uint64_t, double, double, double, double, double, double, double, double>;
+    using ScaleKey = std::tuple<std::uint64_t, int, int>;
 
     bool upload(Entry& entry, const BitmapData& data, const ColorTransform* transform);
+    bool uploadPixels(Entry& entry, int width, int height, const std::uint32_t* pixels);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> plain_;
     std::map<TransformKey, Entry> transformed_;
+    std::map<ScaleKey, Entry> scaled_;
     std::uint64_t frame_ = 0;
     std::uint64_t uploads_ = 0;
     bool failureLogged_ = false;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/testing/ReadPng.hpp"
 #include "graphics/BitmapData.hpp"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(AppRun, headless_run_writes_a_snapshot) {
         << output();
     ASSERT_TRUE(fs::exists(png));
     EXPECT_GT(fs::file_size(png), 0u);
-    engine::BitmapData shot = engine::BitmapData::loadPng(png.string());
+    engine::BitmapData shot = engine::testing::readPng(png.string());
     EXPECT_EQ(shot.width(), 720);
     EXPECT_EQ(shot.height(), 1280);
     EXPECT_NE(shot.opaqueBounds(), engine::PixelRect{});
@@ -57,8 +58,17 @@ TEST(AppRun, size_and_script_are_followed) {
                      (workDir() / "data").string()),
               0)
         << output();
-    EXPECT_EQ(engine::BitmapData::loadPng(png.string()).width(), 360);
+    EXPECT_EQ(engine::testing::readPng(png.string()).width(), 360);
     EXPECT_NE(output().find("leaving the app"), std::string::npos);
+}
+
+TEST(AppRun, log_file_holds_the_platform_values_given) {
+    fs::path log = workDir() / "run.log";
+    fs::remove(log);
+    ASSERT_EQ(runApp("--headless --frames 3 --lang es-ES --os Android --log " + log.string()), 0) << output();
+    std::ifstream in(log);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("app: headless stage 720x1280, language es, OS Android"), std::string::npos) << text;
 }
 
 TEST(AppRun, bad_flags_exit_with_2_and_say_why) {

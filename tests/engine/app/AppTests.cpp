@@ -9,6 +9,7 @@
 #include "display/Bitmap.hpp"
 #include "display/Shape.hpp"
 #include "events/KeyCode.hpp"
+#include "engine/testing/ReadPng.hpp"
 #include "graphics/BitmapData.hpp"
 #include "time/Time.hpp"
 
@@ -120,8 +121,8 @@ TEST(App, run_stops_at_the_frame_limit_and_takes_snapshots_on_time) {
     });
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(app.frameCount(), 90u);
-    EXPECT_EQ(BitmapData::loadPng(early).getPixel(5, 5), 0xFF00FF00u);
-    EXPECT_EQ(BitmapData::loadPng(late).getPixel(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(testing::readPng(early).getPixel(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(testing::readPng(late).getPixel(5, 5), 0xFFFF0000u);
 }
 
 TEST(App, a_snapshot_whose_time_never_comes_fails_the_run) {

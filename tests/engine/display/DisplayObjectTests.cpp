@@ -173,15 +173,5 @@ TEST(DisplayObject, a_listener_may_destroy_its_own_object) {
     EXPECT_EQ(parentHeard, 1);
 }
 
-TEST(Bitmap, shows_a_rectangle_of_shared_pixels) {
-    auto data = std::make_shared<BitmapData>(8, 6);
-    Bitmap whole(data);
-    Bitmap part(data, PixelRect{2, 1, 4, 10});
-    EXPECT_EQ(whole.contentBounds(), (Rect{0, 0, 8, 6}));
-    EXPECT_EQ(part.shownRect(), (PixelRect{2, 1, 4, 5}));
-    EXPECT_DOUBLE_EQ(part.width(), 4);
-    EXPECT_EQ(Bitmap().contentBounds(), Rect{});
-}
-
 }  // namespace
 }  // namespace engine

@@ -145,6 +145,60 @@ TEST(Renderer, nine_slice_keeps_corners) {
     EXPECT_EQ(out.getPixel(5, 3), 0xFF00FF00u);
 }
 
+TEST(Renderer, whole_number_scales_of_a_part_and_mirrored_match_the_art) {
+    Stage stage(6, 6);
+    auto* part = stage.addChild(std::make_unique<Bitmap>(checker(), PixelRect{1, 0, 1, 2}));
+    part->setScale(3);
+    auto* mirrored = stage.addChild(std::make_unique<Bitmap>(checker()));
+    mirrored->setScaleX(-1.5);
+    mirrored->setScaleY(3);
+    mirrored->setX(6);
+    BitmapData out = shot(stage);
+    EXPECT_EQ(out.getPixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(out.getPixel(2, 2), 0xFF00FF00u);
+    EXPECT_EQ(out.getPixel(1, 4), 0xFFFFFFFFu);
+    // Mirrored at 1.5: green on the left (x 3), red on the right (x 5).
+    EXPECT_EQ(out.getPixel(3, 0), 0xFF00FF00u);
+    EXPECT_EQ(out.getPixel(5, 0), 0xFFFF0000u);
+    EXPECT_EQ(out.getPixel(5, 5), 0xFF0000FFu);
+}
+
+struct SoftwareTarget {
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    SoftwareTarget(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl(SDL_CreateSoftwareRenderer(surface)) {}
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    std::uint32_t pixel(int x, int y) const {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    }
+};
+
+TEST(Renderer, an_opaque_background_replaces_the_clear_until_it_gains_transparency) {
+    SoftwareTarget target(4, 4);
+    ASSERT_NE(target.sdl, nullptr);
+    Renderer r(target.sdl);
+    Stage stage(4, 4);
+    auto background = std::make_shared<BitmapData>(2, 2, 0xFF0000FF);
+    stage.addChild(std::make_unique<Bitmap>(background))->setScale(2);
+    auto* red = stage.addChild(std::make_unique<Shape>());
+    red->graphics().fillRect(0, 0, 1, 1, 0xFF0000);
+    r.render(stage);
+    r.render(stage);
+    EXPECT_EQ(target.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(target.pixel(3, 3), 0xFF0000FFu);
+    stage.removeChild(red);
+    background->setPixel(0, 0, 0x00000000);
+    r.render(stage);
+    // Cleared to black first: no trace of the red square under the now transparent corner.
+    EXPECT_EQ(target.pixel(0, 0), 0xFF000000u);
+    EXPECT_EQ(target.pixel(3, 3), 0xFF0000FFu);
+}
+
 TEST(Renderer, textures_are_cached_and_reuploaded_on_new_pixels) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "display/Sprite.hpp"
+#include "engine/testing/ReadPng.hpp"
 #include "events/KeyCode.hpp"
 
 namespace engine::testing {
@@ -83,7 +84,7 @@ TEST(Driver, snapshot_writes_the_stage) {
     d.advanceFrames(1);
     auto path = (std::filesystem::temp_directory_path() / "brellmoor-driver.png").string();
     d.snapshot(path);
-    BitmapData png = BitmapData::loadPng(path);
+    BitmapData png = readPng(path);
     EXPECT_EQ(png.width(), 60);
     EXPECT_EQ(png.getPixel(15, 15), 0xFF448844u);
     EXPECT_EQ(png.getPixel(5, 5), 0xFF000000u);
