@@ -13,7 +13,7 @@ std::unique_ptr<XMLDataModel>& instance() {
 }
 
 std::string trimmed(const char* text) {
-    std::string s(text);
+    std::string s(text ? text : "");
     auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return "";
     auto e = s.find_last_not_of(" \t\r\n");
@@ -40,6 +40,8 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
     }
 }
 }  // namespace
+
+std::string XMLDataModel::elementText(const pugi::xml_node& element) { return trimmed(element.text().get()); }
 
 XMLDataModel& XMLDataModel::getInstance() {
     auto& model = instance();
@@ -81,7 +83,7 @@ pugi::xml_node XMLDataModel::charInLanguage(const std::string& lang, const std::
 std::string XMLDataModel::getClue(const std::string& idPersonaje, int clueNum) const {
     auto ch = charInLanguage(Lang::getInstance().getLang(), idPersonaje);
     auto text = ch.find_child_by_attribute("text", "id", ("clue" + std::to_string(clueNum)).c_str());
-    return text ? trimmed(text.text().get()) : "";
+    return text ? elementText(text) : "";
 }
 
 std::string XMLDataModel::getLabel(const std::string& idPersonaje) const {

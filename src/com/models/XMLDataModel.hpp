@@ -21,6 +21,9 @@ public:
     static inline const std::string LEVELS_FILE = "assets/levels.xml";
     static std::string characterFile(const std::string& lang) { return "assets/text/tarnwick_" + lang + ".xml"; }
 
+    // An element's text without leading and trailing white space, as the game reads every text.
+    static std::string elementText(const pugi::xml_node& element);
+
     explicit XMLDataModel(Token);
     static XMLDataModel& getInstance();
     static void destroyInstance();

@@ -57,14 +57,6 @@ double numberOf(const engine::SqlRow& row, const std::string& column) {
     return row.getReal(column);
 }
 
-std::string trimmed(const char* raw) {
-    std::string s(raw);
-    auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
 std::string withoutBlanks(std::string s) {
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
     return s;
@@ -180,11 +172,15 @@ void TWDataBase::setAside(const std::string& why) {
     engine::Log::line("[DB] " + why + "; kept it as " + aside + " and started a new save");
 }
 
-void TWDataBase::queueNewFile() {
+void TWDataBase::queueSchemaSteps() {
     thread_->addMethod([this] { createTableInfo(); }, "createTableInfo");
     thread_->addMethod([this] { createTableRurure(); }, "createTableRurure");
     thread_->addMethod([this] { createTableUser(); }, "createTableUser");
     thread_->addMethod([this] { createTableAchievements(); }, "createTableAchievements");
+}
+
+void TWDataBase::queueNewFile() {
+    queueSchemaSteps();
     thread_->addMethod([this] { initUser(); }, "initUser");
     thread_->addMethod([this] { initInfo(); }, "initInfo");
     thread_->addMethod([this] { initGCAchievements(); }, "initGCAchievements");
@@ -193,10 +189,7 @@ void TWDataBase::queueNewFile() {
 }
 
 void TWDataBase::queueExistingFile() {
-    thread_->addMethod([this] { createTableInfo(); }, "createTableInfo");
-    thread_->addMethod([this] { createTableRurure(); }, "createTableRurure");
-    thread_->addMethod([this] { createTableUser(); }, "createTableUser");
-    thread_->addMethod([this] { createTableAchievements(); }, "createTableAchievements");
+    queueSchemaSteps();
     thread_->addMethod([this] { checkDataBaseVersion(); }, "checkDataBaseVersion");
 }
 
@@ -279,25 +272,28 @@ void TWDataBase::initGCAchievements() {
     updateGCAchievements(fresh);
 }
 
+TWDataBase::PersonajeRecord TWDataBase::recordOf(const pugi::xml_node& ch, const std::string& levelId) {
+    PersonajeRecord r;
+    r.name = withoutBlanks(ch.attribute("id").value());
+    r.level = levelId;
+    r.label = ch.attribute("label").value();
+    r.state = ch.attribute("state").value();
+    r.clue1 = XMLDataModel::elementText(ch.find_child_by_attribute("text", "id", "clue1"));
+    r.clue2 = XMLDataModel::elementText(ch.find_child_by_attribute("text", "id", "clue2"));
+    auto clue3 = ch.find_child_by_attribute("text", "id", "clue3");
+    r.clue3_word = wholeNumber(clue3.attribute("word").value());
+    r.clue3_text = XMLDataModel::elementText(clue3);
+    r.version = wholeNumber(ch.attribute("v").value());
+    return r;
+}
+
 void TWDataBase::initParsePersonajes() {
     personajes_.clear();
     insertIndex_ = 0;
     for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
         std::string levelId = level.attribute("id").value();
         for (auto ch : level.children()) {
-            if (ch.type() != pugi::node_element) continue;
-            PersonajeRecord r;
-            r.name = withoutBlanks(ch.attribute("id").value());
-            r.level = levelId;
-            r.label = ch.attribute("label").value();
-            r.state = ch.attribute("state").value();
-            r.clue1 = trimmed(ch.find_child_by_attribute("text", "id", "clue1").text().get());
-            r.clue2 = trimmed(ch.find_child_by_attribute("text", "id", "clue2").text().get());
-            auto clue3 = ch.find_child_by_attribute("text", "id", "clue3");
-            r.clue3_word = wholeNumber(clue3.attribute("word").value());
-            r.clue3_text = trimmed(clue3.text().get());
-            r.version = wholeNumber(ch.attribute("v").value());
-            personajes_.push_back(std::move(r));
+            if (ch.type() == pugi::node_element) personajes_.push_back(recordOf(ch, levelId));
         }
     }
 }
@@ -332,17 +328,8 @@ void TWDataBase::checkDataBaseVersion() {
             int number = levelId.size() > 5 ? wholeNumber(levelId.c_str() + 5) : 0;
             if (number <= k) continue;
             for (auto ch : level.children("char")) {
-                PersonajeRecord r;
-                r.name = withoutBlanks(ch.attribute("id").value());
-                r.level = levelId;
-                r.label = ch.attribute("label").value();
-                r.state = Constants::ACTIVE;
-                r.clue1 = trimmed(ch.find_child_by_attribute("text", "id", "clue1").text().get());
-                r.clue2 = trimmed(ch.find_child_by_attribute("text", "id", "clue2").text().get());
-                auto clue3 = ch.find_child_by_attribute("text", "id", "clue3");
-                r.clue3_word = wholeNumber(clue3.attribute("word").value());
-                r.clue3_text = trimmed(clue3.text().get());
-                r.version = wholeNumber(ch.attribute("v").value());
+                PersonajeRecord r = recordOf(ch, levelId);
+                r.state = Constants::ACTIVE;  // an added level starts unsolved whatever the file says
                 insertPersonajeIntoDB(r);
             }
         }

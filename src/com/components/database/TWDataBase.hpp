@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "com/models/CharacterModel.hpp"
 #include "com/models/GameCenterAchievementsModel.hpp"
 #include "com/models/UserModel.hpp"
@@ -81,6 +83,7 @@ private:
     void openOrSetAside();
     bool isCompleteSave();
     void setAside(const std::string& why);
+    void queueSchemaSteps();
     void queueNewFile();
     void queueExistingFile();
     void onFinishThread();
@@ -96,6 +99,7 @@ private:
     bool runPersonajes();
     void checkDataBaseVersion();
     void insertPersonajeIntoDB(const PersonajeRecord& record);
+    static PersonajeRecord recordOf(const pugi::xml_node& ch, const std::string& levelId);
     void updateUserColumn(const std::string& prop, engine::SqlValue value, bool asFlag);
 
     // One write: its own transaction, or a part of the one runInTransaction holds open.
