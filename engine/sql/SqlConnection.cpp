@@ -10,13 +10,6 @@
 
 namespace engine {
 
-namespace {
-std::string shortened(std::string_view sql) {
-    constexpr std::size_t limit = 80;
-    if (sql.size() <= limit) return std::string(sql);
-    return std::string(sql.substr(0, limit)) + "...";
-}
-}  // namespace
 
 SqlConnection::SqlConnection(const std::string& path, SqlOpenMode mode) { open(path, mode); }
 
@@ -76,19 +69,19 @@ sqlite3* SqlConnection::requireOpen(std::string_view action) const {
 }
 
 void SqlConnection::exec(std::string_view sql) {
-    sqlite3* db = requireOpen("exec " + shortened(sql));
+    sqlite3* db = requireOpen("exec " + SqlError::shortened(sql));
     std::string text(sql);
     char* error = nullptr;
     int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errmsg(db);
         sqlite3_free(error);
-        throw SqlError(path_ + ": exec " + shortened(sql), message, rc & 0xFF, sqlite3_extended_errcode(db));
+        throw SqlError(path_ + ": exec " + SqlError::shortened(sql), message, rc & 0xFF, sqlite3_extended_errcode(db));
     }
 }
 
 SqlStatement SqlConnection::prepare(std::string_view sql) {
-    return SqlStatement(requireOpen("prepare " + shortened(sql)), sql, path_);
+    return SqlStatement(requireOpen("prepare " + SqlError::shortened(sql)), sql, path_);
 }
 
 void SqlConnection::begin() { exec("BEGIN"); }

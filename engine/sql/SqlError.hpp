@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,6 +17,13 @@ public:
           extendedCode_(extendedCode < 0 ? code : extendedCode) {}
 
     // sqlite's own text, without the context.
+    // A statement cut to a length that fits in one log line.
+    static std::string shortened(std::string_view sql) {
+        constexpr std::size_t limit = 80;
+        if (sql.size() <= limit) return std::string(sql);
+        return std::string(sql.substr(0, limit)) + "...";
+    }
+
     const std::string& sqliteMessage() const { return message_; }
     // The primary result code (SQLITE_NOTADB, SQLITE_CANTOPEN, ...).
     int code() const { return code_; }

@@ -11,11 +11,6 @@
 namespace engine {
 
 namespace {
-std::string shortened(std::string_view sql) {
-    constexpr std::size_t limit = 80;
-    if (sql.size() <= limit) return std::string(sql);
-    return std::string(sql.substr(0, limit)) + "...";
-}
 
 bool onlyBlanksAndSemicolons(const char* text) {
     for (; text && *text; ++text) {
@@ -46,15 +41,15 @@ SqlStatement::SqlStatement(sqlite3* db, std::string_view sql, std::string where)
         std::string message = sqlite3_errmsg(db_);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw SqlError(where_ + ": prepare " + shortened(sql_), message, rc & 0xFF);
+        throw SqlError(where_ + ": prepare " + SqlError::shortened(sql_), message, rc & 0xFF);
     }
     if (!stmt_) {
-        throw SqlError(where_ + ": prepare " + shortened(sql_), "the text holds no statement", SQLITE_MISUSE);
+        throw SqlError(where_ + ": prepare " + SqlError::shortened(sql_), "the text holds no statement", SQLITE_MISUSE);
     }
     if (!onlyBlanksAndSemicolons(tail)) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw SqlError(where_ + ": prepare " + shortened(sql_),
+        throw SqlError(where_ + ": prepare " + SqlError::shortened(sql_),
                        "the text holds more than one statement; prepare them one by one", SQLITE_MISUSE);
     }
     int count = sqlite3_bind_parameter_count(stmt_);
@@ -63,7 +58,7 @@ SqlStatement::SqlStatement(sqlite3* db, std::string_view sql, std::string where)
         if (!name || name[0] == '?') {
             sqlite3_finalize(stmt_);
             stmt_ = nullptr;
-            throw SqlError(where_ + ": prepare " + shortened(sql_),
+            throw SqlError(where_ + ": prepare " + SqlError::shortened(sql_),
                            "positional parameter " + std::to_string(i) + " is not allowed; use :name parameters",
                            SQLITE_MISUSE);
         }
@@ -92,7 +87,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
 void SqlStatement::fail(const std::string& action, int rc) const {
     std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     if ((rc & 0xFF) == SQLITE_RANGE || (rc & 0xFF) == SQLITE_MISUSE) message = sqlite3_errstr(rc);
-    throw SqlError(where_ + ": " + action + " in " + shortened(sql_), message, rc & 0xFF,
+    throw SqlError(where_ + ": " + action + " in " + SqlError::shortened(sql_), message, rc & 0xFF,
                    db_ ? sqlite3_extended_errcode(db_) : rc);
 }
 
@@ -106,7 +101,7 @@ int SqlStatement::indexOf(std::string_view name) const {
     if (index == 0) {
         std::string known;
         for (const auto& p : parameterNames()) known += (known.empty() ? "" : ", ") + p;
-        throw SqlError(where_ + ": bind " + std::string(name) + " in " + shortened(sql_),
+        throw SqlError(where_ + ": bind " + std::string(name) + " in " + SqlError::shortened(sql_),
                        "the statement has no parameter of that name (it has: " + (known.empty() ? "none" : known) +
                            ")",
                        SQLITE_RANGE);
@@ -166,7 +161,7 @@ bool SqlStatement::step() {
     std::string message = sqlite3_errmsg(db_);
     int extended = sqlite3_extended_errcode(db_);
     sqlite3_reset(stmt_);
-    throw SqlError(where_ + ": step " + shortened(sql_), message, rc & 0xFF, extended);
+    throw SqlError(where_ + ": step " + SqlError::shortened(sql_), message, rc & 0xFF, extended);
 }
 
 SqlRow SqlStatement::row() const {
