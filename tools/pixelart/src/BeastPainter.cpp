@@ -195,6 +195,19 @@ void BeastPainter::paintSerpent() {
         b_.paint(b_.mask().polygon({{29, 16}, {33, 19}, {30, 19}}), c("white"), Finish::flat, false);
         return;
     }
+    if (pose == "rise") {
+        // A stout snake lying along the ground, head raised at the front.
+        b_.paint(b_.mask().line(3, 40, 10, 38, 2.5), col);
+        b_.paint(b_.mask().ellipse(19, 35, 11, 7), col);
+        b_.paint(b_.mask().ellipse(19, 39, 9, 2.5), belly, Finish::flat, false);
+        for (int x = 12; x < 28; x += 4) b_.dot(x, 31, Palette::shadeOf(col));
+        b_.paint(b_.mask().ellipse(29, 29, 5, 4.5), col);
+        int ey = 27;
+        b_.dot(30, ey, d.flag("face", "glow") ? d.colour("face", 0, c("yellow")) : Palette::ink);
+        b_.line(31, 31, 34, 31, 1, Palette::ink);
+        b_.dot(35, 31, c("red"));
+        return;
+    }
     // coils at the bottom
     Mask coils = b_.mask().ellipse(18, 40, 15, 4.5).ellipse(17, 35, 11, 4);
     b_.paint(coils, col);

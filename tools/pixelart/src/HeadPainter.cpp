@@ -169,6 +169,7 @@ void HeadPainter::face(const Box& h, bool human) {
     } else {
         b_.line(x - 1, my, x + 1, my, 1, mouth);
     }
+    if (d.flag("face", "beak")) b_.paint(b_.mask().polygon({{x - 2.5, my - 1.0}, {x + 3.5, my - 1.0}, {x + 0.5, my + 2.0}}), c("yellow"), Finish::flat, true);
     if (d.flag("face", "fangs")) { b_.dot(x - 1, my + 1, c("white")); b_.dot(x + 1, my + 1, c("white")); }
     if (d.flag("face", "tusks")) {
         b_.rect(x - 3, my - 1, x - 3, my, c("white"), Finish::flat, false);

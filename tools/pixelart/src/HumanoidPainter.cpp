@@ -315,6 +315,10 @@ void HumanoidPainter::torso(const Layout& l) {
     if (d.has("emblem")) {
         PropPainter(b_).emblem(d.style("emblem", "star"), mid, t + 5, d.colour("emblem", 0, c("yellow")));
     }
+    if (d.flag("feature", "cracks")) {
+        Colour crack = Palette::shadeOf(Palette::shadeOf(base));
+        b_.paint(b_.mask().line(x0 + 2, t + 2, x0 + 4, t + 5, 1).line(x0 + 4, t + 5, x0 + 3, t + 8, 1).line(x1 - 2, t + 6, x1 - 4, t + 9, 1).line(x1 - 4, t + 9, x1 - 2, t + 11, 1), crack, Finish::flat, false);
+    }
     if (d.flag("feature", "muscles")) {
         b_.line(mid - 3, t + 4, mid - 1, t + 5, 1, Palette::shadeOf(base));
         b_.line(mid + 3, t + 4, mid + 1, t + 5, 1, Palette::shadeOf(base));
@@ -370,9 +374,30 @@ void HumanoidPainter::hand(const Layout& l, bool right) {
     if (!item.empty() && PropPainter::coversHand(item)) props.item(item, hx, hy + 2, right ? 1 : -1, main, two);
 }
 
+void HumanoidPainter::umbrellaSpirit(const Layout& l) {
+    // A paper umbrella come alive: the canopy is the body, with one eye, a tongue and one leg.
+    const auto& d = b_.d;
+    Colour paper = d.colour("head", 0, c("red"));
+    Colour rib = d.colour("head", 1, c("purple"));
+    lowerBody(l);
+    b_.rect(18, 26, 19, 34, c("darkbrown"), Finish::flat, true);
+    Mask canopy = b_.mask().polygon({{19, 2}, {34, 26}, {29, 28}, {24, 26}, {19, 28}, {14, 26}, {9, 28}, {4, 26}});
+    b_.paint(canopy, paper);
+    for (double x : {9.0, 14.0, 24.0, 29.0}) b_.line(18.5, 3, x, 27, 1, rib);
+    b_.paint(b_.mask().ellipse(19, 14, 4, 3.5), c("white"), Finish::flat, true);
+    b_.rect(18, 13, 19, 15, Palette::ink, Finish::flat, false);
+    b_.paint(b_.mask().rect(17, 20, 20, 25).ellipse(18.5, 25, 2, 2), c("rose"), Finish::flat, true);
+    b_.line(18.5, 21, 18.5, 24, 1, c("red"));
+    b_.rect(18, 1, 19, 3, c("darkbrown"), Finish::flat, true);
+}
+
 void HumanoidPainter::paint() {
     const auto& d = b_.d;
     Layout l = Layout::forDescription(d);
+    if (d.style("head") == "umbrella") {
+        umbrellaSpirit(l);
+        return;
+    }
     EffectPainter effects(b_);
     effects.behind(l);
     wings(l);

@@ -22,6 +22,7 @@ private:
     void collar(const Layout& l);
     void arm(const Layout& l, bool right);
     void hand(const Layout& l, bool right);
+    void umbrellaSpirit(const Layout& l);
     Colour sleeveColour() const;
     Brush& b_;
 };

@@ -230,6 +230,11 @@ void PropPainter::item(const std::string& n, int hx, int hy, int o, Colour main,
         b.paint(b.mask().ellipse(hx + 0.5, hy - 4, 4, 4).subtract(b.mask().ellipse(hx + 0.5, hy - 4, 2.5, 2.5)).line(hx - 3, hy - 4, hx + 3, hy - 4, 1).line(hx, hy - 7, hx, hy - 1, 1), main, Finish::flat, true);
     } else if (n == "boomerang" || n == "sickle") {
         b.paint(b.mask().line(hx, hy, X(2), hy - 6, 1.8).line(X(2), hy - 6, X(-3), hy - 9, 1.8), main, Finish::shiny, true);
+    } else if (n == "pumpkin") {
+        b.paint(b.mask().ellipse(hx + 0.5, hy - 3, 4, 3.5), main, Finish::shaded, true);
+        b.rect(hx, hy - 8, hx, hy - 7, c("forest"), Finish::flat, true);
+        b.dot(hx - 2, hy - 4, c("yellow")); b.dot(hx + 2, hy - 4, c("yellow"));
+        b.line(hx - 2, hy - 2, hx + 2, hy - 2, 1, c("yellow"));
     } else if (n == "mask") {
         b.paint(b.mask().ellipse(hx + 0.5, hy - 4, 3.5, 4), main, Finish::shaded, true);
         b.dot(hx - 1, hy - 5, Palette::ink); b.dot(hx + 2, hy - 5, Palette::ink);

@@ -18,7 +18,7 @@ Vocabulary::Vocabulary() {
         "slipper", "horn", "chain", "birch", "dagger", "rapier", "lance", "pistol", "flag", "pipe",
         "bone", "talisman", "coin", "crook", "flail", "ankh", "khopesh", "bottle", "egg", "ring",
         "wheel", "seal", "pan", "heart", "skull", "lightning", "boomerang", "crossbow", "pole", "teapot",
-        "cards", "sickle", "anvil", "mask", "leaf", "feather", "box", "pouch", "compass", "flower"};
+        "cards", "sickle", "anvil", "mask", "leaf", "feather", "box", "pouch", "compass", "flower", "pumpkin"};
     words_ = {
         {"form", {"humanoid", "beast", "serpent", "bird", "sea", "spider", "head"}},
         {"build", {"slim", "normal", "broad", "giant", "small", "fat", "hunch", "child"}},
