@@ -153,6 +153,11 @@ void BeastPainter::paintBeast() {
         heads.paint(box);
         return;
     }
+    if (sit && (a == "cat" || a == "bear" || a == "lion" || a == "tiger" || a == "monkey" || a == "tanuki")) {
+        Box box{static_cast<int>(bx) - 7, static_cast<int>(by - bry) - 10, static_cast<int>(bx) + 6, static_cast<int>(by - bry) + 2};
+        HeadPainter(b_).animalFace(box, a, coat, belly);
+        return;
+    }
     if (heads >= 3) {
         beastHead(a, hx - 7, hy + 1, coat, belly);
         beastHead(a, hx + 1, hy + 5, coat, belly);

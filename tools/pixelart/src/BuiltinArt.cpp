@@ -110,15 +110,18 @@ engine::BitmapData BuiltinArt::heroFrame(int frame) {
     t.paint(m().polygon(cape), c("red"), Finish::shaded, false);
     int y = 10 + bob;
     t.paint(m().rect(4, y + 1, 11, y + 3), c("blue"), Finish::shaded, false);
-    t.paint(m().rect(2, y + 1, 4, y + 3), c("red"), Finish::flat, false);
-    t.paint(m().rect(10, y, 21, y + 4), c("blue"), Finish::shaded, false);
-    t.paint(m().rect(14, y + 3, 16, y + 4), c("yellow"), Finish::flat, false);
-    t.paint(m().rect(21, y - 1, 28, y + 0), c("blue"), Finish::flat, false);
-    t.paint(m().ellipse(29, y - 0.5, 1.6, 1.6), c("skin"), Finish::flat, false);
-    t.paint(m().ellipse(23, y - 3, 3.5, 3.2), c("skin"), Finish::shaded, false);
-    t.paint(m().ellipse(22, y - 5, 3.2, 1.8).rect(19, y - 5, 21, y - 3), c("ink"), Finish::flat, false);
+    t.paint(m().rect(1, y + 1, 4, y + 3), c("red"), Finish::shaded, false);
+    t.paint(m().rect(10, y, 20, y + 4), c("blue"), Finish::shaded, false);
+    t.paint(m().rect(10, y, 11, y + 4), c("yellow"), Finish::flat, false);
+    t.paint(m().rect(2, y + 2, 10, y + 2), c("navy"), Finish::flat, false);
+    t.paint(m().rect(15, y + 1, 17, y + 3), c("yellow"), Finish::flat, false);
+    t.dot(16, y + 2, c("red"));
+    t.paint(m().rect(20, y - 1, 27, y + 0), c("blue"), Finish::flat, false);
+    t.paint(m().ellipse(28.5, y - 0.5, 1.6, 1.6), c("skin"), Finish::flat, false);
+    t.paint(m().ellipse(23.5, y - 2.5, 3.5, 3.2), c("skin"), Finish::shaded, false);
+    t.paint(m().ellipse(22.5, y - 5, 3.4, 1.6).rect(20, y - 5, 21, y - 2), c("ink"), Finish::flat, false);
     t.dot(25, y - 3, c("ink"));
-    t.paint(m().rect(18, y + 1, 20, y + 2), c("yellow"), Finish::flat, false);
+    t.dot(26, y - 1, c("tan"));
     t.outline();
     return fromTile(t);
 }
@@ -150,6 +153,13 @@ void BuiltinArt::writeAll(const std::string& folder, const std::string& frameFol
         loop["frames"].push_back({{"image", file}, {"x", -16}, {"y", -12}, {"hold", 8}});
     }
     j["clips"].push_back(loop);
+    // Not loaded by the game: the flight frames side by side, magnified, for looking at.
+    engine::BitmapData strip(heroFrames * 34 * 8, 24 * 8, 0xFF9BADB7);
+    for (int f = 0; f < heroFrames; ++f) {
+        engine::BitmapData big = heroFrame(f).scaledBy(8);
+        strip.copyPixels(big, {0, 0, big.width(), big.height()}, f * 34 * 8, 0, true);
+    }
+    strip.savePng(folder + "/preview_HeroLoading.png");
     nlohmann::ordered_json child{{"name", "flight"}, {"class", "HeroLoading_flight"}, {"x", 0}, {"y", 0}};
     nlohmann::ordered_json movement{{"label", "movement"}, {"children", nlohmann::ordered_json::array({child})}};
     j["clips"].push_back({{"class", "HeroLoading"}, {"frames", nlohmann::ordered_json::array({movement})}});

@@ -193,10 +193,10 @@ void HeadPainter::face(const Box& h, bool human) {
     }
 }
 
-void HeadPainter::animalShape(const Box& h, const std::string& kind) {
+void HeadPainter::animalFace(const Box& h, const std::string& kind, Colour fur, Colour muzzle) { animalShape(h, kind, fur, muzzle); }
+
+void HeadPainter::animalShape(const Box& h, const std::string& kind, Colour fur, Colour muzzle) {
     const auto& d = b_.d;
-    Colour fur = d.colour("head", 0, c("brown"));
-    Colour muzzle = d.colour("head", 1, Palette::lightOf(fur));
     double cx = h.cx();
     int x = static_cast<int>(std::floor(cx));
     int ey = h.y0 + h.h() / 2 - 1;
@@ -443,7 +443,12 @@ void HeadPainter::hat(const Box& h) {
     double cx = h.cx();
     int x = static_cast<int>(std::floor(cx));
     Mask m = b_.mask();
-    auto dome = [&](int depth) { m.ellipse(cx, h.y0 + 3, h.w() / 2.0 + 1, 4.5).rect(h.x0 - 1, h.y0 + 3, h.x1 + 1, h.y0 + depth); };
+    // A cap over the skull that stops above the eyes unless `depth` reaches lower.
+    auto dome = [&](int depth) {
+        m.unite(b_.mask().ellipse(cx, h.y0 + 3, h.w() / 2.0 + 1, 4.5).keepInside(0, 0, 37, h.y0 + std::min(depth, 3)));
+        m.rect(h.x0 - 1, h.y0 + 2, h.x1 + 1, h.y0 + std::min(depth, 3));
+        if (depth > 3) m.rect(h.x0 - 1, h.y0 + 3, h.x1 + 1, h.y0 + depth);
+    };
     if (s == "helmet" || s == "winged" || s == "horned" || s == "crested" || s == "knight" || s == "spangenhelm") {
         dome(s == "knight" ? h.h() - 2 : 4);
         if (s == "knight") m.subtract(b_.mask().rect(h.x0 + 2, h.y0 + 6, h.x1 - 2, h.y0 + 7));
@@ -498,10 +503,10 @@ void HeadPainter::hat(const Box& h) {
             b_.rect(x - 1, h.y0 - 1, x, h.y0 + 1, c("yellow"), Finish::flat, true);
             return;
         }
-        m.ellipse(cx, h.y0 + 3, h.w() / 2.0 + 2, 5).rect(h.x0 - 2, h.y0 + 3, h.x0, h.y1 + 1).rect(h.x1, h.y0 + 3, h.x1 + 2, h.y1 + 1);
+        m.ellipse(cx, h.y0 + 3, h.w() / 2.0 + 2, 5).rect(h.x0 - 2, h.y0 + 3, h.x0 + 1, h.y1 + 1).rect(h.x1 - 1, h.y0 + 3, h.x1 + 2, h.y1 + 1);
         if (s == "hood") m.polygon({{cx - 3, h.y0 - 1.0}, {cx + 3, h.y0 - 1.0}, {cx + 6, h.y0 - 5.0}});
         // The face shows through the opening.
-        m.subtract(b_.mask().ellipse(cx, h.y0 + h.h() * 0.62, h.w() / 2.0 - 1.2, h.h() * 0.42));
+        m.subtract(b_.mask().ellipse(cx, h.y0 + h.h() * 0.64, h.w() / 2.0 - 1.6, h.h() * 0.44));
         b_.paint(m, col);
         return;
     }
@@ -709,7 +714,8 @@ void HeadPainter::paint(const Box& h) {
         if (d.style("ears") != "pointed" && d.style("ears") != "bat" && d.style("ears") != "fin") ears(h);
     } else {
         ears(h);
-        animalShape(h, kind);
+        Colour fur = d.colour("head", 0, c("brown"));
+        animalShape(h, kind, fur, d.colour("head", 1, Palette::lightOf(fur)));
         hairFront(h);
     }
     mask(h);

@@ -11,10 +11,12 @@ public:
     // Hair and hat parts that hang behind the body.
     void paintBehind(const Box& head);
     void paint(const Box& head);
+    // A front-facing animal head of the given kind ("cat", "bear", "lion", ...).
+    void animalFace(const Box& head, const std::string& kind, Colour fur, Colour muzzle);
 
 private:
     void humanShape(const Box& h, Colour skin);
-    void animalShape(const Box& h, const std::string& kind);
+    void animalShape(const Box& h, const std::string& kind, Colour fur, Colour muzzle);
     void face(const Box& h, bool human);
     void eyes(const Box& h, int ey, Colour pupil);
     void beard(const Box& h);
