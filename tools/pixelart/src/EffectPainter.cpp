@@ -9,7 +9,7 @@ namespace {
 Colour c(const char* n) { return Brush::named(n); }
 
 // Fixed scatter positions, so the same description always gives the same pixels.
-constexpr int scatter[][2] = {{3, 14}, {34, 9}, {5, 27}, {33, 22}, {2, 38}, {35, 35}, {8, 6}, {30, 3}, {6, 20}, {32, 29}, {4, 33}, {34, 16}};
+constexpr int scatter[][2] = {{3, 14}, {34, 9}, {5, 27}, {33, 22}, {2, 38}, {35, 35}, {10, 42}, {30, 3}, {6, 20}, {32, 29}, {4, 33}, {34, 16}};
 
 void sparkle(Brush& b, int x, int y, Colour col) {
     b.dot(x, y, col); b.dot(x - 1, y, col); b.dot(x + 1, y, col); b.dot(x, y - 1, col); b.dot(x, y + 1, col);
