@@ -13,6 +13,7 @@
 #include "CharacterPainter.hpp"
 #include "DescriptionReader.hpp"
 #include "Sheets.hpp"
+#include "Vocabulary.hpp"
 
 namespace fs = std::filesystem;
 using namespace pixelart;
@@ -34,7 +35,7 @@ struct Options {
 
 Options parse(int argc, char** argv) {
     Options o;
-    if (argc < 2) throw std::runtime_error("usage: pixelart characters|builtin --option value ...");
+    if (argc < 2) throw std::runtime_error("usage: pixelart characters|builtin|vocabulary --option value ...");
     o.command = argv[1];
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
@@ -143,6 +144,21 @@ int characters(const Options& o) {
     return 0;
 }
 
+// Prints every key and the words it accepts, one key a line, for the README and for authors.
+int vocabulary() {
+    for (const auto& [key, words] : Vocabulary::instance().all()) {
+        std::string line = "- `" + key + "`:";
+        if (words.empty()) line += Vocabulary::instance().takesNumber(key) ? " a number" : " colours only";
+        bool first = true;
+        for (const auto& w : words) {
+            line += (first ? " " : ", ") + w;
+            first = false;
+        }
+        std::puts(line.c_str());
+    }
+    return 0;
+}
+
 int builtin(const Options& o) {
     std::string out = o.get("out"), frames = o.get("frames");
     ensureFolder(out);
@@ -158,7 +174,8 @@ int main(int argc, char** argv) {
         Options o = parse(argc, argv);
         if (o.command == "characters") return characters(o);
         if (o.command == "builtin") return builtin(o);
-        throw std::runtime_error("unknown command \"" + o.command + "\" (characters or builtin)");
+        if (o.command == "vocabulary") return vocabulary();
+        throw std::runtime_error("unknown command \"" + o.command + "\" (characters, builtin or vocabulary)");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pixelart: %s\n", e.what());
         return 1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -41,7 +42,11 @@ int run(const std::string& framesDir, const std::string& outPng, const std::stri
         std::string file = entry.path().string();
         if (name.empty()) throw std::runtime_error(file + ": a frame needs a name");
         if (!validUtf8(name)) throw std::runtime_error(file + ": the frame name is not UTF-8");
-        engine::BitmapData bitmap = engine::BitmapData::loadPng(file);
+        // Read the bytes ourselves: decodePng releases its SDL stream, loadPng (as of now) does not.
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) throw std::runtime_error(file + ": cannot read");
+        engine::BitmapData bitmap = engine::BitmapData::decodePng(bytes.data(), bytes.size(), file);
         if (bitmap.isEmpty()) throw std::runtime_error(file + ": the picture is empty");
         frames.emplace(name, std::move(bitmap));
     }
