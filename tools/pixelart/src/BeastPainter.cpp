@@ -105,10 +105,11 @@ void BeastPainter::paintBeast() {
     double front = bx + brx - 4, back = bx - brx + 4;
     Colour farCoat = Palette::shadeOf(coat);
     if (!sit) {
-        for (int i = 0; i < legs / 2; ++i) {
-            double off = legs > 4 ? i * 2.5 : 0;
-            b_.rect(static_cast<int>(back + 2 + off), legTop, static_cast<int>(back + 4 + off), 43, farCoat);
-            b_.rect(static_cast<int>(front + 2 - off), legTop, static_cast<int>(front + 4 - off), 43, farCoat);
+        const int lw = legs > 4 ? 1 : 2;
+        for (int i = 0; i < legs / 4; ++i) {
+            int off = legs > 4 ? i * 3 : 0;
+            b_.rect(static_cast<int>(back) + 2 + off, legTop, static_cast<int>(back) + 2 + off + lw, 43, farCoat);
+            b_.rect(static_cast<int>(front) + 2 - off, legTop, static_cast<int>(front) + 2 - off + lw, 43, farCoat);
         }
     }
     Mask body = b_.mask().ellipse(bx, by, brx, bry);
@@ -124,13 +125,15 @@ void BeastPainter::paintBeast() {
     if (d.flag("feature", "saddle")) b_.rect(static_cast<int>(bx) - 3, static_cast<int>(by - bry), static_cast<int>(bx) + 3, static_cast<int>(by - bry) + 2, d.colour("feature", 0, c("red")));
     if (a == "dragon" || d.flag("feature", "crest")) for (int i = 0; i < 4; ++i) b_.paint(b_.mask().polygon({{bx - 7.0 + i * 4, by - bry + 1}, {bx - 4.0 + i * 4, by - bry + 1}, {bx - 5.5 + i * 4, by - bry - 3}}), d.colour("coat", 2, c("ice")), Finish::flat, true);
     if (!sit) {
-        for (int i = 0; i < legs / 2; ++i) {
-            double off = legs > 4 ? i * 2.5 : 0;
-            b_.rect(static_cast<int>(back - 1 + off), legTop, static_cast<int>(back + 1 + off), 44, coat);
-            b_.rect(static_cast<int>(front - 1 - off), legTop, static_cast<int>(front + 1 - off), 44, coat);
+        const int lw = legs > 4 ? 1 : 2;
+        for (int i = 0; i < legs / 4; ++i) {
+            int off = legs > 4 ? i * 3 : 0;
+            int bx0 = static_cast<int>(back) - 1 + off, fx0 = static_cast<int>(front) - 1 - off;
+            b_.rect(bx0, legTop, bx0 + lw, 44, coat);
+            b_.rect(fx0, legTop, fx0 + lw, 44, coat);
             Colour hoof = (a == "horse" || a == "bull" || a == "goat" || a == "deer" || a == "boar") ? Palette::ink : Palette::shadeOf(coat);
-            b_.rect(static_cast<int>(back - 1 + off), 43, static_cast<int>(back + 1 + off), 44, hoof, Finish::flat, false);
-            b_.rect(static_cast<int>(front - 1 - off), 43, static_cast<int>(front + 1 - off), 44, hoof, Finish::flat, false);
+            b_.rect(bx0, 43, bx0 + lw, 44, hoof, Finish::flat, false);
+            b_.rect(fx0, 43, fx0 + lw, 44, hoof, Finish::flat, false);
         }
     } else {
         b_.rect(static_cast<int>(bx + 2), 41, static_cast<int>(bx + 6), 44, coat);

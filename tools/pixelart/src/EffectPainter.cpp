@@ -20,7 +20,10 @@ void EffectPainter::tail(const std::string& s, double x, double y, int dir, Colo
     Brush& b = b_;
     auto X = [&](double dx) { return x + dx * dir; };
     if (s == "fox" || s == "bushy" || s == "squirrel") {
-        if (s == "squirrel") { b.paint(b.mask().ellipse(X(6), y - 6, 5, 8), col); return; }
+        if (s == "squirrel") {
+            b.paint(b.mask().ellipse(X(3), y - 2, 4, 6).ellipse(X(5), y - 10, 4.5, 5).ellipse(X(2), y - 15, 3.5, 3), col);
+            return;
+        }
         b.paint(b.mask().polygon({{x, y - 1}, {X(5), y - 6}, {X(11), y - 8}, {X(14), y - 4}, {X(9), y + 3}, {X(2), y + 3}}), col);
         b.paint(b.mask().ellipse(X(12.5), y - 6, 2.5, 2.5), tip, Finish::flat, false);
     } else if (s == "nine") {
@@ -153,10 +156,28 @@ void EffectPainter::front(const Layout& l) {
     }
     if (d.flag("extra", "gears")) each(2, [&](int x, int y, int) { b_.paint(b_.mask().ellipse(x + 0.5, y + 0.5, 3, 3).subtract(b_.mask().rect(x, y, x, y)), c("ochre"), Finish::shaded, true); });
     if (d.flag("extra", "shards")) each(4, [&](int x, int y, int) { b_.paint(b_.mask().polygon({{x + 0.0, y + 0.0}, {x + 3.0, y + 1.0}, {x + 1.0, y + 4.0}}), c("ice"), Finish::shiny, true); });
-    if (d.flag("extra", "eyes")) each(6, [&](int x, int y, int) { b_.rect(x - 1, y, x + 1, y + 1, c("white"), Finish::flat, true); b_.dot(x, y, Palette::ink); });
+    if (d.flag("extra", "eyes")) {
+        // Eyes all over the body: torso, arms and legs.
+        const int spots[][2] = {{-4, 4}, {3, 6}, {-1, 10}, {-7, 8}, {6, 10}, {-3, 17}, {2, 20}, {4, 15}};
+        for (auto& p : spots) {
+            int x = static_cast<int>(cx) + p[0], y = l.torsoTop + p[1];
+            b_.paint(b_.mask().rect(x - 1, y, x + 1, y + 1), c("white"), Finish::flat, true);
+            b_.dot(x, y, c("blue"));
+            b_.dot(x, y + 1, Palette::ink);
+        }
+    }
     if (d.flag("extra", "chains")) {
         Colour ch = d.colour("extra", 0, c("silver"));
         for (int i = 0; i < 8; ++i) { int x = static_cast<int>(cx) - 10 + i * 3, y = l.torsoTop + 2 + i * 2; b_.paint(b_.mask().rect(x, y, x + 2, y + 1).subtract(b_.mask().rect(x + 1, y, x + 1, y)), ch, Finish::flat, true); }
+    }
+    if (d.flag("extra", "parrot")) {
+        // A parrot perched on the left shoulder (the picture's left), facing out.
+        int px = l.left(l.shoulder) - 1, py = l.torsoTop - 3;
+        Colour bird = d.colour("extra", 0, c("green"));
+        b_.paint(b_.mask().ellipse(px + 0.5, py + 1, 2.2, 3).ellipse(px - 0.5, py - 2, 2, 2), bird, Finish::shaded, true);
+        b_.paint(b_.mask().line(px + 1, py + 3, px + 2, py + 7, 1.6), c("red"), Finish::flat, true);
+        b_.dot(px - 3, py - 2, c("yellow"));
+        b_.dot(px - 1, py - 3, Palette::ink);
     }
     if (d.flag("extra", "snakes")) {
         Colour sn = d.colour("extra", 0, c("green"));

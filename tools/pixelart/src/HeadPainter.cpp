@@ -153,7 +153,10 @@ void HeadPainter::face(const Box& h, bool human) {
         b_.dot(x, ey + 2, Palette::shadeOf(skin));
     }
     Colour mouth = d.flag("face", "lipstick") ? c("red") : c("darkbrown");
-    if (d.flag("face", "grin") || d.flag("face", "wide")) {
+    if (d.flag("face", "wide") && !d.flag("face", "grin")) {
+        b_.paint(b_.mask().rect(x - 1, my, x + 1, my + 1), Palette::ink, Finish::flat, false);
+        b_.dot(x, my + 1, c("red"));
+    } else if (d.flag("face", "grin")) {
         b_.paint(b_.mask().rect(x - 3, my, x + 3, my).rect(x - 2, my + 1, x + 2, my + 1), Palette::ink, Finish::flat, false);
         for (int i = -2; i <= 2; i += 2) b_.dot(x + i, my, c("white"));
     } else if (d.flag("face", "happy")) {

@@ -184,10 +184,11 @@ void PropPainter::item(const std::string& n, int hx, int hy, int o, Colour main,
         b.paint(b.mask().polygon({{X(1), hy - 14.0}, {X(5), hy - 14.0}, {X(2), hy - 8.0}, {X(5), hy - 8.0}, {X(-1), hy + 1.0}, {X(1), hy - 6.0}, {X(-2), hy - 6.0}}), main, Finish::flat, true);
     } else if (n == "net") {
         b.paint(b.mask().line(hx, hy, hx, hy - 6, 1.4), wood, Finish::flat, true);
-        Mask m = b.mask().ellipse(hx + 0.5, hy - 10, 4, 4);
-        Mask holes = b.mask();
-        for (int y = hy - 14; y <= hy - 6; y += 2) for (int x = hx - 4; x <= hx + 4; x += 2) holes.set(x, y);
-        b.paint(m.subtract(holes), main, Finish::flat, true);
+        Mask bag = b.mask().polygon({{hx - 4.0, hy - 6.0}, {hx + 5.0, hy - 6.0}, {hx + 3.0, hy - 13.0}, {hx - 2.0, hy - 13.0}});
+        b.paint(bag, main, Finish::flat, true);
+        Mask mesh = b.mask();
+        for (int k = -12; k <= 12; k += 3) { mesh.line(hx + k, hy - 6, hx + k + 7, hy - 13, 1); mesh.line(hx + k, hy - 6, hx + k - 7, hy - 13, 1); }
+        b.paint(mesh.intersect(bag), Palette::shadeOf(Palette::shadeOf(main)), Finish::flat, false);
     } else if (n == "quill") {
         b.paint(b.mask().line(hx, hy, X(4), hy - 8, 1.8), c("white"), Finish::shaded, true);
     } else if (n == "rose" || n == "flower") {

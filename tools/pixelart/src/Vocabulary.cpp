@@ -61,7 +61,7 @@ Vocabulary::Vocabulary() {
         {"extra", {"tentacles", "snakes", "chains", "flames", "sparkles", "snow", "smoke", "water", "coins",
                    "notes", "leaves", "stars", "bubbles", "roots", "cloud", "moon", "dogheads", "web", "eyes",
                    "rain", "ghosts", "fireflies", "hearts", "petals", "gears", "lightning", "waves", "dust",
-                   "crows", "well", "shards", "rock", "ice", "mist", "flies", "bats", "sun", "pillar"}},
+                   "crows", "parrot", "well", "shards", "rock", "ice", "mist", "flies", "bats", "sun", "pillar"}},
         {"pose", {"stand", "raise", "spread", "forward", "cast", "fly", "sit", "coil", "rise", "ring"}},
         {"heads", {}},
         {"legs", {}},
