@@ -144,8 +144,8 @@ void HeadPainter::face(const Box& h, bool human) {
     if (!human) return;
     int my = ey + 4;
     if (d.flag("face", "longnose")) {
-        b_.paint(b_.mask().rect(x, ey + 2, x + 9, ey + 2), Palette::shadeOf(skin), Finish::flat, false);
-        b_.dot(x + 9, ey + 2, c("darkbrown"));
+        b_.paint(b_.mask().rect(x, ey + 2, x + 8, ey + 3).rect(x, ey + 1, x + 2, ey + 1), skin, Finish::shaded, true);
+        b_.dot(x + 8, ey + 3, Palette::shadeOf(skin));
     } else if (d.flag("face", "bignose")) {
         b_.rect(x - 1, ey + 1, x + 1, ey + 3, Palette::shadeOf(skin), Finish::flat, false);
         my += 1;
