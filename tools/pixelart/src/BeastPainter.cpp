@@ -15,11 +15,11 @@ Colour c(const char* n) { return Brush::named(n); }
 }  // namespace
 
 void BeastPainter::featherWings(double x, double y, Colour col, bool bat) {
-    Mask m = b_.mask().polygon({{x - 4, y + 2}, {x - 10, y - 8}, {x - 15, y - 17}, {x - 4, y - 14}, {x + 4, y - 6}, {x + 5, y + 1}});
+    Mask m = b_.mask().polygon({{x - 4, y + 2}, {x - 10, y - 7}, {x - 13, y - 15}, {x - 3, y - 14}, {x + 4, y - 6}, {x + 5, y + 1}});
     if (bat) for (int i = 0; i < 3; ++i) m.subtract(b_.mask().ellipse(x - 11 + i * 4, y - 3 + i * 2, 2.5, 3));
     b_.paint(m, col);
     Colour line = Palette::shadeOf(col);
-    b_.line(x - 2, y, x - 12, y - 14, 1, line);
+    b_.line(x - 2, y, x - 11, y - 13, 1, line);
     b_.line(x, y, x - 6, y - 12, 1, line);
     b_.line(x + 2, y, x, y - 8, 1, line);
 }
@@ -98,7 +98,8 @@ void BeastPainter::paintBeast() {
     if (d.style("build") == "small") { brx = 8; bry = 5; by = 33; }
     if (d.style("build") == "giant" || a == "turtle" || a == "hippo") { brx = 13; bry = 7; by = 29; }
     if (d.has("wings")) featherWings(bx + 1, by - 4, d.colour("wings", 0, c("white")), d.style("wings") == "bat");
-    if (d.has("tail")) EffectPainter(b_).tail(d.style("tail", "cat"), bx - brx + 2, by - 2, -1, d.colour("tail", 0, coat), d.colour("tail", 1, c("white")));
+    // A scorpion's tail arches forward over the back, the others trail behind.
+    if (d.has("tail")) EffectPainter(b_).tail(d.style("tail", "cat"), bx - brx + 2, by - 2, d.style("tail") == "scorpion" ? 1 : -1, d.colour("tail", 0, coat), d.colour("tail", 1, c("white")));
     else if (a == "horse" || a == "deer") EffectPainter(b_).tail("horse", bx - brx + 2, by - 3, -1, d.colour("mane", 0, Palette::shadeOf(coat)), coat);
     // far legs first, a shade darker
     int legTop = static_cast<int>(by + 2);

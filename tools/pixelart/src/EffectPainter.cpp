@@ -93,11 +93,11 @@ void EffectPainter::behind(const Layout& l) {
     if (!d.has("extra")) return;
     double cx = l.cx();
     if (d.flag("extra", "moon")) b_.paint(b_.mask().ellipse(30, 8, 6, 6).subtract(b_.mask().ellipse(33, 6, 5, 5)), d.colour("extra", 0, c("yellow")), Finish::flat, true);
-    if (d.flag("extra", "sun")) b_.ellipse(cx, l.head.cy(), 12, 12, d.colour("extra", 0, c("yellow")), Finish::flat, true);
+    if (d.flag("extra", "sun")) b_.ellipse(cx, l.head.cy(), 9, 9, d.colour("extra", 0, c("yellow")), Finish::flat, true);
     if (d.flag("extra", "web")) {
         Colour w = d.colour("extra", 0, c("ice"));
-        for (int i = 0; i < 8; ++i) { double a = i * 3.14159 / 4; b_.line(cx, 20, cx + std::cos(a) * 18, 20 + std::sin(a) * 18, 1, w); }
-        for (double r : {6.0, 11.0, 16.0}) b_.paint(b_.mask().ellipse(cx, 20.5, r, r).subtract(b_.mask().ellipse(cx, 20.5, r - 1, r - 1)), w, Finish::flat, false);
+        for (int i = 0; i < 8; ++i) { double a = i * 3.14159 / 4; b_.line(cx, 21, cx + std::cos(a) * 15, 21 + std::sin(a) * 15, 1, w); }
+        for (double r : {5.0, 10.0, 14.0}) b_.paint(b_.mask().ellipse(cx, 20.5, r, r).subtract(b_.mask().ellipse(cx, 20.5, r - 1, r - 1)), w, Finish::flat, false);
     }
     if (d.flag("extra", "pillar")) { b_.rect(1, 8, 6, 44, c("ice")); b_.rect(0, 6, 7, 8, c("ice")); }
     if (d.flag("extra", "well")) { b_.paint(b_.mask().rect(5, 34, 32, 44), c("stone")); for (int x = 7; x < 32; x += 5) b_.line(x, 35, x, 44, 1, c("slate")); b_.line(5, 39, 32, 39, 1, c("slate")); b_.rect(8, 33, 29, 34, c("cyan"), Finish::flat, false); }
@@ -151,7 +151,7 @@ void EffectPainter::front(const Layout& l) {
     if (d.flag("extra", "flies") || d.flag("extra", "crows") || d.flag("extra", "bats")) each(4, [&](int x, int y, int) { Colour f = d.flag("extra", "flies") ? Palette::ink : c("ink"); b_.dot(x, y, f); b_.dot(x - 1, y - 1, f); b_.dot(x + 1, y - 1, f); if (!d.flag("extra", "flies")) { b_.dot(x - 2, y - 1, f); b_.dot(x + 2, y - 1, f); } });
     if (d.flag("extra", "lightning")) {
         Colour z = d.colour("extra", 0, c("yellow"));
-        b_.paint(b_.mask().line(4, 6, 7, 11, 1).line(7, 11, 3, 13, 1).line(3, 13, 6, 19, 1), z, Finish::flat, false);
+        b_.paint(b_.mask().line(4, 13, 7, 18, 1).line(7, 18, 3, 20, 1).line(3, 20, 6, 26, 1), z, Finish::flat, false);
         b_.paint(b_.mask().line(33, 10, 31, 15, 1).line(31, 15, 34, 16, 1).line(34, 16, 31, 22, 1), z, Finish::flat, false);
     }
     if (d.flag("extra", "gears")) each(2, [&](int x, int y, int) { b_.paint(b_.mask().ellipse(x + 0.5, y + 0.5, 3, 3).subtract(b_.mask().rect(x, y, x, y)), c("ochre"), Finish::shaded, true); });

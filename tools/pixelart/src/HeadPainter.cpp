@@ -467,7 +467,7 @@ void HeadPainter::hat(const Box& h) {
             b_.paint(b_.mask().polygon({{h.x0 + 1.0, h.y0 + 3.0}, {h.x0 - 3.0, h.y0 - 1.0}, {h.x0 - 3.0, h.y0 - 6.0}, {h.x0 + 2.0, h.y0 + 0.0}}), w);
             b_.paint(b_.mask().polygon({{h.x1 + 0.0, h.y0 + 3.0}, {h.x1 + 4.0, h.y0 - 1.0}, {h.x1 + 4.0, h.y0 - 6.0}, {h.x1 - 1.0, h.y0 + 0.0}}), w);
         } else if (s == "crested") {
-            b_.paint(b_.mask().ellipse(cx, h.y0 - 2, 2.5, 4).polygon({{cx, h.y0 - 5.0}, {cx - 8, h.y0 - 3.0}, {cx - 8, h.y0 + 4.0}, {cx - 1, h.y0 + 1.0}}), two);
+            b_.paint(b_.mask().ellipse(cx, h.y0 - 2, 2.5, 4).polygon({{cx, h.y0 - 5.0}, {cx + 8, h.y0 - 3.0}, {cx + 8, h.y0 + 4.0}, {cx + 1, h.y0 + 1.0}}), two);
         } else if (s == "knight") {
             b_.paint(b_.mask().ellipse(cx + 3, h.y0 - 2, 3, 2.5), two);
         }
@@ -574,7 +574,8 @@ void HeadPainter::hat(const Box& h) {
         else if (s == "bicorne") m.polygon({{h.x0 - 4.0, h.y0 + 3.0}, {h.x1 + 5.0, h.y0 + 3.0}, {cx, h.y0 - 5.0}});
         else m.ellipse(cx, h.y0 + 1, h.w() / 2.0, 3).rect(h.x0 - 4, h.y0 + 2, h.x1 + 4, h.y0 + 3);
         b_.paint(m, col);
-        if (s == "plumed") b_.paint(b_.mask().line(cx - 1, h.y0 - 1, cx - 8, h.y0 - 6, 2.5).line(cx - 8, h.y0 - 6, cx - 11, h.y0 - 3, 2), two, Finish::shaded, true);
+        // The plume sweeps to the picture's right, keeping the top-left corner clear for the bolt mark.
+        if (s == "plumed") b_.paint(b_.mask().line(cx + 1, h.y0 - 1, cx + 8, h.y0 - 6, 2.5).line(cx + 8, h.y0 - 6, cx + 11, h.y0 - 3, 2), two, Finish::shaded, true);
         else b_.line(h.x0 - 2, h.y0 + 2, h.x1 + 3, h.y0 + 2, 1, two);
         return;
     }

@@ -43,7 +43,8 @@ void HumanoidPainter::wings(const Layout& l) {
         b_.paint(b_.mask().ellipse(cx - 9, sy - 3, 2.5, 3).ellipse(cx + 9, sy - 3, 2.5, 3), two, Finish::flat, false);
         return;
     }
-    Pts left = {{cx - 2, sy}, {cx - 8, sy - 9}, {cx - 17, sy - 12}, {cx - 18, sy - 4}, {cx - 16, sy + 4}, {cx - 13, sy + 10}, {cx - 4, sy + 8}};
+    // Wing tips stay below the tile's top-left corner, where the bolt mark goes.
+    Pts left = {{cx - 2, sy}, {cx - 8, sy - 8}, {cx - 17, sy - 9}, {cx - 18, sy - 3}, {cx - 16, sy + 4}, {cx - 13, sy + 10}, {cx - 4, sy + 8}};
     Mask m = b_.mask().polygon(left);
     Pts right;
     for (auto [x, y] : left) right.push_back({2 * cx - x, y});
@@ -58,7 +59,7 @@ void HumanoidPainter::wings(const Layout& l) {
     b_.paint(m, col, f, true);
     Colour line = s == "fire" ? c("yellow") : Palette::shadeOf(col);
     for (int i = 0; i < 3; ++i) {
-        double tx = 14 - i * 3.5, ty = -8 + i * 5;
+        double tx = 14 - i * 3.5, ty = -6 + i * 5;
         b_.line(cx - 4, sy + 1, cx - tx, sy + ty, 1, line);
         b_.line(cx + 3, sy + 1, cx + tx - 1, sy + ty, 1, line);
     }
@@ -418,8 +419,8 @@ void HumanoidPainter::paint() {
     }
     int heads2 = d.number("heads", 1);
     if (heads2 >= 3) {
-        Box lh{l.head.x0 - 9, l.head.y0 + 5, l.head.x1 - 13, l.head.y1 + 1};
-        Box rh{l.head.x0 + 13, l.head.y0 + 5, l.head.x1 + 9, l.head.y1 + 1};
+        Box lh{l.head.x0 - 8, l.head.y0 + 7, l.head.x1 - 12, l.head.y1 + 3};
+        Box rh{l.head.x0 + 12, l.head.y0 + 7, l.head.x1 + 8, l.head.y1 + 3};
         heads.paint(lh);
         heads.paint(rh);
     }
