@@ -9,6 +9,7 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/lang/Lang.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "com/components/text/FontManager.hpp"
 #include "com/components/utils/Utils.hpp"
 #include "core/EmbeddedFiles.hpp"
 #include "core/Log.hpp"
@@ -84,10 +85,13 @@ void AssetsFixture::SetUp() {
     brellmoor::Assets::destroyInstance();
     brellmoor::Assets::setBundleFolder(folder_.string());
     registerDefaultUiTexts();
+    brellmoor::FontManager::destroyInstance();
+    brellmoor::FontManager::setFontFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets/fonts");
     setStage(640, 960);
 }
 
 void AssetsFixture::TearDown() {
+    brellmoor::FontManager::destroyInstance();
     brellmoor::Assets::destroyInstance();
     brellmoor::Lang::destroyInstance();
     brellmoor::SignalsManager::destroyInstance();
