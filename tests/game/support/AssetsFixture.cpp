@@ -1,5 +1,6 @@
 #include "game/support/AssetsFixture.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -96,6 +97,7 @@ void AssetsFixture::TearDown() {
     brellmoor::Lang::destroyInstance();
     brellmoor::SignalsManager::destroyInstance();
     brellmoor::Utils::reset();
+    brellmoor::Utils::setRandomSource(nullptr);
     brellmoor::Constants::resetRuntimeFields();
     engine::Log::removeSink(sink_);
     engine::Time::setClock(nullptr);
@@ -151,6 +153,15 @@ void AssetsFixture::runFrames(int frames) {
         clock_.onFrame(1.0 / 60.0);
         ticker_.update(clock_.nowSeconds());
     }
+}
+
+void AssetsFixture::randomValues(std::vector<double> values) {
+    auto index = std::make_shared<std::size_t>(0);
+    brellmoor::Utils::setRandomSource([values, index] {
+        double v = values[std::min(*index, values.size() - 1)];
+        ++*index;
+        return v;
+    });
 }
 
 void AssetsFixture::setStage(int width, int height) {

@@ -37,6 +37,10 @@ protected:
     // loadAssets and frames until ON_ASSETS_COMPLETED or the limit; true when it came.
     bool loadAssets(int frameLimit = 60);
     void runFrames(int frames);
+    // Frames until `seconds` of game time have passed.
+    void runSeconds(double seconds) { runFrames(static_cast<int>(seconds * 60 + 0.5)); }
+    // The random source gives these values in turn, then repeats the last.
+    void randomValues(std::vector<double> values);
     // Sets the stage size and the display scale from it.
     void setStage(int width, int height);
 
