@@ -124,7 +124,10 @@ void AssetsFixture::writeBundle(const std::vector<int>& levels) {
            {{"frames",
              {{{"label", "one"}, {"images", {{{"frame", "red_block"}, {"x", 0}, {"y", 0}}}}},
               {{"label", "two"}, {"images", {{{"frame", "green_square"}, {"x", 0}, {"y", 0}}}}},
-              {{"images", {{{"frame", "green_square"}, {"x", 1}, {"y", 0}}}}, {"stop", true}}}}}}}}};
+              {{"images", {{{"frame", "green_square"}, {"x", 1}, {"y", 0}}}}, {"stop", true}}}}}},
+          {"_letterTextAlignedLeft",
+           {{"children", {{{"name", "_txt"}, {"kind", "text"}, {"x", 0}, {"y", 0}}}},
+            {"frames", {{{"stop", true}}}}}}}}};
     writeText(folder_ / "animations" / "animations.json", clips.dump());
 
     for (int level : levels) {

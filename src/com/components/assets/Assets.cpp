@@ -61,6 +61,11 @@ Assets::Assets(Token) {
 Assets::~Assets() = default;
 
 void Assets::loadAssets() {
+    if (loadStarted_) {
+        engine::Log::line("[WARNING] Assets: loadAssets runs once; this call is ignored");
+        return;
+    }
+    loadStarted_ = true;
     parseInterfaceTexts();
     phase_ = Phase::StartUp;
     loader_->add(SPRITESHEET_IMG_PATH, SPRITESHEET_IMG_ID, engine::LoadKind::Bitmap);

@@ -65,6 +65,8 @@ public:
     // Parses the interface texts and starts loading the sheet, its description and the clips.
     void loadAssets();
     bool assetsCompleted() const { return completed_; }
+    // A start-up file (the sheet, its description, the clips or an interface-text file) failed.
+    bool startUpFailed() const { return startUpFailed_; }
 
     std::string getText(const std::string& id) const;
 
@@ -103,6 +105,7 @@ private:
     std::vector<std::unique_ptr<engine::SpriteSheet>> spritesheetArray_;
     engine::ClipLibrary library_;
     Phase phase_ = Phase::Idle;
+    bool loadStarted_ = false;
     bool startUpFailed_ = false;
     bool completed_ = false;
     int levelRequested_ = 0;

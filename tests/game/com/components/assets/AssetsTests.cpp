@@ -47,6 +47,7 @@ TEST_F(AssetsTest, start_up_load_sends_completed_then_sets_the_clue_reward) {
     EXPECT_EQ(heardReward, 0);
     EXPECT_EQ(Constants::CLUES_REWARD_NUMBER, 15);
     EXPECT_TRUE(Assets::getInstance().assetsCompleted());
+    Assets::getInstance().loadAssets();
     runFrames(10);
     EXPECT_EQ(ids.size(), 1u);
 }
@@ -193,6 +194,7 @@ TEST_F(AssetsTest, a_missing_start_up_file_is_reported_and_never_completes) {
     });
     EXPECT_TRUE(logged);
     EXPECT_FALSE(Assets::getInstance().assetsCompleted());
+    EXPECT_TRUE(Assets::getInstance().startUpFailed());
     EXPECT_EQ(Constants::CLUES_REWARD_NUMBER, 0);
 }
 
