@@ -67,7 +67,7 @@ void Assets::loadAssets() {
     }
     loadStarted_ = true;
     parseInterfaceTexts();
-    phase_ = Phase::StartUp;
+    startUpPending_ = true;
     loader_->add(SPRITESHEET_IMG_PATH, SPRITESHEET_IMG_ID, engine::LoadKind::Bitmap);
     loader_->add(SPRITESHEET_JSON_PATH, SPRITESHEET_JSON_ID, engine::LoadKind::Json);
     loader_->add(ANIMATIONS_PATH, ANIMATIONS_ID, engine::LoadKind::Json);
@@ -119,11 +119,12 @@ void Assets::onLoaderError(const engine::BulkLoadError& error) {
 }
 
 void Assets::onLoaderComplete() {
-    Phase phase = phase_;
-    phase_ = Phase::Idle;
+    // One completion can close both: a level asked for while the start-up files were loading.
+    bool startUp = startUpPending_, level = levelPending_;
+    startUpPending_ = levelPending_ = false;
     loader_->onComplete = nullptr;
-    if (phase == Phase::StartUp) finishStartUp();
-    if (phase == Phase::Level) finishLevel();
+    if (startUp) finishStartUp();
+    if (level) finishLevel();
 }
 
 void Assets::finishStartUp() {
@@ -162,7 +163,7 @@ void Assets::loadImagesLevel(int levelNumRequested) {
         }
     }
     levelsQueued_.push_back(levelNumRequested);
-    phase_ = Phase::Level;
+    levelPending_ = true;
     loader_->onComplete = [this](const engine::BulkProgress&) { onLoaderComplete(); };
     loader_->start();
 }

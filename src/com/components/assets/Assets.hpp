@@ -88,8 +88,6 @@ public:
     engine::BulkLoader& loader() { return *loader_; }
 
 private:
-    enum class Phase { Idle, StartUp, Level };
-
     void parseInterfaceTexts();
     void onLoaderError(const engine::BulkLoadError& error);
     void onLoaderComplete();
@@ -104,7 +102,8 @@ private:
     std::map<std::string, std::map<std::string, std::string>> xmlIdiomas_;
     std::vector<std::unique_ptr<engine::SpriteSheet>> spritesheetArray_;
     engine::ClipLibrary library_;
-    Phase phase_ = Phase::Idle;
+    bool startUpPending_ = false;
+    bool levelPending_ = false;
     bool loadStarted_ = false;
     bool startUpFailed_ = false;
     bool completed_ = false;

@@ -239,3 +239,17 @@ TEST_F(AssetsTest, a_broken_interface_text_file_is_reported) {
     EXPECT_EQ(failures[0].path, "assets/text/ui/ui_sv.xml");
     testsupport::registerDefaultUiTexts();
 }
+
+TEST_F(AssetsTest, a_level_asked_for_during_the_start_up_load_completes_after_it) {
+    writeBundle({1});
+    std::vector<std::string> order;
+    int owner = 0;
+    auto& bus = SignalsManager::getInstance();
+    bus.addCallback(SignalsManager::ON_ASSETS_COMPLETED, &owner, "a", [&](const Payload*) { order.push_back("assets"); });
+    bus.addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, &owner, "l",
+                    [&](const Payload* p) { order.push_back("level " + std::to_string(p->integer("level"))); });
+    Assets::getInstance().loadAssets();
+    Assets::getInstance().loadImagesLevel(1);
+    runFrames(30);
+    EXPECT_EQ(order, (std::vector<std::string>{"assets", "level 1"}));
+}
