@@ -1,3 +1,4 @@
+// The toolkit tests' world: a temp asset bundle, embedded texts, ticker, clock and bus.
 #include "game/support/AssetsFixture.hpp"
 
 #include <algorithm>

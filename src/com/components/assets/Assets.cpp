@@ -1,3 +1,4 @@
+// The asset store: start-up and level loading, sprite cutting, texts and clips by name.
 #include "com/components/assets/Assets.hpp"
 
 #include <pugixml.hpp>

@@ -1,3 +1,4 @@
+// The image button: creation from an image or a clip, clicks and the optional press signal.
 #include "com/components/buttons/AButton.hpp"
 
 #include "clip/Clip.hpp"

@@ -1,3 +1,4 @@
+// The press-and-release button: pressed image while held, signal on a release over it.
 #include "com/components/buttons/AButtonExtended.hpp"
 
 #include "com/components/assets/Assets.hpp"

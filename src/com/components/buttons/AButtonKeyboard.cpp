@@ -1,3 +1,4 @@
+// One keyboard key: its two images at the key scale, its signal at the press.
 #include "com/components/buttons/AButtonKeyboard.hpp"
 
 #include "com/components/assets/Assets.hpp"

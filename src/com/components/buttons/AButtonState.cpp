@@ -1,3 +1,4 @@
+// The state button: one hidden container per state, its signal at the press.
 #include "com/components/buttons/AButtonState.hpp"
 
 #include "com/components/assets/Assets.hpp"

@@ -1,3 +1,4 @@
+// The language plate: one-state button with its centred label.
 #include "com/components/buttons/ALanguageButton.hpp"
 
 #include "com/components/constants/Constants.hpp"

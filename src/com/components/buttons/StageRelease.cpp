@@ -1,3 +1,4 @@
+// One-shot listening for the next pointer release on a stage.
 #include "com/components/buttons/StageRelease.hpp"
 
 #include <utility>

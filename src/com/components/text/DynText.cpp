@@ -1,3 +1,4 @@
+// The clip text holder: the field taken from the library clip, and drawing into it.
 #include "com/components/text/DynText.hpp"
 
 #include <exception>

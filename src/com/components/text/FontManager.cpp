@@ -1,3 +1,4 @@
+// The font table and the family names of the embedded fonts.
 #include "com/components/text/FontManager.hpp"
 
 #include <exception>

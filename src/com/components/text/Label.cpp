@@ -1,3 +1,4 @@
+// The text label: building, drawing, language refresh, centring and the redirected properties.
 #include "com/components/text/Label.hpp"
 
 #include <exception>

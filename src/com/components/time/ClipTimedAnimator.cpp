@@ -1,3 +1,4 @@
+// Clip replays at random whole-second intervals.
 #include "com/components/time/ClipTimedAnimator.hpp"
 
 namespace brellmoor {

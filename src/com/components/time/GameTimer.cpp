@@ -1,3 +1,4 @@
+// The per-key typing time.
 #include "com/components/time/GameTimer.hpp"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Scheduling and the per-frame check of a random whole-second wait.
 #include "com/components/time/RandomInterval.hpp"
 
 #include <utility>

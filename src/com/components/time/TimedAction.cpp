@@ -1,3 +1,4 @@
+// Timed calls at random whole-second intervals.
 #include "com/components/time/TimedAction.hpp"
 
 #include <utility>

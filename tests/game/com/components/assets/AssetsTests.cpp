@@ -1,3 +1,4 @@
+// The asset store: start-up load, getters at scale 4, missing sprites, texts, level pictures, failures.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The clip text holder: the clip taken once, text replaced and appended, HTML shown plain.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Text labels: font table, size table, upper-casing, language refresh, centring, colours, glyphs.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Clip replays: equal bounds every 3 s, a destroyed clip stops the animator.
 #include <gtest/gtest.h>
 
 #include <memory>

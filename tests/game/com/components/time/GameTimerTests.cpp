@@ -1,3 +1,4 @@
+// Typing time per key: a table of start and stop scripts.
 #include <gtest/gtest.h>
 
 #include <map>

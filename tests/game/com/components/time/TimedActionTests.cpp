@@ -1,3 +1,4 @@
+// Timed calls: the interval draw, inactive, stopped and restarted actions.
 #include <gtest/gtest.h>
 
 #include <cstdint>
