@@ -1,0 +1,27 @@
+// The language plate: one-state button with its centred label.
+#include "com/components/buttons/ALanguageButton.hpp"
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/text/FontManager.hpp"
+#include "com/components/utils/Utils.hpp"
+
+namespace brellmoor {
+
+ALanguageButton::~ALanguageButton() = default;
+
+void ALanguageButton::createLang(std::optional<std::string> id, const std::string& signalId, const std::string& label,
+                                 const std::string& imageID) {
+    create({imageID}, std::move(id), signalId);
+    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    LabelOptions options("", label, 6, 0xFFFFFF, true, fonts.getFontName(Constants::STANDARD_0765), "left", true, 100);
+    // Inside `sprite`, so that a touch on the text is a touch on the plate.
+    label_ = std::make_unique<Label>(options, *sprite);
+    if (image) label_->centerWith(*image);
+    label_->setY(9 * Utils::getInstance().scale - 2);
+}
+
+void ALanguageButton::changeLabel(const std::string& text) {
+    if (label_) label_->set(text);
+}
+
+}  // namespace brellmoor

@@ -1,0 +1,31 @@
+// Hears the next pointer release anywhere on a stage, once; forgets the stage if it goes away.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/Stage.hpp"
+
+namespace brellmoor {
+
+class StageRelease {
+public:
+    StageRelease() = default;
+    ~StageRelease() { stop(); }
+    StageRelease(const StageRelease&) = delete;
+    StageRelease& operator=(const StageRelease&) = delete;
+
+    // Starts listening on the stage `object` is on (nothing when it is on none); a second call
+    // while listening changes nothing.
+    void listen(const engine::DisplayObject& object, std::function<void()> onRelease);
+    void stop();
+    bool listening() const { return listener_ != 0; }
+
+private:
+    engine::Stage* stage_ = nullptr;
+    std::weak_ptr<const void> stageAlive_;
+    int listener_ = 0;
+    std::function<void()> onRelease_;
+};
+
+}  // namespace brellmoor

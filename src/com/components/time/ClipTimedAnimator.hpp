@@ -1,0 +1,29 @@
+// Replays a drawn clip from its first frame at random whole-second intervals.
+#pragma once
+
+#include <memory>
+
+#include "clip/Clip.hpp"
+#include "com/components/time/RandomInterval.hpp"
+
+namespace brellmoor {
+
+class ClipTimedAnimator {
+public:
+    // Running from construction when isActive. A clip destroyed meanwhile stops the animator.
+    ClipTimedAnimator(int minTime, int maxTime, engine::Clip& clip, bool isActive = true);
+
+    void start() { interval_.start(); }
+    void stop() { interval_.stop(); }
+    bool isRunning() const { return interval_.isRunning(); }
+    engine::Clip* clip() const { return clipAlive_.expired() ? nullptr : clip_; }
+
+private:
+    void replay();
+
+    engine::Clip* clip_;
+    std::weak_ptr<const void> clipAlive_;
+    RandomInterval interval_;
+};
+
+}  // namespace brellmoor

@@ -1,0 +1,42 @@
+// The per-key typing time.
+#include "com/components/time/GameTimer.hpp"
+
+#include <memory>
+
+#include "time/Time.hpp"
+
+namespace brellmoor {
+
+namespace {
+std::unique_ptr<GameTimer>& instance() {
+    static std::unique_ptr<GameTimer> timer;
+    return timer;
+}
+}  // namespace
+
+GameTimer& GameTimer::getInstance() {
+    auto& timer = instance();
+    if (!timer) timer = std::make_unique<GameTimer>(Token{});
+    return *timer;
+}
+
+void GameTimer::destroyInstance() { instance().reset(); }
+
+void GameTimer::initTimer(const std::string& key) {
+    totals_.try_emplace(key, 0);
+    startTime_ = engine::Time::getTimer();
+}
+
+void GameTimer::stopTimer(const std::string& key) {
+    auto it = totals_.find(key);
+    if (it == totals_.end()) return;
+    stopTime_ = engine::Time::getTimer();
+    it->second += stopTime_ - startTime_;
+}
+
+std::int64_t GameTimer::getTime(const std::string& key) const {
+    auto it = totals_.find(key);
+    return it == totals_.end() ? 0 : it->second;
+}
+
+}  // namespace brellmoor

@@ -1,0 +1,54 @@
+// Clip replays: equal bounds every 3 s, a destroyed clip stops the animator.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "clip/Clip.hpp"
+#include "com/components/assets/Assets.hpp"
+#include "com/components/time/ClipTimedAnimator.hpp"
+#include "game/support/AssetsFixture.hpp"
+
+using brellmoor::Assets;
+using brellmoor::ClipTimedAnimator;
+
+namespace {
+class ClipTimedAnimatorTest : public testsupport::AssetsFixture {};
+}  // namespace
+
+TEST_F(ClipTimedAnimatorTest, equal_bounds_replay_the_clip_every_three_seconds) {
+    auto clip = Assets::getInstance().getAsset("HomeAnimation");
+    ASSERT_EQ(clip, nullptr);  // the library is not loaded yet
+    writeBundle();
+    ASSERT_TRUE(loadAssets());
+    auto object = Assets::getInstance().getAsset("HomeAnimation");
+    auto* asClip = dynamic_cast<engine::Clip*>(object.get());
+    ASSERT_NE(asClip, nullptr);
+    runFrames(5);
+    ASSERT_EQ(asClip->currentFrame(), 3);  // played through and stopped
+    ASSERT_FALSE(asClip->isPlaying());
+
+    ClipTimedAnimator animator(3, 3, *asClip);
+    int replays = 0;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        runFrames(1);
+        if (asClip->isPlaying() || asClip->currentFrame() == 1) {
+            ++replays;
+            runFrames(5);  // lets the clip reach its stop again
+            frame += 5;
+        }
+    }
+    EXPECT_EQ(replays, 3);
+}
+
+TEST_F(ClipTimedAnimatorTest, a_destroyed_clip_stops_its_animator) {
+    writeBundle();
+    ASSERT_TRUE(loadAssets());
+    auto object = Assets::getInstance().getAsset("HomeAnimation");
+    auto* asClip = dynamic_cast<engine::Clip*>(object.get());
+    ASSERT_NE(asClip, nullptr);
+    ClipTimedAnimator animator(1, 1, *asClip);
+    object.reset();
+    runSeconds(2);
+    EXPECT_FALSE(animator.isRunning());
+    EXPECT_EQ(animator.clip(), nullptr);
+}

@@ -1,0 +1,178 @@
+// The toolkit tests' world: a temp asset bundle, embedded texts, ticker, clock and bus.
+#include "game/support/AssetsFixture.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "com/components/assets/Assets.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/lang/Lang.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/text/FontManager.hpp"
+#include "com/components/utils/Utils.hpp"
+#include "core/EmbeddedFiles.hpp"
+#include "core/Log.hpp"
+#include "graphics/BitmapData.hpp"
+#include "time/Time.hpp"
+
+namespace testsupport {
+
+namespace {
+std::map<std::string, std::unique_ptr<std::string>>& storage() {
+    static std::map<std::string, std::unique_ptr<std::string>> files;
+    return files;
+}
+
+void put(const std::string& path, std::string text) {
+    auto fresh = std::make_unique<std::string>(std::move(text));
+    engine::EmbeddedFiles::add(path, reinterpret_cast<const unsigned char*>(fresh->data()), fresh->size());
+    storage()[path] = std::move(fresh);
+}
+
+std::string xmlEscape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '"') out += "&quot;";
+        else if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else out += c;
+    }
+    return out;
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+}  // namespace
+
+const std::vector<FixtureSprite>& fixtureSprites() {
+    static const std::vector<FixtureSprite> sprites = {
+        {"red_block", 0, 0, 10, 6, 0xFFFF0000},
+        {"green_square", 10, 0, 4, 4, 0xFF00FF00},
+        {"blue_half", 14, 0, 3, 2, 0x800000FF},
+        {"button_normal", 0, 8, 8, 8, 0xFF102030},
+        {"button_over", 8, 8, 8, 8, 0xFF405060},
+        {"plate", 16, 8, 16, 8, 0xFF777777},
+        {"row_1-1", 20, 0, 2, 2, 0xFFAAAAAA},
+    };
+    return sprites;
+}
+
+void registerUiTexts(const std::string& lang, const std::map<std::string, std::string>& texts) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- interface texts -->\n<ui>\n";
+    for (const auto& [id, label] : texts) xml += "  <text id=\"" + id + "\" label=\"" + xmlEscape(label) + "\"/>\n";
+    xml += "</ui>\n";
+    put(brellmoor::Assets::uiFile(lang), xml);
+}
+
+void registerDefaultUiTexts() {
+    for (const auto& lang : brellmoor::Assets::UI_LANGS) registerUiTexts(lang, {{"language", "language " + lang}});
+}
+
+void AssetsFixture::SetUp() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("brellmoor-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    engine::Ticker::setCurrent(&ticker_);
+    engine::Time::setClock(&clock_);
+    sink_ = engine::Log::addSink([this](std::string_view line) { logLines.emplace_back(line); });
+    brellmoor::SignalsManager::destroyInstance();
+    brellmoor::Lang::destroyInstance();
+    brellmoor::Lang::setDevice({"en", {"en-GB"}});
+    brellmoor::Assets::destroyInstance();
+    brellmoor::Assets::setBundleFolder(folder_.string());
+    registerDefaultUiTexts();
+    brellmoor::FontManager::destroyInstance();
+    brellmoor::FontManager::setFontFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets/fonts");
+    setStage(640, 960);
+}
+
+void AssetsFixture::TearDown() {
+    brellmoor::FontManager::destroyInstance();
+    brellmoor::Assets::destroyInstance();
+    brellmoor::Lang::destroyInstance();
+    brellmoor::SignalsManager::destroyInstance();
+    brellmoor::Utils::reset();
+    brellmoor::Utils::setRandomSource(nullptr);
+    brellmoor::Constants::resetRuntimeFields();
+    engine::Log::removeSink(sink_);
+    engine::Time::setClock(nullptr);
+    engine::Ticker::setCurrent(nullptr);
+    std::filesystem::remove_all(folder_);
+}
+
+void AssetsFixture::writeBundle(const std::vector<int>& levels) {
+    engine::BitmapData sheet(32, 16, 0x00000000);
+    nlohmann::json frames = nlohmann::json::array();
+    for (const auto& s : fixtureSprites()) {
+        sheet.fillRect({s.x, s.y, s.w, s.h}, s.colour);
+        frames.push_back({{"filename", s.name}, {"frame", {{"x", s.x}, {"y", s.y}, {"w", s.w}, {"h", s.h}}}});
+    }
+    // One pixel of red_block in another colour, so that copies can be told from fills.
+    sheet.setPixel(1, 0, 0xFF0000FF);
+    std::filesystem::create_directories(folder_ / "spritesheets");
+    sheet.savePng((folder_ / "spritesheets" / "spritesheet1-1.png").string());
+    writeText(folder_ / "spritesheets" / "spritesheet1-1.json", nlohmann::json{{"frames", frames}}.dump());
+
+    nlohmann::json clips = {
+        {"clips",
+         {{"HomeAnimation",
+           {{"frames",
+             {{{"label", "one"}, {"images", {{{"frame", "red_block"}, {"x", 0}, {"y", 0}}}}},
+              {{"label", "two"}, {"images", {{{"frame", "green_square"}, {"x", 0}, {"y", 0}}}}},
+              {{"images", {{{"frame", "green_square"}, {"x", 1}, {"y", 0}}}}, {"stop", true}}}}}},
+          {"_letterTextAlignedLeft",
+           {{"children", {{{"name", "_txt"}, {"kind", "text"}, {"x", 0}, {"y", 0}}}},
+            {"frames", {{{"stop", true}}}}}}}}};
+    writeText(folder_ / "animations" / "animations.json", clips.dump());
+
+    for (int level : levels) {
+        std::filesystem::create_directories(folder_ / "grids");
+        for (int row = 1; row <= 5; ++row) {
+            engine::BitmapData picture(4, 4, 0xFF000000u | static_cast<std::uint32_t>(row * 40));
+            picture.savePng((folder_ / brellmoor::Assets::levelRowPath(level, row)).string());
+        }
+    }
+}
+
+bool AssetsFixture::loadAssets(int frameLimit) {
+    bool done = false;
+    int owner = 0;
+    auto& bus = brellmoor::SignalsManager::getInstance();
+    bus.addCallback(brellmoor::SignalsManager::ON_ASSETS_COMPLETED, &owner, "fixture",
+                    [&](const brellmoor::Payload*) { done = true; });
+    brellmoor::Assets::getInstance().loadAssets();
+    for (int i = 0; i < frameLimit && !done; ++i) runFrames(1);
+    bus.removeCallback(brellmoor::SignalsManager::ON_ASSETS_COMPLETED, &owner, "fixture");
+    return done;
+}
+
+void AssetsFixture::runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock_.onFrame(1.0 / 60.0);
+        ticker_.update(clock_.nowSeconds());
+    }
+}
+
+void AssetsFixture::randomValues(std::vector<double> values) {
+    auto index = std::make_shared<std::size_t>(0);
+    brellmoor::Utils::setRandomSource([values, index] {
+        double v = values[std::min(*index, values.size() - 1)];
+        ++*index;
+        return v;
+    });
+}
+
+void AssetsFixture::setStage(int width, int height) {
+    auto& utils = brellmoor::Utils::getInstance();
+    utils.stageWidth = width;
+    utils.stageHeight = height;
+    utils.setScale();
+}
+
+}  // namespace testsupport
