@@ -1,0 +1,15 @@
+#include "SocialSharingService.hpp"
+
+#include "ServiceContext.hpp"
+
+namespace services {
+
+bool SocialSharingService::isSupported() { return ServiceContext::settings().getBool("socialSupported", true); }
+
+void SocialSharingService::initialize(const std::string& appId) {
+    ServiceContext::journal().record(name, "initialize", {{"appId", appId}});
+}
+
+bool SocialSharingService::isFacebookLoggedIn() { return ServiceContext::settings().getBool("facebookLoggedIn", false); }
+
+}  // namespace services

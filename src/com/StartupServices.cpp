@@ -1,0 +1,26 @@
+#include "com/StartupServices.hpp"
+
+#include <optional>
+
+#include "com/StartupPlaceholderArt.hpp"
+
+namespace brellmoor {
+
+namespace {
+std::optional<StartupServices>& installed() {
+    static std::optional<StartupServices> services;
+    return services;
+}
+}  // namespace
+
+StartupServices& StartupServices::current() {
+    auto& slot = installed();
+    if (!slot) slot = StartupPlaceholderArt::services();
+    return *slot;
+}
+
+void StartupServices::install(StartupServices services) { installed() = std::move(services); }
+
+void StartupServices::uninstall() { installed().reset(); }
+
+}  // namespace brellmoor

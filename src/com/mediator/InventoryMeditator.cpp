@@ -1,0 +1,7 @@
+#include "com/mediator/InventoryMeditator.hpp"
+
+namespace brellmoor {
+
+InventoryMeditator::InventoryMeditator(InventoryView* view) : SectionMediator(view, "SHOP") {}
+
+}  // namespace brellmoor

@@ -1,0 +1,11 @@
+#include "com/mediator/LevelsMediator.hpp"
+
+#include "com/components/navigator/Navigator.hpp"
+
+namespace brellmoor {
+
+LevelsMediator::LevelsMediator(LevelsView* view) : SectionMediator(view, "LEVELS") {
+    Navigator::getInstance();
+}
+
+}  // namespace brellmoor

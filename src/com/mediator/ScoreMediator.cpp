@@ -1,0 +1,7 @@
+#include "com/mediator/ScoreMediator.hpp"
+
+namespace brellmoor {
+
+ScoreMediator::ScoreMediator(ScoreView* view) : SectionMediator(view, "SCORE") {}
+
+}  // namespace brellmoor

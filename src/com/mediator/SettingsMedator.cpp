@@ -1,0 +1,7 @@
+#include "com/mediator/SettingsMedator.hpp"
+
+namespace brellmoor {
+
+SettingsMedator::SettingsMedator(SettingsView* view) : SectionMediator(view, "SETTINGS") {}
+
+}  // namespace brellmoor
