@@ -5,6 +5,7 @@
 
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/mediator/Mediator.hpp"
+#include "com/views/View.hpp"
 
 namespace brellmoor {
 

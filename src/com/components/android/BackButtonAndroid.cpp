@@ -62,7 +62,7 @@ void BackButtonAndroid::doBackButtonAndroid() {
     } else if (section == Constants::LEVELS) {
         _sm->dispatchSignal(SignalsManager::ON_NAVIGATION_REQUESTED, Payload{{"id", Constants::HOME}});
     } else if (section == Constants::GRID) {
-        engine::Log::line("ANDROID state: " + MainView::getInstance().getGrdiState());
+        if (MainView::exists()) engine::Log::line("ANDROID state: " + MainView::getInstance().getGrdiState());
         _sm->dispatchSignal(SignalsManager::ON_ANDROID_BACK_BUTTON, Payload{});
     }
 }
