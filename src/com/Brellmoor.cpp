@@ -98,6 +98,7 @@ void Brellmoor::onAddedToStage() {
 
 void Brellmoor::init() {
     // The font table comes with the text labels; nothing at start-up draws text before them.
+    Utils::getInstance().checkPad();
     keyStage_ = stage();
     keyListener_ = keyStage_->addEventListener(engine::EventType::KeyDown, [this](engine::Event& e) { keyDownHandler(e); });
 

@@ -12,6 +12,7 @@
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/mediator/LightboxMediator.hpp"
+#include "com/mediator/SoundMediator.hpp"
 #include "com/views/MainView.hpp"
 #include "com/views/elements/MenuView.hpp"
 #include "com/views/elements/SplashesView.hpp"
@@ -179,6 +180,34 @@ TEST_F(Brellmoor, whole_chain_on_a_new_data_folder_then_a_faster_second_start) {
     const unsigned long long secondDatabaseFrames = checkChain();
     EXPECT_LT(secondDatabaseFrames, firstDatabaseFrames);
     for (std::size_t i = journalBefore; i < journal().size(); ++i) EXPECT_EQ(journal()[i].find("\"signIn\""), std::string::npos);
+}
+
+TEST_F(Brellmoor, sound_follows_the_settings_the_player_row_holds_once_the_database_is_ready) {
+    launch();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
+    auto* sound = brellmoor::SoundMediator::current();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->isMusicPlaying());
+    EXPECT_EQ(sound->effectsVolume(), 0.2);
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, brellmoor::Payload{{"id", "cancel_input_sound"}});
+    EXPECT_EQ(sound->playedEffects(), (std::vector<std::string>{"cancel_input_sound"}));
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, nullptr);
+    EXPECT_FALSE(sound->isMusicPlaying());
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, brellmoor::Payload{{"type", "REWARD_TYPE_CLUES"}});
+    EXPECT_TRUE(sound->isMusicPlaying());
+    brellmoor::UserModel row = *brellmoor::TWDataBase::getInstance().getUser();
+    row.soundOn = false;
+    row.musicOn = false;
+    brellmoor::TWDataBase::getInstance().updateUser(row);
+
+    quit();
+    launch();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
+    sound = brellmoor::SoundMediator::current();
+    EXPECT_FALSE(sound->isMusicPlaying());
+    EXPECT_EQ(sound->effectsVolume(), 0.0);
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, brellmoor::Payload{{"id", "cancel_input_sound"}});
+    EXPECT_TRUE(sound->playedEffects().empty());
 }
 
 TEST_F(Brellmoor, before_the_assets_no_section_is_rendered_and_no_lightbox_mediator_exists) {
