@@ -1,3 +1,4 @@
+// Stand-in for the analytics extension: the tracker and its screen views, journalled.
 #include "AnalyticsService.hpp"
 
 #include "ServiceContext.hpp"

@@ -1,3 +1,4 @@
+// Stand-in for the phone's game-service extension: created at launch without signing in; sign-in
 #include "GameServiceExtension.hpp"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Stand-in for the social-sharing extension's set-up: initialised with the app's identifier;
 #include "SocialSharingService.hpp"
 
 #include "ServiceContext.hpp"

@@ -1,3 +1,4 @@
+// The document class: the root of the display tree and the road from launch to the home screen.
 #include "com/Brellmoor.hpp"
 
 #include "AnalyticsService.hpp"

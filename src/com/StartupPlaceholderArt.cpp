@@ -1,3 +1,4 @@
+// Plain art drawn in code for the start-up, used until the real art and asset store are wired in
 #include "com/StartupPlaceholderArt.hpp"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The one seam between the start-up chain and the asset store: loading the start-up files, the
 #include "com/StartupServices.hpp"
 
 #include <optional>

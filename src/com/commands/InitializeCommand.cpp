@@ -1,3 +1,4 @@
+// The start-up step after the root view: letters per row, the asset loading, the sound mediator.
 #include "com/commands/InitializeCommand.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Once the home screen has first appeared: the game service's set-up, which signs in by itself on
 #include "com/commands/LoginGameCenterCommand.hpp"
 
 #include "GameServiceExtension.hpp"

@@ -1,3 +1,4 @@
+// Once the home screen has first appeared: the social-sharing set-up.
 #include "com/commands/SocialMediaInitCommand.hpp"
 
 #include "SocialSharingService.hpp"

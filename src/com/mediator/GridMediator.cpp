@@ -1,3 +1,4 @@
+// The play section's mediator; its birth brings the levels and character files (and the languages) into being.
 #include "com/mediator/GridMediator.hpp"
 
 #include "com/components/constants/Constants.hpp"

@@ -1,3 +1,4 @@
+// The home section's mediator: renders its view and starts its first fade-in.
 #include "com/mediator/HomeMediator.hpp"
 
 namespace brellmoor {

@@ -1,3 +1,4 @@
+// The shop overlay's mediator: renders its view.
 #include "com/mediator/InventoryMeditator.hpp"
 
 namespace brellmoor {

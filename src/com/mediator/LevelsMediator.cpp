@@ -1,3 +1,4 @@
+// The levels section's mediator; its birth brings the navigator into being.
 #include "com/mediator/LevelsMediator.hpp"
 
 #include "com/components/navigator/Navigator.hpp"

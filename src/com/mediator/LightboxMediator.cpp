@@ -1,3 +1,4 @@
+// The message lightbox's mediator, a singleton born when the assets have loaded; for now it renders its view.
 #include "com/mediator/LightboxMediator.hpp"
 
 #include <memory>

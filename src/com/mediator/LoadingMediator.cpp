@@ -1,3 +1,4 @@
+// Drives the loading screen: draws it at once and starts its exit 0.5 s after the database is ready.
 #include "com/mediator/LoadingMediator.hpp"
 
 #include "com/components/signals/SignalsManager.hpp"

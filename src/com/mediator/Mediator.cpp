@@ -1,3 +1,4 @@
+// The base of the screen mediators: owns a view, hears the bus and drives the view.
 #include "com/mediator/Mediator.hpp"
 
 #include <exception>

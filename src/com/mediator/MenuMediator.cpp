@@ -1,3 +1,4 @@
+// The top menu bar's mediator; its birth brings the player (and the database object) into being.
 #include "com/mediator/MenuMediator.hpp"
 
 #include "com/components/constants/Constants.hpp"

@@ -1,3 +1,4 @@
+// The score overlay's mediator: renders its view.
 #include "com/mediator/ScoreMediator.hpp"
 
 namespace brellmoor {

@@ -1,3 +1,4 @@
+// The settings overlay's mediator: renders its view.
 #include "com/mediator/SettingsMedator.hpp"
 
 namespace brellmoor {

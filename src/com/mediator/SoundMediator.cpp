@@ -1,3 +1,4 @@
+// Sound effects by id and the looping music, kept in step with the player's settings, adverts and
 #include "com/mediator/SoundMediator.hpp"
 
 #include <exception>

@@ -1,3 +1,4 @@
+// The tutorial lightbox's mediator, a singleton born when the assets have loaded; for now it renders its view.
 #include "com/mediator/TutorialLightboxMediator.hpp"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The root view: every screen in fixed layers, all section views and their mediators made in the
 #include "com/views/MainView.hpp"
 
 #include "com/components/constants/Constants.hpp"

@@ -1,3 +1,4 @@
+// The base of every screen and panel: a display container that builds itself and can be shown and hidden.
 #include "com/views/View.hpp"
 
 #include <cmath>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "clip/Clip.hpp"
 #include "com/Brellmoor.hpp"
@@ -135,6 +136,45 @@ TEST_F(Brellmoor, launch_records_the_platform_and_the_analytics_screen_view_with
     EXPECT_NE(lines[0].find("\"createTracker\""), std::string::npos);
     EXPECT_NE(lines[1].find("\"trackScreenView\",\"args\":{\"screen\":\"HOME\"}"), std::string::npos);
     EXPECT_NE(lines[2].find("\"gameService\",\"call\":\"create\""), std::string::npos);
+}
+
+TEST_F(Brellmoor, unsupported_extensions_are_skipped_and_the_rest_runs_unchanged) {
+    std::ofstream(folder_ / "services.json") << R"({"analyticsSupported": false, "gameServiceSupported": false,
+                                                 "socialSupported": false})";
+    launch();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
+    checkChain();
+    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(brellmoor::TWDataBase::getInstance().getUser()->firstGPS);
+}
+
+TEST_F(Brellmoor, root_view_layers_stack_in_their_order) {
+    launch();
+    driver_->advance(7.2);
+    auto& main = brellmoor::MainView::getInstance();
+    auto names = [](const engine::DisplayObjectContainer& c) {
+        std::vector<std::string> out;
+        for (int i = 0; i < c.numChildren(); ++i) out.push_back(c.getChildAt(i)->name());
+        return out;
+    };
+    EXPECT_EQ(main.numChildren(), 6);
+    EXPECT_EQ(main.getChildAt(0)->name(), "BackgroundView");
+    EXPECT_EQ(main.getChildAt(1), main.holder);
+    EXPECT_EQ(main.getChildAt(2), main.overlayHolder);
+    EXPECT_EQ(names(main)[3], "LightboxView");
+    EXPECT_EQ(names(main)[4], "FBLightboxView");
+    EXPECT_EQ(names(main)[5], "TutorialLightboxView");
+    EXPECT_EQ(names(*main.holder)[0], "HomeView");
+    EXPECT_EQ(names(*main.holder)[1], "LevelsView");
+    EXPECT_EQ(names(*main.holder)[2], "GridView");
+    EXPECT_EQ(main.holder->getChildAt(3), main.menuView);
+    EXPECT_EQ(main.holder->getChildAt(4), main.extrasHolder);
+    EXPECT_EQ(main.holder->getChildAt(5), main.lateralMenu);
+    EXPECT_EQ(names(*main.overlayHolder), (std::vector<std::string>{"ScoreView", "SettingsView", "InventoryView"}));
+    // The document class: splash, root view, loading view, back key, bottom to top.
+    auto* root = main.parent();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"SplashesView", "MainView", "LoadingView", "BackButtonAndroid"}));
 }
 
 TEST(BrellmoorSystem, platform_follows_the_operating_system_string) {

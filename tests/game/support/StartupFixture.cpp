@@ -1,3 +1,4 @@
+// The whole game headless on the virtual clock, from launch: a temp data folder, the levels
 #include "game/support/StartupFixture.hpp"
 
 #include <fstream>

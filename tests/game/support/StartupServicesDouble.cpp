@@ -1,3 +1,4 @@
+// The start-up seam for tests: real placeholder clips and pictures, asset loading that finishes
 #include "game/support/StartupServicesDouble.hpp"
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The device's back key: closes what lies on top (overlay, drop-down, clue or thunderbolt panel),
 #include "com/components/android/BackButtonAndroid.hpp"
 
 #include "app/Stage.hpp"

@@ -1,3 +1,4 @@
+// Which section is on screen: six registered sections, one current with one previous, one overlay
 #include "com/components/navigator/Navigator.hpp"
 
 #include "com/StartupServices.hpp"

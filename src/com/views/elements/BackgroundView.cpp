@@ -1,3 +1,4 @@
+// The full-screen gradient beneath every section, for the app's life.
 #include "com/views/elements/BackgroundView.hpp"
 
 namespace brellmoor {

@@ -1,3 +1,4 @@
+// The top menu bar: for now its back and menu buttons, built in the home state (out of sight above).
 #include "com/views/elements/MenuView.hpp"
 
 namespace brellmoor {

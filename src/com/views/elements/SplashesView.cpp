@@ -1,3 +1,4 @@
+// The splash sequence: the publisher's logo for 2 s and its fade, then the studio's logo faded in,
 #include "com/views/elements/SplashesView.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The home screen: for now its ground line, its show and hide, and the first fade-in.
 #include "com/views/sections/HomeView.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The loading screen: the gradient and the hero clip that rises in, and later leaves and fades out.
 #include "com/views/sections/LoadingView.hpp"
 
 #include <cmath>
