@@ -1,13 +1,17 @@
-// brellmoor: the game's entry point. Reads the flags, then runs the window or a headless session.
+// brellmoor: the game's entry point. Reads the flags, then runs the game in a window or headless.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
-#include "DemoScene.hpp"
 #include "app/App.hpp"
 #include "app/CommandLine.hpp"
 #include "app/ScriptPlayer.hpp"
+#include "BuiltinArtFiles.hpp"
+#include "EmbeddedContent.hpp"
+#include "com/Brellmoor.hpp"
 
 int main(int argc, char** argv) {
     engine::CommandLine::Result line = engine::CommandLine::parse(argc, argv);
@@ -29,13 +33,19 @@ int main(int argc, char** argv) {
         }
     }
     options.platform.openUrlsExternally = !options.headless;
+    registerEmbeddedContent();
+    registerBuiltinArt();
     int code = 1;
     try {
-        engine::App app(options, [](engine::App& a) { demo::build(a.stage()); });
+        engine::App app(options, [](engine::App& a) { a.stage().addChild(std::make_unique<brellmoor::Brellmoor>()); });
         code = app.run();
+        // The game's singletons go while the app's clock and ticker still exist.
+        brellmoor::Brellmoor::destroySingletons();
+        code = std::max(code, brellmoor::Brellmoor::exitCode());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brellmoor: %s\n", e.what());
         if (!options.headless) std::fprintf(stderr, "brellmoor: without a display, run: brellmoor --headless --frames 120\n");
+        code = 1;
     }
     SDL_Quit();
     return code;

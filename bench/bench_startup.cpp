@@ -1,0 +1,110 @@
+// Benchmark: launch to the home screen shown, headless on the virtual clock at 720 x 1280, with a
+// 9 x 25 levels file (goals: under 150 ms of CPU besides the specified waits; under 80 MB at HOME).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "com/Brellmoor.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/models/XMLDataModel.hpp"
+#include "core/EmbeddedFiles.hpp"
+#include "core/Log.hpp"
+#include "testing/Driver.hpp"
+
+namespace {
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// Made-up levels and character files, embedded as the build embeds the real ones.
+void embedLevels() {
+    static std::string levels, characters;
+    if (!levels.empty()) return;
+    levels = "<data>";
+    characters = "<data>";
+    for (int n = 1; n <= 9; ++n) {
+        levels += "<level id=\"LEVEL" + std::to_string(n) + "\">";
+        for (int k = 1; k <= 25; ++k) {
+            std::string id = "c" + std::to_string(n) + "_" + std::to_string(k);
+            levels += "<char id=\"" + id + "\" label=\"name " + id + "\" state=\"active\"><text id=\"clue1\">a</text>"
+                      "<text id=\"clue2\">b</text><text id=\"clue3\" word=\"1\"></text></char>";
+            characters += "<char id=\"" + id + "\" label=\"name " + id + "\"/>";
+        }
+        levels += "</level>";
+    }
+    levels += "</data>";
+    characters += "</data>";
+    auto put = [](const std::string& path, const std::string& text) {
+        engine::EmbeddedFiles::add(path, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    };
+    put(brellmoor::XMLDataModel::LEVELS_FILE, levels);
+    for (const char* lang : {"de", "en", "es", "es_spain", "fr", "it", "nl", "pl", "pt", "ru", "sv", "tr"})
+        put(brellmoor::XMLDataModel::characterFile(lang), characters);
+}
+
+void BM_LaunchToHome(benchmark::State& state) {
+    embedLevels();
+    engine::Log::setStderr(false);
+    const bool secondStart = state.range(0) == 1;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brellmoor-bench-startup";
+    double frames = 0, renders = 0, idleFrameMs = 0, renderFrameMs = 0, totalMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!secondStart) std::filesystem::remove_all(folder);
+        engine::AppOptions options;
+        options.platform.dataDir = folder.string();
+        options.platform.osName = "Linux";
+        options.platform.languageTag = "en-GB";
+        bool home = false;
+        state.ResumeTiming();
+        const double start = cpuMs();
+        auto driver = std::make_unique<engine::testing::Driver>(
+            [&home](engine::App& app) {
+                app.stage().addChild(std::make_unique<brellmoor::Brellmoor>());
+                static int owner;
+                brellmoor::SignalsManager::getInstance().addCallback(
+                    brellmoor::SignalsManager::ON_HOME_SHOW_FINISHED, &owner, "bench", [&home](const brellmoor::Payload*) { home = true; });
+            },
+            options);
+        while (!home && driver->now() < 120) driver->advanceFrames(1);
+        totalMs = cpuMs() - start;
+        frames = static_cast<double>(driver->app().frameCount());
+        renders = static_cast<double>(driver->app().renderCount());
+        state.PauseTiming();
+        // What a frame costs when nothing happens, and when the stage is redrawn: the waits (the
+        // splash, the ticks, the database frames, the fades) are made of such frames.
+        const double idleStart = cpuMs();
+        driver->advanceFrames(60);
+        idleFrameMs = (cpuMs() - idleStart) / 60;
+        const double renderStart = cpuMs();
+        for (int i = 0; i < 60; ++i) {
+            driver->stage().markChanged();
+            driver->advanceFrames(1);
+        }
+        renderFrameMs = (cpuMs() - renderStart) / 60;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+        brellmoor::Brellmoor::destroySingletons();
+        driver.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames_to_home"] = frames;
+    state.counters["cpu_to_home_ms"] = totalMs;
+    state.counters["renders_to_home"] = renders;
+    state.counters["idle_frame_ms"] = idleFrameMs;
+    state.counters["render_frame_ms"] = renderFrameMs;
+    state.counters["cpu_besides_waits_ms"] = totalMs - renders * renderFrameMs - (frames - renders) * idleFrameMs;
+}
+BENCHMARK(BM_LaunchToHome)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+// Stand-in for the phone's game-service extension: created at launch without signing in; sign-in
+// is asked for later and answered from services.json ("signedIn").
+#pragma once
+
+namespace services {
+
+class GameServiceExtension {
+public:
+    static constexpr const char* name = "gameService";
+    // Supported unless services.json says "gameServiceSupported": false.
+    static bool isSupported();
+
+    // Makes the one extension object (journalled); a second call returns the same one.
+    static GameServiceExtension& create();
+    // The extension, or null before create().
+    static GameServiceExtension* instance();
+    static void destroyInstance();
+
+    // Asks the service to sign in; true when it answers signed in.
+    bool signIn();
+    bool isSignedIn() const { return signedIn_; }
+
+private:
+    bool signedIn_ = false;
+};
+
+}  // namespace services

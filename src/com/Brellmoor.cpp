@@ -1,0 +1,153 @@
+// The document class: the root of the display tree and the road from launch to the home screen.
+#include "com/Brellmoor.hpp"
+
+#include "AnalyticsService.hpp"
+#include "GameServiceExtension.hpp"
+#include "ServiceContext.hpp"
+#include "app/Stage.hpp"
+#include "com/commands/DatabaseCommand.hpp"
+#include "com/commands/InitializeCommand.hpp"
+#include "com/commands/LoginGameCenterCommand.hpp"
+#include "com/commands/SocialMediaInitCommand.hpp"
+#include "com/components/android/BackButtonAndroid.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/lang/Lang.hpp"
+#include "com/components/navigator/Navigator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/components/utils/Utils.hpp"
+#include "com/mediator/FBLightboxMediator.hpp"
+#include "com/mediator/LightboxMediator.hpp"
+#include "com/mediator/LoadingMediator.hpp"
+#include "com/mediator/SoundMediator.hpp"
+#include "com/mediator/TutorialLightboxMediator.hpp"
+#include "com/models/XMLDataModel.hpp"
+#include "com/views/MainView.hpp"
+#include "com/views/elements/SplashesView.hpp"
+#include "com/views/sections/LoadingView.hpp"
+#include "core/Log.hpp"
+#include "platform/Platform.hpp"
+
+namespace brellmoor {
+
+namespace {
+int& failureCode() {
+    static int code = 0;
+    return code;
+}
+}  // namespace
+
+std::string Brellmoor::systemFor(const std::string& osName) {
+    if (osName.find("Mac") != std::string::npos) return Constants::MAC;
+    if (osName.find("Windows") != std::string::npos) return Constants::WINDOWS;
+    if (osName.find("iPhone") != std::string::npos || osName.find("iPad") != std::string::npos) return Constants::iOS;
+    return Constants::ANDROID;
+}
+
+void Brellmoor::failStartup(const std::string& why) {
+    engine::Log::line("start-up stopped: " + why);
+    failureCode() = 1;
+    engine::Platform::current().quit();
+}
+
+int Brellmoor::exitCode() { return failureCode(); }
+
+Brellmoor::Brellmoor() {
+    engine::Platform& platform = engine::Platform::current();
+    // The device: where the player's files live and what language it speaks.
+    const std::string dataFolder = platform.privateStorageDir();
+    TWDataBase::setLocation({dataFolder, platform.appDir(), platform.osName()});
+    services::ServiceContext::setDataFolder(dataFolder);
+    Lang::setDevice({platform.language(), platform.preferredLocales()});
+    failureCode() = 0;
+
+    // The engine's stage is always unscaled (one stage pixel per device pixel), top-left and drawn
+    // without smoothing, and its sound never interrupts other audio: nothing to set here.
+    engine::Log::line("os " + platform.osName());
+    Constants::SYSTEM = systemFor(platform.osName());
+    engine::Log::line("Constants.SYSTEM " + Constants::SYSTEM);
+    Constants::OS = Constants::ANDROID;
+
+    if (services::AnalyticsService::isSupported()) {
+        tracker_ = std::make_unique<services::AnalyticsService>(TRACKING_ID);
+        tracker_->trackScreenView("HOME");
+    }
+    if (services::GameServiceExtension::isSupported()) services::GameServiceExtension::create();
+
+    // Auto-alpha is built into the engine's tweens ("autoAlpha"): nothing to activate.
+
+    addedListener_ = addEventListener(engine::EventType::AddedToStage, [this](engine::Event&) { onAddedToStage(); });
+
+    auto& bus = SignalsManager::getInstance();
+    bus.addCallback(SignalsManager::ON_ALL_VIEWS_RENDERED, this, &Brellmoor::onAllViewsRendered);
+    bus.addCallback(SignalsManager::ON_HOME_SHOW_FINISHED, this, &Brellmoor::onHomeShowFinished);
+}
+
+Brellmoor::~Brellmoor() {
+    if (keyStage_) keyStage_->removeEventListener(keyListener_);
+}
+
+void Brellmoor::onAddedToStage() {
+    removeEventListener(addedListener_);
+    Utils& utils = Utils::getInstance();
+    utils.stageWidth = stage()->stageWidth();
+    utils.stageHeight = stage()->stageHeight();
+    utils.setScale();
+    addChild(std::make_unique<SplashesView>([this] { init(); }))->setName("SplashesView");
+}
+
+void Brellmoor::init() {
+    // The font table comes with the text labels; nothing at start-up draws text before them.
+    Utils::getInstance().checkPad();
+    keyStage_ = stage();
+    keyListener_ = keyStage_->addEventListener(engine::EventType::KeyDown, [this](engine::Event& e) { keyDownHandler(e); });
+
+    addChild(MainView::release())->setName("MainView");
+    InitializeCommand initialize;
+    if (SoundMediator* sound = SoundMediator::current()) sound->listenToApp(*this);
+
+    auto* loadingView = addChild(std::make_unique<LoadingView>());
+    loadingView->setName("LoadingView");
+    loadingMediator = std::make_unique<LoadingMediator>(loadingView);
+    Payload empty;
+    loadingMediator->onAssetsLoaded(&empty);
+
+    if (Constants::OS == Constants::ANDROID) addChild(std::make_unique<BackButtonAndroid>())->setName("BackButtonAndroid");
+}
+
+void Brellmoor::keyDownHandler(engine::Event& event) {
+    if (event.keyCode == 65) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLICK_NEW_LANG, Payload{{"lang", "en"}});
+    } else if (event.keyCode == 87) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLICK_NEW_LANG, Payload{{"lang", "es"}});
+    }
+}
+
+void Brellmoor::onAllViewsRendered(const Payload*) { DatabaseCommand command; }
+
+void Brellmoor::onHomeShowFinished(const Payload*) {
+    engine::Log::line("home screen shown");
+    LoginGameCenterCommand login;
+    SocialMediaInitCommand social;
+}
+
+void Brellmoor::destroySingletons() {
+    Navigator::destroyInstance();
+    LightboxMediator::destroyInstance();
+    FBLightboxMediator::destroyInstance();
+    TutorialLightboxMediator::destroyInstance();
+    SoundMediator::destroyInstance();
+    MainView::destroyInstance();
+    User::destroyInstance();
+    TWDataBase::destroyInstance();
+    XMLDataModel::destroyInstance();
+    Lang::destroyInstance();
+    SignalsManager::destroyInstance();
+    services::GameServiceExtension::destroyInstance();
+    services::ServiceContext::reset();
+    Utils::reset();
+    Constants::resetRuntimeFields();
+}
+
+}  // namespace brellmoor

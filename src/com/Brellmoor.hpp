@@ -1,0 +1,53 @@
+// The document class: the root of the display tree and the road from launch to the home screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "com/components/signals/Payload.hpp"
+#include "display/Sprite.hpp"
+
+namespace services {
+class AnalyticsService;
+}
+
+namespace brellmoor {
+
+class LoadingMediator;
+
+class Brellmoor : public engine::Sprite {
+public:
+    // The analytics tracking identifier, a setting of the build.
+    static inline const char* const TRACKING_ID = "UA-40715286-03";
+
+    Brellmoor();
+    ~Brellmoor() override;
+
+    // The platform from an operating-system string: MAC, WINDOWS, iOS or ANDROID.
+    static std::string systemFor(const std::string& osName);
+    // Ends the start-up: logs the reason and leaves the app with a non-zero exit code.
+    static void failStartup(const std::string& why);
+    // 0 unless the start-up failed.
+    static int exitCode();
+    // Drops every singleton of the game, so the next start begins clean (tests, app shutdown).
+    // Call it while the app (its ticker) is still alive.
+    static void destroySingletons();
+
+    // The splash sequence's callback.
+    void init();
+
+    std::unique_ptr<LoadingMediator> loadingMediator;
+
+private:
+    void onAddedToStage();
+    void keyDownHandler(engine::Event& event);
+    void onAllViewsRendered(const Payload*);
+    void onHomeShowFinished(const Payload*);
+
+    std::unique_ptr<services::AnalyticsService> tracker_;
+    int addedListener_ = 0;
+    engine::Stage* keyStage_ = nullptr;
+    int keyListener_ = 0;
+};
+
+}  // namespace brellmoor

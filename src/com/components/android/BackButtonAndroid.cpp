@@ -1,0 +1,71 @@
+// The device's back key: closes what lies on top (overlay, drop-down, clue or thunderbolt panel),
+#include "com/components/android/BackButtonAndroid.hpp"
+
+#include "app/Stage.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/navigator/Navigator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/views/MainView.hpp"
+#include "core/Log.hpp"
+#include "events/KeyCode.hpp"
+#include "platform/Platform.hpp"
+
+namespace brellmoor {
+
+BackButtonAndroid::BackButtonAndroid() {
+    addedListener_ = addEventListener(engine::EventType::AddedToStage, [this](engine::Event&) { activate(); });
+}
+
+BackButtonAndroid::~BackButtonAndroid() {
+    if (keyStage_) keyStage_->removeEventListener(keyListener_);
+}
+
+void BackButtonAndroid::activate() {
+    removeEventListener(addedListener_);
+    keyStage_ = stage();
+    keyListener_ = keyStage_->addEventListener(engine::EventType::KeyDown, [this](engine::Event& e) { onKey(e); });
+    currentOpenedPanel = "";
+    isSubmenuOpened = false;
+    _sm = &SignalsManager::getInstance();
+    _sm->addCallback(SignalsManager::ON_CLUE_PANEL_OPEN, this, &BackButtonAndroid::onCluePanelOpen);
+    _sm->addCallback(SignalsManager::ON_STARS_PANEL_OPEN, this, &BackButtonAndroid::onStarsPanelOpen);
+    _sm->addCallback(SignalsManager::ON_STARS_PANEL_CLOSE, this, &BackButtonAndroid::onPanelClose);
+    _sm->addCallback(SignalsManager::ON_CLUE_PANEL_CLOSE, this, &BackButtonAndroid::onPanelClose);
+    _sm->addCallback(SignalsManager::ON_SUBMENU_HIDE, this, &BackButtonAndroid::onSubmenuHide);
+    _sm->addCallback(SignalsManager::ON_SUBMENU_SHOW, this, &BackButtonAndroid::onSubmenuShow);
+    _sm->addCallback(SignalsManager::ON_SHOW_BLOCK_SCREEN, this, &BackButtonAndroid::onShowBlockScreen);
+    _sm->addCallback(SignalsManager::ON_HIDE_BLOCK_SCREEN, this, &BackButtonAndroid::onHideBlockScreen);
+}
+
+void BackButtonAndroid::onKey(engine::Event& event) {
+    if (event.keyCode != engine::KeyCode::BACK) return;
+    event.preventDefault();
+    doBackButtonAndroid();
+}
+
+void BackButtonAndroid::doBackButtonAndroid() {
+    Navigator& navigator = Navigator::getInstance();
+    const std::string section = navigator.getCurrentSection();
+    engine::Log::line("ANDROID back: section " + section + ", panel " + currentOpenedPanel + ", overlay " +
+                      navigator.overlaySectionActive);
+    if (isInputShieldUp) return;
+    if (!navigator.overlaySectionActive.empty()) {
+        _sm->dispatchSignal(SignalsManager::ON_CLOSE_OVERLAY, Payload{{"id", navigator.overlaySectionActive}});
+    } else if (isSubmenuOpened) {
+        _sm->dispatchSignal(SignalsManager::ON_SUBMENU_FORCED_HIDE, nullptr);
+    } else if (currentOpenedPanel == "clues") {
+        engine::Log::line("Vamos a cerrar las clues por Android back button");
+        _sm->dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, Payload{{"id", "closeClues"}});
+    } else if (currentOpenedPanel == "stars") {
+        _sm->dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, Payload{{"id", "closeStars"}});
+    } else if (section == Constants::HOME) {
+        engine::Platform::current().quit();
+    } else if (section == Constants::LEVELS) {
+        _sm->dispatchSignal(SignalsManager::ON_NAVIGATION_REQUESTED, Payload{{"id", Constants::HOME}});
+    } else if (section == Constants::GRID) {
+        if (MainView::exists()) engine::Log::line("ANDROID state: " + MainView::getInstance().getGrdiState());
+        _sm->dispatchSignal(SignalsManager::ON_ANDROID_BACK_BUTTON, Payload{});
+    }
+}
+
+}  // namespace brellmoor

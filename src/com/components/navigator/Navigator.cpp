@@ -1,0 +1,124 @@
+// Which section is on screen: six registered sections, one current with one previous, one overlay
+#include "com/components/navigator/Navigator.hpp"
+
+#include "com/StartupServices.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/mediator/HomeMediator.hpp"
+#include "com/mediator/Mediator.hpp"
+#include "com/views/View.hpp"
+#include "core/Log.hpp"
+#include "text/UnicodeCase.hpp"
+#include "tween/Tween.hpp"
+
+namespace brellmoor {
+
+namespace {
+std::unique_ptr<Navigator>& instance() {
+    static std::unique_ptr<Navigator> navigator;
+    return navigator;
+}
+
+std::string idOf(const Payload* payload) { return payload ? payload->text("id") : std::string(); }
+}  // namespace
+
+Navigator& Navigator::getInstance() {
+    auto& navigator = instance();
+    if (!navigator) navigator = std::make_unique<Navigator>(Token{});
+    return *navigator;
+}
+
+void Navigator::destroyInstance() { instance().reset(); }
+
+Navigator::Navigator(Token) {
+    auto& bus = SignalsManager::getInstance();
+    bus.addCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &Navigator::onInitialLoadingFinished);
+    bus.addCallback(SignalsManager::ON_NAVIGATION_REQUESTED, this, &Navigator::onNavigationRequested);
+    bus.addCallback(SignalsManager::ON_CLOSE_OVERLAY, this, &Navigator::onCloseOverlay);
+    bus.addCallback(SignalsManager::ON_OVERLAY_SECTION_REQUESTED, this, &Navigator::onOverlaySectionRequested);
+}
+
+Navigator::~Navigator() { *alive_ = false; }
+
+void Navigator::add(Mediator* mediator, const std::string& id) {
+    sections_dic[id] = mediator;
+    if (View* view = mediator ? mediator->sectionView() : nullptr) view->setVisible(false);
+}
+
+View* Navigator::viewOf(const std::string& id, const char* request) const {
+    auto it = sections_dic.find(id);
+    View* view = it == sections_dic.end() || !it->second ? nullptr : it->second->sectionView();
+    if (!view) engine::Log::line(std::string("Navigator: ") + request + " for an unknown section \"" + id + "\" ignored");
+    return view;
+}
+
+void Navigator::set(const std::string& id) {
+    if (!viewOf(id, "set")) return;
+    double hideDelay = 0;
+    if (current_section) {
+        View* old = viewOf(*current_section, "hide");
+        hideDelay = old->hide();
+        previous_section = current_section;
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_UNLOAD,
+                                                     Payload{{"view", old}, {"id", *current_section}});
+    }
+    current_section = id;
+    std::weak_ptr<bool> alive = alive_;
+    engine::Tween::delayedCall(hideDelay, [this, alive, id] {
+        if (alive.expired() || !current_section) return;
+        View* shown = sections_dic[*current_section]->sectionView();
+        shown->show();
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_LOAD, Payload{{"view", shown}, {"id", id}});
+    });
+    if (isAssetsLoaded && id != Constants::GRID) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_NEW_SECTION_TITLE, Payload{{"label", titleOf(id)}});
+    }
+}
+
+std::string Navigator::titleOf(const std::string& id) const {
+    if (id != Constants::LEVELS) return id;
+    std::string unlocked = engine::UnicodeCase::toUpper(StartupServices::current().getText("gameplay_unlocked_plural"));
+    return unlocked + " " + std::to_string(static_cast<long long>(User::getInstance().level)) + " / " +
+           std::to_string(static_cast<int>(Constants::TOTAL_LEVELS));
+}
+
+void Navigator::gotoPreviousSection() {
+    if (previous_section) set(*previous_section);
+}
+
+void Navigator::onInitialLoadingFinished(const Payload*) {
+    isAssetsLoaded = true;
+    auto it = sections_dic.find(Constants::HOME);
+    if (auto* home = it == sections_dic.end() ? nullptr : dynamic_cast<HomeMediator*>(it->second)) home->start();
+    set(Constants::HOME);
+}
+
+void Navigator::onNavigationRequested(const Payload* payload) {
+    std::string id = idOf(payload);
+    if (!viewOf(id, "navigation")) return;
+    set(id);
+    const std::string& state = id == Constants::HOME ? Constants::MENU_STATE_HOME : Constants::MENU_STATE_ALL;
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_RESOLVE_VIEW, Payload{{"id", state}});
+}
+
+void Navigator::onOverlaySectionRequested(const Payload* payload) {
+    std::string id = idOf(payload);
+    View* view = viewOf(id, "overlay");
+    if (!view) return;
+    view->show();
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_LOAD, Payload{{"view", view}, {"id", id}});
+    overlaySectionActive = id;
+}
+
+void Navigator::onCloseOverlay(const Payload* payload) {
+    std::string id = idOf(payload);
+    View* view = viewOf(id, "overlay close");
+    if (!view) return;
+    view->hide();
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_UNLOAD, Payload{{"view", view}, {"id", id}});
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", Constants::SOUND_CANCEL}});
+    overlaySectionActive = "";
+}
+
+}  // namespace brellmoor

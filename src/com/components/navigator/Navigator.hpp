@@ -1,0 +1,58 @@
+// Which section is on screen: six registered sections, one current with one previous, one overlay
+// slot, and what the bus hears of each change (views shown and hidden, titles, menu states).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "com/components/signals/Payload.hpp"
+
+namespace brellmoor {
+
+class Mediator;
+class View;
+
+class Navigator {
+    class Token {
+        friend class Navigator;
+        Token() = default;
+    };
+
+public:
+    explicit Navigator(Token);
+    ~Navigator();
+    static Navigator& getInstance();
+    static void destroyInstance();
+
+    // Registers a section and makes its view invisible.
+    void add(Mediator* mediator, const std::string& id);
+    // Switches the current section. An id that was never registered is logged and ignored.
+    void set(const std::string& id);
+    // "" before the first set.
+    std::string getCurrentSection() const { return current_section.value_or(""); }
+    bool hasCurrentSection() const { return current_section.has_value(); }
+    std::string getPreviousSection() const { return previous_section.value_or(""); }
+    void gotoPreviousSection();
+
+    std::string overlaySectionActive;
+    bool isAssetsLoaded = false;
+
+private:
+    void onInitialLoadingFinished(const Payload*);
+    void onNavigationRequested(const Payload* payload);
+    void onCloseOverlay(const Payload* payload);
+    void onOverlaySectionRequested(const Payload* payload);
+    // The view of a registered section; null (with a log line naming the request) otherwise.
+    View* viewOf(const std::string& id, const char* request) const;
+    std::string titleOf(const std::string& id) const;
+
+    std::map<std::string, Mediator*> sections_dic;
+    std::optional<std::string> current_section;
+    std::optional<std::string> previous_section;
+    // Pending deferred shows check it, so none runs after the navigator is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace brellmoor

@@ -1,0 +1,18 @@
+// Renders the background screen, the first of the staggered renders.
+#pragma once
+
+#include "com/mediator/Mediator.hpp"
+#include "com/views/elements/BackgroundView.hpp"
+
+namespace brellmoor {
+
+class BackgroundMediator : public Mediator {
+public:
+    explicit BackgroundMediator(BackgroundView* view) : view(view) {}
+    void onAssetsLoaded(const Payload*) override { view->renderView(); }
+
+private:
+    BackgroundView* view;
+};
+
+}  // namespace brellmoor

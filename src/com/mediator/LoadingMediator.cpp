@@ -1,0 +1,19 @@
+// Drives the loading screen: draws it at once and starts its exit 0.5 s after the database is ready.
+#include "com/mediator/LoadingMediator.hpp"
+
+#include "com/components/signals/SignalsManager.hpp"
+#include "tween/Tween.hpp"
+
+namespace brellmoor {
+
+LoadingMediator::LoadingMediator(LoadingView* view) : view(view) {
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &LoadingMediator::onSafeLoad);
+}
+
+LoadingMediator::~LoadingMediator() { engine::Tween::kill(pendingExit_); }
+
+void LoadingMediator::onSafeLoad(const Payload*) {
+    pendingExit_ = engine::Tween::delayedCall(0.5, [this] { view->hideAnimation(); });
+}
+
+}  // namespace brellmoor

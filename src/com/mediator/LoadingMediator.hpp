@@ -1,0 +1,25 @@
+// Drives the loading screen: draws it at once and starts its exit 0.5 s after the database is ready.
+#pragma once
+
+#include "com/mediator/Mediator.hpp"
+#include "com/views/sections/LoadingView.hpp"
+#include "tween/TweenSpec.hpp"
+
+namespace brellmoor {
+
+class LoadingMediator : public Mediator {
+public:
+    explicit LoadingMediator(LoadingView* view);
+    ~LoadingMediator() override;
+
+    void onAssetsLoaded(const Payload*) override { view->renderView(); }
+
+    LoadingView* view;
+
+private:
+    void onSafeLoad(const Payload*);
+
+    engine::TweenHandle pendingExit_;
+};
+
+}  // namespace brellmoor

@@ -1,0 +1,152 @@
+// The root view: every screen in fixed layers, all section views and their mediators made in the
+#include "com/views/MainView.hpp"
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/extensions/korvo/KorvoController.hpp"
+#include "com/components/navigator/Navigator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/mediator/BackgroundMediator.hpp"
+#include "com/mediator/FBLightboxMediator.hpp"
+#include "com/mediator/GridMediator.hpp"
+#include "com/mediator/HomeMediator.hpp"
+#include "com/mediator/InventoryMeditator.hpp"
+#include "com/mediator/LevelsMediator.hpp"
+#include "com/mediator/LightboxMediator.hpp"
+#include "com/mediator/MenuMediator.hpp"
+#include "com/mediator/ScoreMediator.hpp"
+#include "com/mediator/SettingsMedator.hpp"
+#include "com/mediator/TutorialLightboxMediator.hpp"
+
+namespace brellmoor {
+
+namespace {
+// The instance, and its owner until the display tree takes it.
+MainView* current = nullptr;
+std::unique_ptr<MainView>& unowned() {
+    static std::unique_ptr<MainView> view;
+    return view;
+}
+}  // namespace
+
+MainView& MainView::getInstance() {
+    if (!current) {
+        unowned() = std::make_unique<MainView>(SingletonEnforcer{});
+        current = unowned().get();
+    }
+    return *current;
+}
+
+bool MainView::exists() { return current != nullptr; }
+
+std::unique_ptr<MainView> MainView::release() {
+    getInstance();
+    return std::move(unowned());
+}
+
+void MainView::destroyInstance() { unowned().reset(); }
+
+MainView::MainView(SingletonEnforcer) {
+    current = this;
+    init();
+}
+
+MainView::~MainView() {
+    if (current == this) current = nullptr;
+}
+
+void MainView::init() {
+    auto& bus = SignalsManager::getInstance();
+    bus.addCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &MainView::onInitialLoadingFinished);
+    bus.addCallback(SignalsManager::ON_ASSETS_COMPLETED, this, &MainView::onAssetsLoaded);
+
+    backgroundView_ = addChild(std::make_unique<BackgroundView>());
+    holder = addChild(std::make_unique<engine::Sprite>());
+    homeView_ = holder->addChild(std::make_unique<HomeView>());
+    levelsView_ = holder->addChild(std::make_unique<LevelsView>());
+    gridView_ = holder->addChild(std::make_unique<GridView>());
+    menuView = holder->addChild(std::make_unique<MenuView>());
+    extrasHolder = holder->addChild(std::make_unique<engine::Sprite>());
+    lateralMenu = holder->addChild(std::make_unique<engine::Sprite>());
+    overlayHolder = addChild(std::make_unique<engine::Sprite>());
+    scoreView_ = overlayHolder->addChild(std::make_unique<ScoreView>());
+    settingsView_ = overlayHolder->addChild(std::make_unique<SettingsView>());
+    inventoryView_ = overlayHolder->addChild(std::make_unique<InventoryView>());
+    lightboxView = addChild(std::make_unique<LightboxView>());
+    fbLightboxView_ = addChild(std::make_unique<FBLightboxView>());
+    tutorialLightboxView_ = addChild(std::make_unique<TutorialLightboxView>());
+    backgroundView_->setName("BackgroundView");
+    homeView_->setName("HomeView");
+    levelsView_->setName("LevelsView");
+    gridView_->setName("GridView");
+    menuView->setName("MenuView");
+    scoreView_->setName("ScoreView");
+    settingsView_->setName("SettingsView");
+    inventoryView_->setName("InventoryView");
+    lightboxView->setName("LightboxView");
+    fbLightboxView_->setName("FBLightboxView");
+    tutorialLightboxView_->setName("TutorialLightboxView");
+
+    menuView->setVisible(false);
+
+    // Each constructor may bring singletons into being, which register on the bus first.
+    mediators_array.push_back(std::make_unique<BackgroundMediator>(backgroundView_));
+    mediators_array.push_back(std::make_unique<MenuMediator>(menuView));
+    auto home = std::make_unique<HomeMediator>(homeView_);
+    auto* homeMediator = home.get();
+    mediators_array.push_back(std::move(home));
+    auto levels = std::make_unique<LevelsMediator>(levelsView_);
+    auto* levelsMediator = levels.get();
+    mediators_array.push_back(std::move(levels));
+    auto grid = std::make_unique<GridMediator>(gridView_);
+    gridMediator_ = grid.get();
+    mediators_array.push_back(std::move(grid));
+    auto score = std::make_unique<ScoreMediator>(scoreView_);
+    auto* scoreMediator = score.get();
+    mediators_array.push_back(std::move(score));
+    auto settings = std::make_unique<SettingsMedator>(settingsView_);
+    auto* settingsMediator = settings.get();
+    mediators_array.push_back(std::move(settings));
+    auto shop = std::make_unique<InventoryMeditator>(inventoryView_);
+    auto* shopMediator = shop.get();
+    mediators_array.push_back(std::move(shop));
+    totalViews = static_cast<int>(mediators_array.size());
+
+    Navigator& navigator = Navigator::getInstance();
+    navigator.add(homeMediator, Constants::HOME);
+    navigator.add(levelsMediator, Constants::LEVELS);
+    navigator.add(gridMediator_, Constants::GRID);
+    navigator.add(scoreMediator, Constants::SCORE);
+    navigator.add(shopMediator, Constants::INVENTORY);
+    navigator.add(settingsMediator, Constants::SETTINGS);
+
+    KorvoController::getInstance();
+}
+
+std::string MainView::getGrdiState() const { return gridMediator_->getState(); }
+
+void MainView::onAssetsLoaded(const Payload*) {
+    if (assetsHeard_) return;
+    assetsHeard_ = true;
+    LightboxMediator::getInstance().setView(lightboxView);
+    FBLightboxMediator::getInstance().setView(fbLightboxView_);
+    TutorialLightboxMediator::getInstance().setView(tutorialLightboxView_);
+    temporizadorMediators = std::make_unique<engine::Timer>(100.0);
+    temporizadorMediators->tick.add(this, &MainView::attachStageLoop);
+    temporizadorMediators->start();
+}
+
+void MainView::attachStageLoop() {
+    if (loadedViews >= totalViews) return;
+    Payload empty;
+    mediators_array[static_cast<std::size_t>(loadedViews)]->onAssetsLoaded(&empty);
+    ++loadedViews;
+    if (loadedViews == totalViews) {
+        temporizadorMediators->tick.remove(this, &MainView::attachStageLoop);
+        temporizadorMediators->stop();
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_ALL_VIEWS_RENDERED, Payload{});
+    }
+}
+
+void MainView::onInitialLoadingFinished(const Payload*) { menuView->setVisible(true); }
+
+}  // namespace brellmoor

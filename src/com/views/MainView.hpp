@@ -1,0 +1,80 @@
+// The root view: every screen in fixed layers, all section views and their mediators made in the
+// order the bus relies on, and the staggered rendering once the assets have loaded.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/components/signals/Payload.hpp"
+#include "display/Sprite.hpp"
+#include "time/Timer.hpp"
+
+namespace brellmoor {
+
+class BackgroundView;
+class FBLightboxView;
+class GridMediator;
+class GridView;
+class HomeView;
+class InventoryView;
+class LevelsView;
+class LightboxView;
+class Mediator;
+class MenuView;
+class ScoreView;
+class SettingsView;
+class TutorialLightboxView;
+
+class MainView : public engine::Sprite {
+    class SingletonEnforcer {
+        friend class MainView;
+        SingletonEnforcer() = default;
+    };
+
+public:
+    explicit MainView(SingletonEnforcer);
+    ~MainView() override;
+    // The first call builds the whole screen tree.
+    static MainView& getInstance();
+    static bool exists();
+    // Hands the instance to the display tree (the document class adds it to the root).
+    static std::unique_ptr<MainView> release();
+    // Drops an instance that was never handed over (tests, a new app).
+    static void destroyInstance();
+
+    // The play screen's state, for the back key's debug line.
+    std::string getGrdiState() const;
+
+    engine::Sprite* holder = nullptr;
+    MenuView* menuView = nullptr;
+    engine::Sprite* extrasHolder = nullptr;
+    engine::Sprite* lateralMenu = nullptr;
+    engine::Sprite* overlayHolder = nullptr;
+    LightboxView* lightboxView = nullptr;
+
+    int totalViews = 0;
+    int loadedViews = 0;
+
+private:
+    void init();
+    void onAssetsLoaded(const Payload*);
+    void onInitialLoadingFinished(const Payload*);
+    void attachStageLoop();
+
+    BackgroundView* backgroundView_ = nullptr;
+    HomeView* homeView_ = nullptr;
+    LevelsView* levelsView_ = nullptr;
+    GridView* gridView_ = nullptr;
+    ScoreView* scoreView_ = nullptr;
+    SettingsView* settingsView_ = nullptr;
+    InventoryView* inventoryView_ = nullptr;
+    FBLightboxView* fbLightboxView_ = nullptr;
+    TutorialLightboxView* tutorialLightboxView_ = nullptr;
+    GridMediator* gridMediator_ = nullptr;
+    std::vector<std::unique_ptr<Mediator>> mediators_array;
+    std::unique_ptr<engine::Timer> temporizadorMediators;
+    bool assetsHeard_ = false;
+};
+
+}  // namespace brellmoor

@@ -1,0 +1,35 @@
+// The base of every screen and panel: a display container that builds itself and can be shown and hidden.
+#pragma once
+
+#include "com/StartupServices.hpp"
+#include "com/components/signals/PayloadObject.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/utils/Utils.hpp"
+#include "display/Sprite.hpp"
+
+namespace brellmoor {
+
+class View : public engine::Sprite, public PayloadObject {
+public:
+    View();
+    ~View() override;
+
+    virtual void show() { setVisible(true); }
+    // Makes the view invisible; returns the seconds before the next section may appear.
+    virtual double hide() {
+        setVisible(false);
+        return 0;
+    }
+
+protected:
+    // A picture stretched over the whole stage.
+    engine::DisplayObject* addStretched(const std::string& imageId, double alpha = 1.0);
+    // A picture centred on the stage.
+    engine::DisplayObject* addCentred(const std::string& imageId);
+
+    StartupServices& assets;
+    Utils& utils;
+    SignalsManager& _sm;
+};
+
+}  // namespace brellmoor

@@ -1,0 +1,14 @@
+// The full-screen gradient beneath every section, for the app's life.
+#pragma once
+
+#include "com/views/View.hpp"
+#include "com/views/ViewInterface.hpp"
+
+namespace brellmoor {
+
+class BackgroundView : public View, public ViewInterface {
+public:
+    void renderView() override;
+};
+
+}  // namespace brellmoor

@@ -1,0 +1,58 @@
+// Runs the built game headless from launch to the home screen and back out with the back key.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "graphics/BitmapData.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path workDir() {
+    fs::path d = fs::temp_directory_path() / "brellmoor-e2e" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+int runApp(const fs::path& dir, const std::string& args) {
+    std::string command =
+        std::string("'") + BRELLMOOR_APP + "' " + args + " >" + (dir / "out.txt").string() + " 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string output(const fs::path& dir) {
+    std::ifstream in(dir / "out.txt");
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(GameStart, the_app_runs_from_the_splash_to_home_and_the_back_key_leaves_it) {
+    fs::path dir = workDir();
+    fs::path shots = fs::path(BRELLMOOR_BINARY_DIR) / "screenshots";
+    fs::create_directories(shots);
+    std::ofstream(dir / "script.txt") << "wait 20\nkey back\n";
+    ASSERT_EQ(runApp(dir, "--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string() +
+                              " --snapshot-at 1:" + (shots / "app_splash.png").string() + " --snapshot-at 8:" +
+                              (shots / "app_loading.png").string() + " --snapshot-at 19:" +
+                              (shots / "app_home.png").string()),
+              0)
+        << output(dir);
+    const std::string out = output(dir);
+    EXPECT_NE(out.find("Constants.SYSTEM ANDROID_OS"), std::string::npos) << out;
+    EXPECT_NE(out.find("home screen shown"), std::string::npos) << out;
+    EXPECT_NE(out.find("ANDROID back: section HOME"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(dir / "data" / "bz1.db"));
+    for (const char* shot : {"app_splash.png", "app_loading.png", "app_home.png"}) {
+        engine::BitmapData picture = engine::BitmapData::loadPng((shots / shot).string());
+        EXPECT_EQ(picture.width(), 720) << shot;
+        EXPECT_EQ(picture.height(), 1280) << shot;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The back key: its precedence table, the panel and drop-down tracking, and the input shield.
+#include "com/components/android/BackButtonAndroid.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/Stage.hpp"
+#include "com/StartupServices.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/navigator/Navigator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/mediator/SectionMediator.hpp"
+#include "events/KeyCode.hpp"
+#include "game/support/GameDataFixture.hpp"
+#include "platform/Platform.hpp"
+
+namespace {
+
+using brellmoor::Constants;
+using brellmoor::Navigator;
+using brellmoor::Payload;
+using brellmoor::SignalsManager;
+
+class PlainView : public brellmoor::View {
+public:
+    void renderView() {}
+};
+
+class BackButtonAndroidTest : public testsupport::GameDataFixture {
+protected:
+    void SetUp() override {
+        GameDataFixture::SetUp();
+        platformOwner = std::make_unique<engine::Platform>();
+        engine::Platform::setCurrent(platformOwner.get());
+        for (const std::string& id : {Constants::HOME, Constants::LEVELS, Constants::GRID, Constants::SCORE,
+                                      Constants::INVENTORY, Constants::SETTINGS}) {
+            views[id] = std::make_unique<PlainView>();
+            mediators[id] = std::make_unique<brellmoor::SectionMediator<PlainView>>(views[id].get(), id);
+            Navigator::getInstance().add(mediators[id].get(), id);
+        }
+        back = stage.addChild(std::make_unique<brellmoor::BackButtonAndroid>());
+        auto& bus = SignalsManager::getInstance();
+        for (const std::string& id :
+             {SignalsManager::ON_CLOSE_OVERLAY, SignalsManager::ON_SUBMENU_FORCED_HIDE, SignalsManager::ON_BUTTON_CLICKED,
+              SignalsManager::ON_NAVIGATION_REQUESTED, SignalsManager::ON_ANDROID_BACK_BUTTON})
+            bus.addCallback(id, this, "test", [this, id](const Payload* p) {
+                std::string text = id;
+                if (!p) text += " null";
+                else if (p->has("id")) text += " " + p->text("id");
+                if (p && (p->has("x") || p->has("y"))) text += " with coordinates";
+                sent.push_back(text);
+            });
+    }
+    void TearDown() override {
+        stage.removeChildren();
+        Navigator::destroyInstance();
+        engine::Platform::setCurrent(nullptr);
+        GameDataFixture::TearDown();
+    }
+    void signal(const std::string& id) { SignalsManager::getInstance().dispatchSignal(id, nullptr); }
+    void openOverlay(const std::string& id) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_OVERLAY_SECTION_REQUESTED, Payload{{"id", id}});
+    }
+    // Presses the back key; returns what it sent (the navigator's own answers are not recorded).
+    std::vector<std::string> pressBack() {
+        sent.clear();
+        prevented = stage.keyDown(engine::KeyCode::BACK);
+        return sent;
+    }
+
+    std::unique_ptr<engine::Platform> platformOwner;
+    bool quitRequested() const { return platformOwner->quitRequested(); }
+    engine::Stage stage{720, 1280};
+    std::map<std::string, std::unique_ptr<PlainView>> views;
+    std::map<std::string, std::unique_ptr<brellmoor::SectionMediator<PlainView>>> mediators;
+    brellmoor::BackButtonAndroid* back = nullptr;
+    std::vector<std::string> sent;
+    bool prevented = false;
+};
+
+TEST_F(BackButtonAndroidTest, each_state_does_the_first_step_that_applies) {
+    struct Case {
+        std::string name;
+        std::string section;  // "" for none yet
+        std::string overlay;
+        bool submenu;
+        std::string panelSignal;
+        std::vector<std::string> expected;
+        bool quits;
+    };
+    const std::vector<Case> cases = {
+        {"overlay over everything", "GRID", "SCORE", true, SignalsManager::ON_CLUE_PANEL_OPEN, {"ON_CLOSE_OVERLAY SCORE"}, false},
+        {"drop-down over a panel", "GRID", "", true, SignalsManager::ON_STARS_PANEL_OPEN, {"ON_SUBMENU_FORCED_HIDE null"}, false},
+        {"clue panel", "GRID", "", false, SignalsManager::ON_CLUE_PANEL_OPEN, {"ON_BUTTON_CLICKED closeClues"}, false},
+        {"thunderbolt panel", "GRID", "", false, SignalsManager::ON_STARS_PANEL_OPEN, {"ON_BUTTON_CLICKED closeStars"}, false},
+        {"home", "HOME", "", false, "", {}, true},
+        {"overlay on home", "HOME", "SETTINGS", false, "", {"ON_CLOSE_OVERLAY SETTINGS"}, false},
+        {"levels", "LEVELS", "", false, "", {"ON_NAVIGATION_REQUESTED HOME"}, false},
+        {"drop-down on levels", "LEVELS", "", true, "", {"ON_SUBMENU_FORCED_HIDE null"}, false},
+        {"grid", "GRID", "", false, "", {"ON_ANDROID_BACK_BUTTON"}, false},
+        {"loading", "", "", false, "", {}, false},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        if (!c.section.empty()) Navigator::getInstance().set(c.section);
+        if (!c.overlay.empty()) openOverlay(c.overlay);
+        if (c.submenu) signal(SignalsManager::ON_SUBMENU_SHOW);
+        if (!c.panelSignal.empty()) signal(c.panelSignal);
+        EXPECT_EQ(pressBack(), c.expected) << c.name;
+        EXPECT_TRUE(prevented) << c.name;
+        EXPECT_EQ(quitRequested(), c.quits) << c.name;
+    }
+}
+
+TEST_F(BackButtonAndroidTest, second_press_goes_on_once_the_top_has_closed) {
+    Navigator::getInstance().set("HOME");
+    openOverlay("SCORE");
+    EXPECT_EQ(pressBack(), (std::vector<std::string>{"ON_CLOSE_OVERLAY SCORE"}));
+    EXPECT_FALSE(quitRequested());
+    pressBack();
+    EXPECT_TRUE(quitRequested());
+}
+
+TEST_F(BackButtonAndroidTest, panels_and_the_drop_down_are_followed_through_their_signals) {
+    Navigator::getInstance().set("GRID");
+    signal(SignalsManager::ON_CLUE_PANEL_OPEN);
+    EXPECT_EQ(back->currentOpenedPanel, "clues");
+    signal(SignalsManager::ON_CLUE_PANEL_CLOSE);
+    EXPECT_EQ(back->currentOpenedPanel, "");
+    signal(SignalsManager::ON_STARS_PANEL_OPEN);
+    EXPECT_EQ(back->currentOpenedPanel, "stars");
+    signal(SignalsManager::ON_STARS_PANEL_CLOSE);
+    signal(SignalsManager::ON_SUBMENU_SHOW);
+    EXPECT_TRUE(back->isSubmenuOpened);
+    signal(SignalsManager::ON_SUBMENU_HIDE);
+    EXPECT_FALSE(back->isSubmenuOpened);
+    EXPECT_EQ(pressBack(), (std::vector<std::string>{"ON_ANDROID_BACK_BUTTON"}));
+}
+
+TEST_F(BackButtonAndroidTest, does_nothing_while_the_input_shield_is_up) {
+    Navigator::getInstance().set("HOME");
+    signal(SignalsManager::ON_SHOW_BLOCK_SCREEN);
+    EXPECT_TRUE(pressBack().empty());
+    EXPECT_TRUE(prevented);
+    EXPECT_FALSE(quitRequested());
+    signal(SignalsManager::ON_HIDE_BLOCK_SCREEN);
+    pressBack();
+    EXPECT_TRUE(quitRequested());
+}
+
+TEST_F(BackButtonAndroidTest, other_keys_are_left_alone) {
+    Navigator::getInstance().set("LEVELS");
+    sent.clear();
+    EXPECT_FALSE(stage.keyDown(engine::KeyCode::A));
+    EXPECT_TRUE(sent.empty());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The whole game headless on the virtual clock, from launch: a temp data folder, the levels
+#include "game/support/StartupFixture.hpp"
+
+#include <fstream>
+
+#include "com/Brellmoor.hpp"
+#include "com/StartupServices.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "core/Log.hpp"
+#include "game/support/GameDataFixture.hpp"
+
+namespace testsupport {
+
+using brellmoor::SignalsManager;
+
+void StartupFixture::SetUp() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("brellmoor-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    sink_ = engine::Log::addSink([this](std::string_view line) { logLines_.emplace_back(line); });
+    registerLevelsFixture(9);
+    seam_ = StartupServicesDouble::install();
+}
+
+void StartupFixture::TearDown() {
+    quit();
+    brellmoor::StartupServices::uninstall();
+    engine::Log::removeSink(sink_);
+    std::filesystem::remove_all(folder_);
+}
+
+void StartupFixture::launch(int width, int height) {
+    heard_.clear();
+    engine::AppOptions options;
+    options.platform.stageWidth = width;
+    options.platform.stageHeight = height;
+    options.platform.dataDir = folder_.string();
+    options.platform.appDir = BRELLMOOR_BINARY_DIR;
+    options.platform.osName = "Linux";
+    options.platform.languageTag = "en-GB";
+    driver_ = std::make_unique<engine::testing::Driver>([this](engine::App& app) {
+        app.stage().addChild(std::make_unique<brellmoor::Brellmoor>());
+        auto& bus = SignalsManager::getInstance();
+        for (const std::string& id : SignalsManager::signalIds()) {
+            bus.addCallback(id, &owner_, "startup-fixture", [this, id](const brellmoor::Payload* p) {
+                heard_.push_back({id, p ? p->text("id") : "(null)", driver_ ? driver_->now() : 0.0,
+                                  driver_ ? driver_->app().frameCount() : 0});
+            });
+        }
+    }, options);
+}
+
+void StartupFixture::quit() {
+    if (!driver_) return;
+    brellmoor::Brellmoor::destroySingletons();
+    driver_.reset();
+}
+
+bool StartupFixture::runUntil(const std::string& id, double seconds) {
+    double until = driver_->now() + seconds;
+    while (timeOf(id) < 0 && driver_->now() < until && !driver_->app().quitting()) driver_->advanceFrames(1);
+    return timeOf(id) >= 0;
+}
+
+double StartupFixture::timeOf(const std::string& id) const {
+    for (const auto& h : heard_)
+        if (h.id == id) return h.time;
+    return -1;
+}
+
+unsigned long long StartupFixture::frameOf(const std::string& id) const {
+    for (const auto& h : heard_)
+        if (h.id == id) return h.frame;
+    return 0;
+}
+
+std::vector<StartupFixture::Heard> StartupFixture::heardOf(const std::string& id) const {
+    std::vector<Heard> out;
+    for (const auto& h : heard_)
+        if (h.id == id) out.push_back(h);
+    return out;
+}
+
+std::vector<std::string> StartupFixture::journal() const {
+    std::vector<std::string> lines;
+    std::ifstream in(folder_ / "services.log");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool StartupFixture::logHas(const std::string& text) const {
+    for (const auto& line : logLines_)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void StartupFixture::screenshot(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(BRELLMOOR_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    driver_->snapshot((dir / (name + ".png")).string());
+}
+
+}  // namespace testsupport
