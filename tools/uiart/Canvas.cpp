@@ -1,6 +1,7 @@
 // The drawing operations of the interface art.
 #include "Canvas.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -111,17 +112,17 @@ void Canvas::ring(int cx, int cy, int r, std::uint32_t c) {
 }
 
 void Canvas::verticalBands(int x, int y, int w, int h, const std::vector<std::uint32_t>& colours) {
-    if (colours.empty()) return;
+    if (colours.empty() || h <= 0) return;
+    // Colour stops spread evenly from top to bottom; between two stops an ordered (Bayer 4 x 4)
+    // dither mixes them, so the gradient stays in the palette.
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     int n = static_cast<int>(colours.size());
     for (int j = 0; j < h; ++j) {
-        // Position along the bands in 1/1000ths, with a 2-row checker seam before each change.
-        int band = j * n / h;
-        int next = (j + 2) * n / h;
-        std::uint32_t c = colours[static_cast<std::size_t>(band)];
+        int scaled = h > 1 ? j * (n - 1) * 16 / (h - 1) : 0;  // position in 1/16ths of a stop
+        int band = std::min(scaled / 16, n - 1), frac = scaled % 16;
         for (int i = 0; i < w; ++i) {
-            std::uint32_t cc = c;
-            if (next != band && next < n && (i + j) % 2 == 0) cc = colours[static_cast<std::size_t>(next)];
-            put(x + i, y + j, cc);
+            bool next = band + 1 < n && frac > bayer[(y + j) % 4][(x + i) % 4];
+            put(x + i, y + j, colours[static_cast<std::size_t>(next ? band + 1 : band)]);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <iostream>
 #include <set>
 #include <stdexcept>
@@ -75,9 +76,20 @@ int main(int argc, char** argv) {
             for (const auto& f : drawAll(argv[2])) std::cout << f.name << "\n";
             return 0;
         }
+        if (argc == 6 && std::string(argv[1]) == "--look") {
+            // A close look at some frames: uiart --look <content> <out.png> <name pattern> <scale>
+            std::regex pattern(argv[4]);
+            std::vector<uiart::DrawnFrame> chosen;
+            for (auto& f : drawAll(argv[2]))
+                if (std::regex_search(f.name, pattern)) chosen.push_back(f);
+            if (chosen.empty()) throw std::runtime_error(std::string("no frame matches ") + argv[4]);
+            uiart::PreviewSheet::compose(chosen, std::stoi(argv[5]), 1800).savePng(argv[3]);
+            return 0;
+        }
         if (argc != 4) {
             std::cerr << "usage: uiart <content folder> <frames out folder> <preview.png>\n"
-                         "       uiart --manifest <content folder>\n";
+                         "       uiart --manifest <content folder>\n"
+                         "       uiart --look <content folder> <out.png> <name pattern> <scale>\n";
             return 2;
         }
         fs::path content = argv[1], out = argv[2];
