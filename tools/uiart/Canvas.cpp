@@ -83,10 +83,16 @@ void Canvas::plate(int x, int y, int w, int h, std::uint32_t fill, int radius) {
 void Canvas::button(int x, int y, int w, int h, std::uint32_t fill, ButtonState state) {
     int top = state == ButtonState::Pressed ? y + 1 : y;
     int sideRows = state == ButtonState::Pressed ? 1 : 2;
-    // The body carries the darker side under the face; pressed, the face covers it.
-    plate(x, top, w, y + h - top, palette_.darker(fill), 1);
-    if (state != ButtonState::Pressed) rect(x + 1, y + h - 2, w - 2, 1, palette_.darker(fill));
-    plate(x, top, w, h - (top - y) - sideRows, fill, 1);
+    int faceHeight = h - (top - y) - sideRows;
+    std::uint32_t side = palette_.darker(fill);
+    // The body is the outlined side; the face lies on it and its lower edge becomes side too, so
+    // the side reads as one thick edge that a press makes thinner.
+    plate(x, top, w, y + h - top, side, 1);
+    rect(x + 1, top + 1, w - 2, y + h - top - 2, side);
+    plate(x, top, w, faceHeight, fill, 1);
+    rect(x + 2, top + faceHeight - 1, w - 4, 1, side);
+    put(x + 1, top + faceHeight - 1, side);
+    put(x + w - 2, top + faceHeight - 1, side);
 }
 
 void Canvas::disc(int cx, int cy, int r, std::uint32_t fill) {
