@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <iostream>
 #include <set>
 #include <stdexcept>
@@ -77,11 +77,17 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (argc == 6 && std::string(argv[1]) == "--look") {
-            // A close look at some frames: uiart --look <content> <out.png> <name pattern> <scale>
-            std::regex pattern(argv[4]);
+            // A close look at some frames: uiart --look <content> <out.png> <prefix|prefix...> <scale>
+            std::vector<std::string> prefixes;
+            std::istringstream list(argv[4]);
+            for (std::string p; std::getline(list, p, '|');) prefixes.push_back(p);
             std::vector<uiart::DrawnFrame> chosen;
             for (auto& f : drawAll(argv[2]))
-                if (std::regex_search(f.name, pattern)) chosen.push_back(f);
+                for (const auto& p : prefixes)
+                    if (f.name.rfind(p, 0) == 0) {
+                        chosen.push_back(f);
+                        break;
+                    }
             if (chosen.empty()) throw std::runtime_error(std::string("no frame matches ") + argv[4]);
             uiart::PreviewSheet::compose(chosen, std::stoi(argv[5]), 1800).savePng(argv[3]);
             return 0;
@@ -89,7 +95,7 @@ int main(int argc, char** argv) {
         if (argc != 4) {
             std::cerr << "usage: uiart <content folder> <frames out folder> <preview.png>\n"
                          "       uiart --manifest <content folder>\n"
-                         "       uiart --look <content folder> <out.png> <name pattern> <scale>\n";
+                         "       uiart --look <content folder> <out.png> <name prefixes, |-separated> <scale>\n";
             return 2;
         }
         fs::path content = argv[1], out = argv[2];
