@@ -38,8 +38,10 @@ Canvas::Canvas(int width, int height, const Palette& palette, const PixelMapSet&
 void Canvas::put(int x, int y, std::uint32_t c) { bitmap_.setPixel(x, y, c); }
 
 void Canvas::rect(int x, int y, int w, int h, std::uint32_t c) {
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) put(x + i, y + j, c);
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min<long long>(static_cast<long long>(x) + w, width()), y1 = std::min<long long>(static_cast<long long>(y) + h, height());
+    for (int j = y0; j < y1; ++j)
+        for (int i = x0; i < x1; ++i) put(i, j, c);
 }
 
 void Canvas::line(int x0, int y0, int x1, int y1, std::uint32_t c) {

@@ -149,12 +149,13 @@ void FrameScript::drawFrame(const std::vector<Line>& lines, std::size_t& i, cons
                     std::uint32_t hash = palette_.colour("white");
                     for (std::size_t k = 4; k < w.size(); ++k) {
                         if (w[k] == "mirror") mirrored = true;
-                        else if (w[k].size() == 2 && w[k][0] == 'x') scale = w[k][1] - '0';
+                        else if (w[k].size() == 2 && w[k][0] == 'x' && w[k][1] >= '1' && w[k][1] <= '8') scale = w[k][1] - '0';
                         else hash = col(k);
                     }
                     canvas.stamp(maps_.get(w[1]), num(2), num(3) + dy, mirrored, hash, scale);
                 } else if (op == "text" || op == "ctext") {
                     int scale = w.size() > 5 ? num(5) : 1;
+                    if (scale < 1 || scale > 8) throw std::runtime_error("text scale must be 1 to 8");
                     int x = num(2);
                     if (op == "ctext") x -= canvas.textWidth(w[1], scale) / 2;
                     canvas.text(w[1], x, num(3) + dy, col(4), scale);
@@ -163,7 +164,9 @@ void FrameScript::drawFrame(const std::vector<Line>& lines, std::size_t& i, cons
                 else if (op == "shift") canvas.shift(num(1), num(2));
                 else if (op == "copy") {
                     if (w.size() < 4) throw std::runtime_error("expected \"copy <frame> <x> <y>\"");
-                    canvas.paste(frameNamed(w[1]), num(2), num(3) + dy, w.size() > 4 ? num(4) : 1);
+                    int scale = w.size() > 4 ? num(4) : 1;
+                    if (scale < 1 || scale > 8) throw std::runtime_error("copy scale must be 1 to 8");
+                    canvas.paste(frameNamed(w[1]), num(2), num(3) + dy, scale);
                 } else if (op == "darken") canvas.darken();
                 else if (op == "lighten") canvas.lighten();
                 else if (op == "grey" && w.size() == 1) canvas.grey();
@@ -178,7 +181,7 @@ void FrameScript::drawFrame(const std::vector<Line>& lines, std::size_t& i, cons
         if (state == ButtonState::Pressed) canvas.darken();
         if (state == ButtonState::Disabled) canvas.grey();
         frames_.push_back({name, canvas.bitmap(), head[0] == "sketch"});
-    } catch (const std::invalid_argument&) {
+    } catch (const std::logic_error&) {
         throw std::runtime_error(where(headLine) + "the frame size must be whole numbers");
     }
 }

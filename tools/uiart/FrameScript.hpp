@@ -18,6 +18,19 @@ struct DrawnFrame {
     bool sketch = false;  // drawn only for other frames to copy; not an output
 };
 
+// A description file holds blocks
+//   frame <name> <width> <height> [normal|pressed|disabled]   (or "sketch": drawn, not written)
+//     <drawing lines>
+//   end
+// and loops "each <var> <item> <item> ..." ... "endeach", whose body is repeated with {var} set
+// to each item and {var.1}, {var.2}, ... to its ':'-separated parts. Drawing lines, in order:
+//   rect|clear|dither x y w h [colour]     plate x y w h colour [radius]   button x y w h colour
+//   line x0 y0 x1 y1 colour                disc|ring cx cy r colour        bands x y w h colours...
+//   map <picture> x y [colour for '#'] [mirror] [x2..x8]   text|ctext <chars> x y colour [scale]
+//   copy <earlier frame> x y [scale]       outline [colour]  mirror  shift dx dy
+//   darken  lighten  grey [x y w h]
+// A pressed frame draws everything one pixel lower (its button drawn held) and darker; a
+// disabled frame is greyed.
 class FrameScript {
 public:
     FrameScript(const Palette& palette, const PixelMapSet& maps) : palette_(palette), maps_(maps) {}
