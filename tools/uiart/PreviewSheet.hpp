@@ -1,0 +1,17 @@
+// A contact sheet of drawn frames, enlarged, on a dark ground with thin separators.
+#pragma once
+
+#include <vector>
+
+#include "graphics/BitmapData.hpp"
+
+#include "FrameScript.hpp"
+
+namespace uiart {
+
+class PreviewSheet {
+public:
+    static engine::BitmapData compose(const std::vector<DrawnFrame>& frames, int scale, int maxWidth);
+};
+
+}  // namespace uiart
