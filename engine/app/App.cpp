@@ -23,7 +23,10 @@ App::App(AppOptions options, SceneFactory scene)
     if (!options_.logFile.empty() && !Log::setFile(options_.logFile))
         throw std::runtime_error(options_.logFile + ": cannot open the log file for writing");
     if (!options_.scriptFile.empty()) script_ = ScriptPlayer::fromFile(options_.scriptFile);
-    if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (options_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     if (SDL_InitSubSystem(kSubsystems) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     try {

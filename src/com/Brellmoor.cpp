@@ -1,6 +1,8 @@
 // The document class: the root of the display tree and the road from launch to the home screen.
 #include "com/Brellmoor.hpp"
 
+#include "com/components/text/FontManager.hpp"
+
 #include "AnalyticsService.hpp"
 #include "GameServiceExtension.hpp"
 #include "ServiceContext.hpp"
@@ -98,7 +100,7 @@ void Brellmoor::onAddedToStage() {
 }
 
 void Brellmoor::init() {
-    // The font table comes with the text labels; nothing at start-up draws text before them.
+    FontManager::getInstance();
     Utils::getInstance().checkPad();
     keyStage_ = stage();
     keyListener_ = keyStage_->addEventListener(engine::EventType::KeyDown, [this](engine::Event& e) { keyDownHandler(e); });

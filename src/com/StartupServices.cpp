@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "com/StartupPlaceholderArt.hpp"
+#include "com/components/assets/AssetsStartupServices.hpp"
 
 namespace brellmoor {
 
@@ -16,7 +16,7 @@ std::optional<StartupServices>& installed() {
 
 StartupServices& StartupServices::current() {
     auto& slot = installed();
-    if (!slot) slot = StartupPlaceholderArt::services();
+    if (!slot) slot = AssetsStartupServices::make();
     return *slot;
 }
 

@@ -1,13 +1,7 @@
 // The one seam between the start-up chain and the asset store: loading the start-up files, the
 // clips built into the app, sheet pictures and interface texts. Every view asks here.
 //
-// Until the asset store and the art are wired in, the app runs on StartupPlaceholderArt and tests
-// install their own double. The lead wires each member to Assets when the branches meet:
-//   startAssetLoading -> Assets::loadAssets (Assets then sends ON_ASSETS_COMPLETED itself, or the
-//                        wiring calls onComplete; an error names the file that failed)
-//   makeBuiltinClip   -> Assets::getAsset (the built-in classes)
-//   getImage          -> Assets::getImage
-//   getText           -> the interface texts of Assets
+// The game uses the asset store (AssetsStartupServices); tests install their own double.
 #pragma once
 
 #include <functional>
@@ -34,10 +28,10 @@ struct StartupServices {
     // An interface text in the current language.
     std::function<std::string(const std::string& id)> getText;
 
-    // The services in use: the installed ones, else the placeholders.
+    // The services in use: the installed ones, else the asset store.
     static StartupServices& current();
     static void install(StartupServices services);
-    // Back to the placeholders.
+    // Back to the asset store.
     static void uninstall();
 };
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "com/StartupPlaceholderArt.hpp"
+#include "game/support/StartupPlaceholderArt.hpp"
 #include "time/Ticker.hpp"
 
 namespace testsupport {

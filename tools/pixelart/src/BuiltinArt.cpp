@@ -24,9 +24,11 @@ void thickOutline(Tile& t, int thickness) {
 }  // namespace
 
 engine::BitmapData BuiltinArt::gradient(int width, int height) {
-    // Night sky: darkest at the top, a purple glow towards the bottom, ordered dithering between stops.
+    // Night sky: darkest at the top, a purple glow towards the bottom, dithered between stops by
+    // whole rows, because the picture is stretched across the stage and a column pattern would
+    // become wide stripes.
     const Colour stops[] = {c("ink"), c("plum"), c("navy"), c("purple"), c("blue")};
-    constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    constexpr int order[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
     const int bands = 4;
     engine::BitmapData out(width, height);
     for (int y = 0; y < height; ++y) {
@@ -34,7 +36,7 @@ engine::BitmapData BuiltinArt::gradient(int width, int height) {
         int band = std::min(bands - 1, static_cast<int>(t));
         double frac = t - band;
         for (int x = 0; x < width; ++x) {
-            double threshold = (bayer[y % 4][x % 4] + 0.5) / 16.0;
+            double threshold = (order[y % 16] + 0.5) / 16.0;
             out.setPixel(x, y, frac > threshold ? stops[band + 1] : stops[band]);
         }
     }

@@ -1,5 +1,5 @@
 // Plain art drawn in code for the start-up, used until the real art and asset store are wired in
-#include "com/StartupPlaceholderArt.hpp"
+#include "game/support/StartupPlaceholderArt.hpp"
 
 #include <cstdint>
 #include <map>

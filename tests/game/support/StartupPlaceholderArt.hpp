@@ -1,7 +1,5 @@
-// Plain art drawn in code for the start-up, used until the real art and asset store are wired in
-// through StartupServices: the four built-in classes with their frame labels, a few sheet pictures
-// and the interface texts as their ids. Loading "completes" on the next frame, since there is
-// nothing to load.
+// Plain art drawn in code for the start-up tests: the four built-in classes with their frame labels,
+// a few sheet pictures and the interface texts as their ids. Loading "completes" on the next frame.
 #pragma once
 
 #include "com/StartupServices.hpp"
