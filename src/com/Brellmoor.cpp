@@ -1,7 +1,10 @@
 // The document class: the root of the display tree and the road from launch to the home screen.
 #include "com/Brellmoor.hpp"
 
+#include "com/StartupServices.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "com/components/text/FontManager.hpp"
+#include "com/components/time/GameTimer.hpp"
 
 #include "AnalyticsService.hpp"
 #include "GameServiceExtension.hpp"
@@ -141,6 +144,9 @@ void Brellmoor::destroySingletons() {
     TutorialLightboxMediator::destroyInstance();
     SoundMediator::destroyInstance();
     MainView::destroyInstance();
+    Assets::destroyInstance();
+    FontManager::destroyInstance();
+    GameTimer::destroyInstance();
     User::destroyInstance();
     TWDataBase::destroyInstance();
     XMLDataModel::destroyInstance();
