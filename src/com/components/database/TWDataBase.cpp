@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include <sqlite3.h>
+
 #include "com/components/constants/Constants.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/threads/GreenThread.hpp"
@@ -62,6 +64,17 @@ std::string withoutBlanks(std::string s) {
     return s;
 }
 
+// A row id held as text; `fallback` when the text is no whole number.
+std::int64_t rowIdOf(const std::string& id, std::int64_t fallback) {
+    try {
+        std::size_t used = 0;
+        std::int64_t v = std::stoll(id, &used);
+        return used == id.size() ? v : fallback;
+    } catch (...) {
+        return fallback;
+    }
+}
+
 int wholeNumber(const char* raw) {
     try {
         std::size_t used = 0;
@@ -115,10 +128,17 @@ void TWDataBase::openOrSetAside() {
             auto check = connection_.prepare("PRAGMA quick_check");
             auto row = check.first();
             std::string verdict = row ? row->columns().front().second.toText() : "";
-            if (verdict != "ok") throw engine::SqlError(path_, "integrity check: " + verdict, 11);
+            if (verdict != "ok") throw engine::SqlError(path_, "integrity check: " + verdict, SQLITE_CORRUPT);
         } catch (const engine::SqlError& e) {
             connection_.close();
+            if (e.code() != SQLITE_NOTADB && e.code() != SQLITE_CORRUPT) {
+                // Locked by another program, unreadable, an I/O error: the file may hold progress
+                // and may well be fine next time, so it stays where it is and this run has no save.
+                engine::Log::line(std::string("[DB] no save this run: cannot open ") + path_ + ": " + e.what());
+                return;
+            }
             setAside(std::string("the save is damaged or not a database (") + e.what() + ")");
+            if (fs::exists(path_)) return;  // it could not be moved; never build over it
         }
     }
     if (connection_.isOpen()) {
@@ -128,6 +148,20 @@ void TWDataBase::openOrSetAside() {
         }
         connection_.close();
         setAside("the save's first set-up never finished");
+        if (fs::exists(path_)) {
+            // It could not be moved: it holds no progress, so its tables are emptied and built again.
+            try {
+                connection_.open(path_, engine::SqlOpenMode::ReadWrite);
+                connection_.exec(
+                    "DROP TABLE IF EXISTS info; DROP TABLE IF EXISTS personajes; DROP TABLE IF EXISTS usuario; "
+                    "DROP TABLE IF EXISTS gcachievements");
+                queueNewFile();
+            } catch (const engine::SqlError& e) {
+                connection_.close();
+                engine::Log::line(std::string("[DB] no save this run: cannot rebuild ") + path_ + ": " + e.what());
+            }
+            return;
+        }
     }
     try {
         connection_.open(path_, engine::SqlOpenMode::ReadWriteCreate);
@@ -153,8 +187,10 @@ bool TWDataBase::isCompleteSave() {
         if (count("SELECT COUNT(*) FROM gcachievements WHERE id=33") == 0) return false;
         if (count("SELECT COUNT(*) FROM personajes") == 0) return false;
         return count("SELECT COUNT(*) FROM (SELECT level FROM personajes GROUP BY level HAVING COUNT(*)<>25)") == 0;
-    } catch (const engine::SqlError&) {
-        return false;  // a table is missing: the set-up stopped before it was made
+    } catch (const engine::SqlError& e) {
+        // A missing table means the set-up stopped before it was made; any other failure is no
+        // reason to put the file aside.
+        return e.code() != SQLITE_ERROR;
     }
 }
 
@@ -238,7 +274,6 @@ void TWDataBase::createTableAchievements() {
 }
 
 void TWDataBase::initUser() {
-    UserModel first;
     write("initUser", [&] {
         auto st = connection_.prepare(
             "REPLACE INTO usuario (id, level, levelCompleted, punctuation,punctuationGC, state, golds, silvers, "
@@ -281,9 +316,10 @@ TWDataBase::PersonajeRecord TWDataBase::recordOf(const pugi::xml_node& ch, const
     r.clue1 = XMLDataModel::elementText(ch.find_child_by_attribute("text", "id", "clue1"));
     r.clue2 = XMLDataModel::elementText(ch.find_child_by_attribute("text", "id", "clue2"));
     auto clue3 = ch.find_child_by_attribute("text", "id", "clue3");
-    r.clue3_word = wholeNumber(clue3.attribute("word").value());
+    // Read as XMLDataModel reads a version, so that a row is always found by the version it reports.
+    r.clue3_word = clue3.attribute("word").as_int(0);
     r.clue3_text = XMLDataModel::elementText(clue3);
-    r.version = wholeNumber(ch.attribute("v").value());
+    r.version = ch.attribute("v").as_int(0);
     return r;
 }
 
@@ -563,7 +599,7 @@ void TWDataBase::updateUser(const UserModel& u) {
             "musicOn, isTutorialSeen, firstGPS)VALUES (:id, :level, :levelCompleted, :punctuation, :punctuationGC, "
             ":state, :golds, :silvers, :bronzes, :time, :firstPlayed, :tries, :stars, :clues, :lightningCounter, "
             ":lightningVideoRewardUses, :soundOn, :musicOn, :isTutorialSeen, :firstGPS) ");
-        st.bind(":id", number(u.id.empty() ? USER_ID : std::stod(u.id)));
+        st.bind(":id", rowIdOf(u.id, USER_ID));
         st.bind(":level", number(u.level).toText()).bind(":levelCompleted", u.levelCompleted);
         st.bind(":punctuation", number(u.punctuation)).bind(":punctuationGC", number(u.punctuationGC));
         st.bind(":state", u.state).bind(":golds", number(u.golds)).bind(":silvers", number(u.silvers));

@@ -44,6 +44,8 @@ public:
     static void destroyInstance();
 
     const std::string& path() const { return path_; }
+    // The one connection, for watchers that attach to the engine (statement traces, commit hooks).
+    const engine::SqlConnection& connection() const { return connection_; }
     // Opens the file and queues the set-up steps; ON_DATABASE_INITIALIZED follows frames later.
     void init();
 

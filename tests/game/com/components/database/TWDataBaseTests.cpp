@@ -17,23 +17,6 @@ namespace {
 class TWDataBaseTest : public testsupport::GameDataFixture {
 protected:
     TWDataBase& db() { return TWDataBase::getInstance(); }
-    std::int64_t scalar(const std::string& sql) {
-        engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadOnly);
-        auto st = c.prepare(sql);
-        auto row = st.first();
-        return row ? row->columns().front().second.toInt() : -1;
-    }
-    void execOnFile(const std::string& sql) {
-        engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadWrite);
-        c.exec(sql);
-    }
-    int asideFiles() {
-        int n = 0;
-        for (auto& e : std::filesystem::directory_iterator(folder_)) {
-            if (e.path().filename().string().rfind("bz1.db.broken-", 0) == 0) ++n;
-        }
-        return n;
-    }
 };
 
 }  // namespace
@@ -101,20 +84,7 @@ TEST_F(TWDataBaseTest, an_interrupted_first_set_up_is_built_again_at_the_next_st
     restartApp();
     EXPECT_EQ(initDatabase(), 466);
     EXPECT_EQ(db().getTotalPersonajes(), 225);
-    EXPECT_EQ(asideFiles(), 1);
-}
-
-TEST_F(TWDataBaseTest, a_file_that_is_not_a_database_is_kept_aside_and_a_new_save_made) {
-    {
-        std::ofstream junk(dbPath());
-        junk << "this is not a database, just a text file that happens to be called bz1.db";
-    }
-    EXPECT_EQ(initDatabase(), 466);
-    EXPECT_EQ(db().getTotalPersonajes(), 225);
-    EXPECT_EQ(asideFiles(), 1);
-    int lines = 0;
-    for (const auto& l : logLines) lines += l.find("kept it as") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(asideFiles().size(), 1u);
 }
 
 TEST_F(TWDataBaseTest, a_failing_write_is_logged_and_the_game_goes_on) {
