@@ -1,17 +1,17 @@
 // The statements the database sends: their exact text, their parameters and their transactions.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <functional>
 #include <regex>
 
 #include "com/commands/DatabaseCommand.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "game/support/GameDataFixture.hpp"
+#include "game/support/StatementTrace.hpp"
 
 using brellmoor::TWDataBase;
-using Statements = std::vector<std::string>;
+using Statements = testsupport::StatementTrace::Statements;
+using testsupport::StatementTrace;
 
 namespace {
 
@@ -33,27 +33,6 @@ const std::string kInsert =
     "REPLACE INTO personajes (name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, time,spent_clues, clue_letter, points, version) VALUES (:name, :label, :level, :state,:clue1, :clue2, :clue3_word, :clue3_text, :tries, :time,:spent_clues, :clue_letter, :points, :version) ";
 const std::string kUpdatePersonaje =
     "REPLACE INTO personajes (id, name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, time, spent_clues, clue_letter, points, version)VALUES (:id, :name, :label, :level, :state, :clue1, :clue2, :clue3_word, :clue3_text, :tries, :time,:spent_clues, :clue_letter, :points, :version) ";
-
-// Records the text of every statement the database's connection runs, while it lives.
-class StatementTrace {
-public:
-    StatementTrace() : handle_(TWDataBase::getInstance().connection().handle()) {
-        sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &StatementTrace::onStatement, this);
-    }
-    ~StatementTrace() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
-    StatementTrace(const StatementTrace&) = delete;
-    StatementTrace& operator=(const StatementTrace&) = delete;
-
-    Statements take() { return std::exchange(seen_, {}); }
-
-private:
-    static int onStatement(unsigned, void* self, void* statement, void*) {
-        static_cast<StatementTrace*>(self)->seen_.emplace_back(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
-        return 0;
-    }
-    sqlite3* handle_;
-    Statements seen_;
-};
 
 Statements schemaSteps() { return {kInfo, kPersonajes, kIndex, kUsuario, kAchievements}; }
 
