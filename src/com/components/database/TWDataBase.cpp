@@ -197,6 +197,10 @@ bool TWDataBase::isCompleteSave() {
 void TWDataBase::setAside(const std::string& why) {
     std::string aside = path_ + ".broken-" + std::to_string(engine::Time::wallSeconds());
     std::error_code ec;
+    // Two starts within one second must not put the second file over the first.
+    for (int n = 2; fs::exists(aside, ec); ++n) {
+        aside = path_ + ".broken-" + std::to_string(engine::Time::wallSeconds()) + "-" + std::to_string(n);
+    }
     fs::rename(path_, aside, ec);
     if (ec) {
         engine::Log::line("[DB] " + why + "; could not move " + path_ + " aside: " + ec.message());
@@ -352,11 +356,20 @@ void TWDataBase::insertPersonajeIntoDB(const PersonajeRecord& r) {
 }
 
 void TWDataBase::checkDataBaseVersion() {
-    auto rows = read("SELECT version FROM info");
-    bool hasRow = !rows.empty();
-    std::int64_t stored = hasRow ? rows.front().getInt("version") : 0;
-    if (databaseVersion <= stored) return;
-    auto k = static_cast<int>(read("SELECT DISTINCT level FROM personajes").size());
+    bool hasRow = false;
+    std::int64_t stored = 0;
+    int k = 0;
+    // A read that fails must not pass for an empty table: the upgrade would add every level again.
+    try {
+        auto rows = connection_.prepare("SELECT version FROM info").all();
+        hasRow = !rows.empty();
+        stored = hasRow ? rows.front().getInt("version") : 0;
+        if (databaseVersion <= stored) return;
+        k = static_cast<int>(connection_.prepare("SELECT DISTINCT level FROM personajes").all().size());
+    } catch (const engine::SqlError& e) {
+        engine::Log::line(std::string("[DB] checkDataBaseVersion: the upgrade waits for the next start: ") + e.what());
+        return;
+    }
     // The new levels and the version land together, so an upgrade is never left half done.
     runInTransaction([&] {
         for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {

@@ -17,6 +17,7 @@
 #include "game/support/GameDataFixture.hpp"
 #include "sql/SqlConnection.hpp"
 #include "sql/SqlStatement.hpp"
+#include "time/Time.hpp"
 
 using brellmoor::TWDataBase;
 using brellmoor::User;
@@ -300,4 +301,48 @@ TEST_F(TWDataBaseRecoveryTest, an_upgrade_that_fails_midway_leaves_the_save_as_i
     EXPECT_EQ(initDatabase(), 10);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM personajes"), 225);
     EXPECT_EQ(scalar("SELECT version FROM info"), 3);
+}
+
+TEST_F(TWDataBaseRecoveryTest, a_file_put_aside_never_takes_the_place_of_one_put_aside_before) {
+    std::int64_t now = engine::Time::wallSeconds();
+    std::vector<std::filesystem::path> earlier;
+    for (std::int64_t t = now; t <= now + 2; ++t) {
+        earlier.push_back(dbPath().string() + ".broken-" + std::to_string(t));
+        writeBytes(earlier.back(), "earlier " + std::to_string(t));
+    }
+    writeBytes(dbPath(), "not a database either, but a different one");
+    EXPECT_EQ(initDatabase(), 466);
+    for (const auto& file : earlier) {
+        EXPECT_EQ(bytesOf(file), "earlier " + file.string().substr(file.string().rfind('-') + 1));
+    }
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 4u);
+    int found = 0;
+    for (const auto& file : aside) found += bytesOf(file) == "not a database either, but a different one";
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(TWDataBaseRecoveryTest, an_upgrade_that_cannot_read_the_stored_levels_adds_nothing) {
+    testsupport::registerLevelsFixture(6);
+    initDatabase();
+    testsupport::registerLevelsFixture(9);
+    restartApp();
+    brellmoor::DatabaseCommand command;
+    // The engine refuses reads of the level column from here on, as a damaged page would.
+    sqlite3_set_authorizer(db().connection().handle(), [](void*, int action, const char* table, const char* column,
+                                                          const char*, const char*) {
+        bool levelRead = action == SQLITE_READ && std::string(table ? table : "") == "personajes" &&
+                         std::string(column ? column : "") == "level";
+        return levelRead ? SQLITE_DENY : SQLITE_OK;
+    }, nullptr);
+    logLines.clear();
+    runFrames(10);
+    sqlite3_set_authorizer(db().connection().handle(), nullptr, nullptr);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM personajes"), 150);
+    EXPECT_EQ(scalar("SELECT version FROM info"), 1);
+    ASSERT_FALSE(logLines.empty());
+    EXPECT_NE(logLines.back().find("the upgrade waits for the next start"), std::string::npos) << logLines.back();
+    restartApp();
+    EXPECT_EQ(initDatabase(), 10);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM personajes"), 225);
 }
