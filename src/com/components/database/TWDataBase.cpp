@@ -442,7 +442,7 @@ bool TWDataBase::write(const std::string& what, const std::function<void()>& sta
         try {
             statement();
             return true;
-        } catch (const engine::SqlError& e) {
+        } catch (const std::exception& e) {
             engine::Log::line("[DB] " + what + " failed: " + e.what());
             transactionFailed_ = true;
             return false;
@@ -453,7 +453,9 @@ bool TWDataBase::write(const std::string& what, const std::function<void()>& sta
         statement();
         connection_.commit();
         return true;
-    } catch (const engine::SqlError& e) {
+    } catch (const std::exception& e) {
+        // Any failure, not only the engine's, ends the transaction: one left open would make every
+        // later write fail.
         engine::Log::line("[DB] " + what + " failed: " + e.what());
         try {
             if (connection_.inTransaction()) connection_.rollback();

@@ -346,3 +346,20 @@ TEST_F(TWDataBaseRecoveryTest, an_upgrade_that_cannot_read_the_stored_levels_add
     EXPECT_EQ(initDatabase(), 10);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM personajes"), 225);
 }
+
+TEST_F(TWDataBaseRecoveryTest, a_folder_that_cannot_hold_a_save_starts_the_game_without_one) {
+    writeBytes(folder_ / "occupied", "a file where the storage folder should be");
+    restartApp();
+    TWDataBase::setLocation({(folder_ / "occupied" / "data").string(), "", "Linux"});
+    User::getInstance();
+    logLines.clear();
+    EXPECT_GT(initDatabase(), 0);
+    EXPECT_EQ(User::getInstance().clues, 15) << "a first-run player held in memory";
+    bool named = false;
+    for (const auto& line : logLines) named |= line.find((folder_ / "occupied" / "data" / "bz1.db").string()) != std::string::npos;
+    EXPECT_TRUE(named);
+    auto win = User::getInstance().updatePunctuation(1, 100, false);
+    EXPECT_EQ(win.points, 100);
+    EXPECT_EQ(User::getInstance().punctuation, 100);
+    EXPECT_FALSE(db().getUser().has_value());
+}

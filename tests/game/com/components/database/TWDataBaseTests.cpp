@@ -25,7 +25,13 @@ protected:
 }  // namespace
 
 TEST_F(TWDataBaseTest, a_new_file_holds_every_character_in_order_and_the_first_rows) {
+    std::vector<std::string> readyIds;
+    int owner = 0;
+    brellmoor::SignalsManager::getInstance().addCallback(
+        brellmoor::SignalsManager::ON_DATABASE_INITIALIZED, &owner, "t",
+        [&](const brellmoor::Payload* p) { readyIds.push_back(p ? p->text("id") : "null"); });
     EXPECT_EQ(initDatabase(), 466);
+    EXPECT_EQ(readyIds, std::vector<std::string>{"database"});
     auto rows = db().getPersonajes();
     ASSERT_EQ(rows.size(), 225u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -49,6 +55,21 @@ TEST_F(TWDataBaseTest, a_new_file_holds_every_character_in_order_and_the_first_r
         EXPECT_EQ(*achievements.field(column), "no_completado") << column;
     }
     EXPECT_EQ(scalar("SELECT version FROM info"), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM info"), 1);
+    // The first player row, value by value as the engine holds it.
+    const std::vector<std::pair<const char*, const char*>> first = {
+        {"id", "33"},          {"level", "'1'"},    {"levelCompleted", "'0'"}, {"punctuation", "0"},
+        {"punctuationGC", "0"}, {"state", "'jugando'"}, {"golds", "0"},         {"silvers", "0"},
+        {"bronzes", "0"},      {"time", "0"},       {"firstPlayed", "0"},      {"tries", "0"},
+        {"stars", "5"},        {"clues", "15"},     {"lightningCounter", "0"}, {"lightningVideoRewardUses", "0"},
+        {"soundOn", "1"},      {"musicOn", "1"},    {"isTutorialSeen", "1"},   {"firstGPS", "1"},
+    };
+    engine::SqlConnection file(dbPath().string(), engine::SqlOpenMode::ReadOnly);
+    for (const auto& [column, quoted] : first) {
+        auto st = file.prepare(std::string("SELECT quote(") + column + ") FROM usuario WHERE id=33");
+        EXPECT_EQ(st.first()->columns().front().second.toText(), quoted) << column;
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM gcachievements WHERE id=33"), 1);
 }
 
 TEST_F(TWDataBaseTest, later_starts_upgrade_the_version_once_and_add_nothing) {
@@ -354,4 +375,7 @@ TEST_F(TWDataBaseTest, a_whole_row_write_keeps_every_column_at_the_model_values)
     EXPECT_FALSE(r->soundOn || r->musicOn || r->isTutorialSeen || r->firstGPS);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM usuario"), 1);
     EXPECT_EQ(scalar("SELECT typeof(level)='text' FROM usuario"), 1) << "the level column holds its text";
+    execOnFile("UPDATE usuario SET soundOn=NULL, musicOn=NULL, isTutorialSeen=NULL, firstGPS=NULL");
+    r = db().getUser();
+    EXPECT_FALSE(r->soundOn || r->musicOn || r->isTutorialSeen || r->firstGPS) << "a NULL flag reads false";
 }
