@@ -379,3 +379,19 @@ TEST_F(TWDataBaseTest, a_whole_row_write_keeps_every_column_at_the_model_values)
     r = db().getUser();
     EXPECT_FALSE(r->soundOn || r->musicOn || r->isTutorialSeen || r->firstGPS) << "a NULL flag reads false";
 }
+
+TEST_F(TWDataBaseTest, the_achievements_row_takes_and_gives_back_all_26_statuses) {
+    initDatabase();
+    brellmoor::GameCenterAchievementsModel written;
+    const auto& columns = brellmoor::GameCenterAchievementsModel::columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        *written.field(columns[i]) = i % 2 ? "completado_offline" : "completado_gamecenter";
+    }
+    written.checkGC = true;
+    db().updateGCAchievements(written);
+    auto read = db().getAchievements();
+    for (const auto& column : columns) EXPECT_EQ(*read.field(column), *written.field(column)) << column;
+    EXPECT_FALSE(read.checkGC) << "checkGC is neither read nor written";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM gcachievements"), 1);
+    EXPECT_EQ(scalar("SELECT id FROM gcachievements"), 33);
+}
