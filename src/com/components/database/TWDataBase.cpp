@@ -327,10 +327,12 @@ TWDataBase::PersonajeRecord TWDataBase::recordOf(const pugi::xml_node& ch, const
     return r;
 }
 
-void TWDataBase::initParsePersonajes() {
+void TWDataBase::initParsePersonajes() { parsePersonajesInfo(XMLDataModel::getInstance().getXML().child("data")); }
+
+void TWDataBase::parsePersonajesInfo(const pugi::xml_node& levels) {
     personajes_.clear();
     insertIndex_ = 0;
-    for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
+    for (auto level : levels.children("level")) {
         std::string levelId = level.attribute("id").value();
         for (auto ch : level.children()) {
             if (ch.type() == pugi::node_element) personajes_.push_back(recordOf(ch, levelId));
@@ -372,23 +374,32 @@ void TWDataBase::checkDataBaseVersion() {
     }
     // The new levels and the version land together, so an upgrade is never left half done.
     runInTransaction([&] {
-        for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
-            std::string levelId = level.attribute("id").value();
-            int number = levelId.size() > 5 ? wholeNumber(levelId.c_str() + 5) : 0;
-            if (number <= k) continue;
-            for (auto ch : level.children("char")) {
-                PersonajeRecord r = recordOf(ch, levelId);
-                r.state = Constants::ACTIVE;  // an added level starts unsolved whatever the file says
-                insertPersonajeIntoDB(r);
-            }
+        createPersonajesNuevos(XMLDataModel::getInstance().getXML().child("data"), k);
+        updateInfo(hasRow, stored);
+    });
+}
+
+void TWDataBase::createPersonajesNuevos(const pugi::xml_node& levels, int storedLevels) {
+    for (auto level : levels.children("level")) {
+        std::string levelId = level.attribute("id").value();
+        int number = levelId.size() > 5 ? wholeNumber(levelId.c_str() + 5) : 0;
+        if (number <= storedLevels) continue;
+        for (auto ch : level.children("char")) {
+            PersonajeRecord r = recordOf(ch, levelId);
+            r.state = Constants::ACTIVE;  // an added level starts unsolved whatever the file says
+            insertPersonajeIntoDB(r);
         }
-        write("updateInfo", [&] {
-            auto st = connection_.prepare(hasRow ? "UPDATE info SET version=:version WHERE version=:stored"
-                                                 : "REPLACE INTO info (version)VALUES (:version) ");
-            st.bind(":version", databaseVersion);
-            if (hasRow) st.bind(":stored", stored);
-            st.run();
-        });
+    }
+}
+
+void TWDataBase::updateInfo(bool hasRow, std::int64_t stored) {
+    // The values travel as parameters, like every other value the game stores.
+    write("updateInfo", [&] {
+        auto st = connection_.prepare(hasRow ? "UPDATE info SET version=:version WHERE version=:stored"
+                                             : "REPLACE INTO info (version)VALUES (:version) ");
+        st.bind(":version", databaseVersion);
+        if (hasRow) st.bind(":stored", stored);
+        st.run();
     });
 }
 

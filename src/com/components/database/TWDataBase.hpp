@@ -98,8 +98,13 @@ private:
     void initInfo();
     void initGCAchievements();
     void initParsePersonajes();
+    // The character list from the levels file's root, every level in document order.
+    void parsePersonajesInfo(const pugi::xml_node& levels);
     bool runPersonajes();
     void checkDataBaseVersion();
+    // Appends the characters of every level numbered above `storedLevels`.
+    void createPersonajesNuevos(const pugi::xml_node& levels, int storedLevels);
+    void updateInfo(bool hasRow, std::int64_t stored);
     void insertPersonajeIntoDB(const PersonajeRecord& record);
     static PersonajeRecord recordOf(const pugi::xml_node& ch, const std::string& levelId);
     void updateUserColumn(const std::string& prop, engine::SqlValue value, bool asFlag);
