@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <set>
 
 #include <sqlite3.h>
@@ -186,7 +188,19 @@ bool TWDataBase::isCompleteSave() {
         if (count("SELECT COUNT(*) FROM usuario WHERE id=33") == 0) return false;
         if (count("SELECT COUNT(*) FROM gcachievements WHERE id=33") == 0) return false;
         if (count("SELECT COUNT(*) FROM personajes") == 0) return false;
-        return count("SELECT COUNT(*) FROM (SELECT level FROM personajes GROUP BY level HAVING COUNT(*)<>25)") == 0;
+        // Every stored level holds as many characters as the levels file gives it (25 in the game's
+        // own file), so a levels file with a short level is not mistaken for a cut-short set-up.
+        std::map<std::string, std::int64_t> expected;
+        for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
+            auto chars = level.children("char");
+            expected[level.attribute("id").value()] = std::distance(chars.begin(), chars.end());
+        }
+        auto levels = connection_.prepare("SELECT level, COUNT(*) FROM personajes GROUP BY level");
+        for (const auto& row : levels.all()) {
+            auto it = expected.find(row.columns()[0].second.toText());
+            if (row.columns()[1].second.toInt() != (it == expected.end() ? 25 : it->second)) return false;
+        }
+        return true;
     } catch (const engine::SqlError& e) {
         // A missing table means the set-up stopped before it was made; any other failure is no
         // reason to put the file aside.
@@ -334,9 +348,7 @@ void TWDataBase::parsePersonajesInfo(const pugi::xml_node& levels) {
     insertIndex_ = 0;
     for (auto level : levels.children("level")) {
         std::string levelId = level.attribute("id").value();
-        for (auto ch : level.children()) {
-            if (ch.type() == pugi::node_element) personajes_.push_back(recordOf(ch, levelId));
-        }
+        for (auto ch : level.children("char")) personajes_.push_back(recordOf(ch, levelId));
     }
 }
 

@@ -395,3 +395,17 @@ TEST_F(TWDataBaseTest, the_achievements_row_takes_and_gives_back_all_26_statuses
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM gcachievements"), 1);
     EXPECT_EQ(scalar("SELECT id FROM gcachievements"), 33);
 }
+
+TEST_F(TWDataBaseTest, a_levels_file_with_a_short_level_is_not_taken_for_a_cut_short_set_up) {
+    std::string shortLevel = testsupport::fixtureLevel(2);
+    shortLevel.erase(shortLevel.find("<char id=\"c2_25\""), shortLevel.find("</level>") - shortLevel.find("<char id=\"c2_25\""));
+    testsupport::registerLevelsFile(testsupport::fixtureLevel(1) + shortLevel,
+                                    testsupport::fixtureCharacters(1) + testsupport::fixtureCharacters(2));
+    restartApp();
+    EXPECT_EQ(initDatabase(), 2 * (8 + 49));
+    EXPECT_EQ(db().getTotalPersonajes(), 49);
+    restartApp();
+    EXPECT_EQ(initDatabase(), 10);
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_EQ(db().getTotalPersonajes(), 49);
+}
