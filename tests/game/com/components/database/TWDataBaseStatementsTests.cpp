@@ -1,8 +1,8 @@
 // The statements the database sends: their exact text, their parameters and their transactions.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
-#include <regex>
 
 #include "com/commands/DatabaseCommand.hpp"
 #include "com/components/database/TWDataBase.hpp"
@@ -40,9 +40,13 @@ Statements oneWrite(const std::string& statement) { return {"BEGIN", statement, 
 
 Statements parameterNames(const std::string& statement) {
     Statements names;
-    std::regex name(":[A-Za-z_0-9]+");
-    for (auto it = std::sregex_iterator(statement.begin(), statement.end(), name); it != std::sregex_iterator(); ++it) {
-        names.push_back(it->str());
+    auto isNameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t i = 0; i < statement.size(); ++i) {
+        if (statement[i] != ':') continue;
+        std::size_t end = i + 1;
+        while (end < statement.size() && isNameChar(statement[end])) ++end;
+        if (end > i + 1) names.push_back(statement.substr(i, end - i));
+        i = end - 1;
     }
     return names;
 }
