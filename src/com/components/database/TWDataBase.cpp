@@ -176,14 +176,28 @@ void TWDataBase::openOrSetAside() {
 // A file whose first set-up was cut short lacks its first rows or holds a level that is not
 // whole. Such a file can hold no progress yet, so it is rebuilt; a file with progress is kept.
 bool TWDataBase::isCompleteSave() {
+    auto count = [&](const char* sql) {
+        auto st = connection_.prepare(sql);
+        auto row = st.first();
+        return row ? row->columns().front().second.toInt() : 0;
+    };
     try {
-        auto count = [&](const char* sql) {
-            auto st = connection_.prepare(sql);
-            auto row = st.first();
-            return row ? row->columns().front().second.toInt() : 0;
-        };
-        bool progress = count("SELECT COUNT(*) FROM personajes WHERE state='completed' OR tries<>0 OR spent_clues<>0") > 0;
+        // The four tables are made before any row, so without the character table nothing was stored.
+        if (count("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='personajes'") == 0) return false;
+    } catch (const engine::SqlError&) {
+        return true;  // cannot tell: the file stays as it is
+    }
+    try {
+        bool progress =
+            count("SELECT COUNT(*) FROM personajes WHERE state='completed' OR tries<>0 OR spent_clues<>0") > 0 ||
+            (count("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='usuario'") > 0 &&
+             count("SELECT COUNT(*) FROM usuario WHERE punctuation<>0 OR clues<>15 OR level<>'1' OR "
+                   "lightningCounter<>0 OR soundOn=0 OR musicOn=0 OR firstGPS=0") > 0);
         if (progress) return true;
+    } catch (const engine::SqlError&) {
+        return true;  // tables of another shape (an older build): kept, never rebuilt over
+    }
+    try {
         if (count("SELECT COUNT(*) FROM info") == 0) return false;
         if (count("SELECT COUNT(*) FROM usuario WHERE id=33") == 0) return false;
         if (count("SELECT COUNT(*) FROM gcachievements WHERE id=33") == 0) return false;

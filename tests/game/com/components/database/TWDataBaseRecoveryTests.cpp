@@ -363,3 +363,31 @@ TEST_F(TWDataBaseRecoveryTest, a_folder_that_cannot_hold_a_save_starts_the_game_
     EXPECT_EQ(User::getInstance().punctuation, 100);
     EXPECT_FALSE(db().getUser().has_value());
 }
+
+TEST_F(TWDataBaseRecoveryTest, a_file_with_progress_is_never_taken_for_a_cut_short_set_up) {
+    struct Case {
+        const char* name;
+        const char* change;  // run on a finished save before the next start
+    };
+    const std::vector<Case> cases = {
+        {"a solved character beside a short level",
+         "UPDATE personajes SET state='completed', tries=1 WHERE id=3; DELETE FROM personajes WHERE id=50"},
+        {"bought clues beside a short level", "UPDATE usuario SET clues=30; DELETE FROM personajes WHERE id=50"},
+        {"a character table of another shape",
+         "DROP TABLE personajes; CREATE TABLE personajes (id INTEGER PRIMARY KEY, name TEXT, level TEXT, state TEXT); "
+         "INSERT INTO personajes (name, level, state) VALUES ('c1_1', 'LEVEL1', 'completed')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove(e.path());
+        restartApp();
+        initDatabase();
+        execOnFile(c.change);
+        restartApp();
+        EXPECT_EQ(initDatabase(), 10);
+        EXPECT_TRUE(asideFiles().empty());
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM personajes WHERE state='completed'") +
+                      scalar("SELECT COUNT(*) FROM usuario WHERE clues=30"),
+                  1);
+    }
+}
