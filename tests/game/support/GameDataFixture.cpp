@@ -13,6 +13,8 @@
 #include "com/models/XMLDataModel.hpp"
 #include "core/EmbeddedFiles.hpp"
 #include "core/Log.hpp"
+#include "sql/SqlConnection.hpp"
+#include "sql/SqlStatement.hpp"
 
 namespace testsupport {
 
@@ -29,26 +31,41 @@ void put(const std::string& path, std::string text) {
 }
 }  // namespace
 
-void registerLevelsFixture(int levels) {
-    std::string data = "<?xml version=\"1.0\"?>\n<data>\n";
+std::string fixtureLevel(int n) {
+    std::string data = "<level id=\"LEVEL" + std::to_string(n) + "\">\n";
+    for (int k = 1; k <= 25; ++k) {
+        std::string id = "c" + std::to_string(n) + "_" + std::to_string(k);
+        data += "<char id=\"" + id + "\" label=\"name " + id + "\" link=\"x\" state=\"active\">"
+                "<text id=\"clue1\">about " + id + "</text><text id=\"clue2\" bocadillo_side=\"left\">I am " +
+                id + "</text><text id=\"clue3\" word=\"2\"></text></char>\n";
+    }
+    return data + "</level>\n";
+}
+
+std::string fixtureCharacters(int n) {
     std::string chars;
-    for (int n = 1; n <= levels; ++n) {
-        data += "<level id=\"LEVEL" + std::to_string(n) + "\">\n";
-        for (int k = 1; k <= 25; ++k) {
-            std::string id = "c" + std::to_string(n) + "_" + std::to_string(k);
-            data += "<char id=\"" + id + "\" label=\"name " + id + "\" link=\"x\" state=\"active\">"
-                    "<text id=\"clue1\">about " + id + "</text><text id=\"clue2\" bocadillo_side=\"left\">I am " +
-                    id + "</text><text id=\"clue3\" word=\"2\"></text></char>\n";
-            chars += "<char id=\"" + id + "\" label=\"name " + id + "\"><text id=\"clue1\">about " + id +
-                     "</text><text id=\"clue2\">I am " + id + "</text></char>\n";
-        }
-        data += "</level>\n";
+    for (int k = 1; k <= 25; ++k) {
+        std::string id = "c" + std::to_string(n) + "_" + std::to_string(k);
+        chars += "<char id=\"" + id + "\" label=\"name " + id + "\"><text id=\"clue1\">about " + id +
+                 "</text><text id=\"clue2\">I am " + id + "</text></char>\n";
     }
-    data += "</data>\n";
-    put(brellmoor::XMLDataModel::LEVELS_FILE, data);
+    return chars;
+}
+
+void registerLevelsFile(const std::string& levels, const std::string& characters) {
+    put(brellmoor::XMLDataModel::LEVELS_FILE, "<?xml version=\"1.0\"?>\n<data>\n" + levels + "</data>\n");
     for (const char* lang : {"de", "en", "es", "es_spain", "fr", "it", "nl", "pl", "pt", "ru", "sv", "tr"}) {
-        put(brellmoor::XMLDataModel::characterFile(lang), "<data>\n" + chars + "</data>\n");
+        put(brellmoor::XMLDataModel::characterFile(lang), "<data>\n" + characters + "</data>\n");
     }
+}
+
+void registerLevelsFixture(int levels) {
+    std::string data, chars;
+    for (int n = 1; n <= levels; ++n) {
+        data += fixtureLevel(n);
+        chars += fixtureCharacters(n);
+    }
+    registerLevelsFile(data, chars);
 }
 
 void GameDataFixture::SetUp() {
@@ -113,6 +130,27 @@ void GameDataFixture::runFrames(int frames) {
         now_ += 1.0 / 60.0;
         ticker_.update(now_);
     }
+}
+
+std::int64_t GameDataFixture::scalar(const std::string& sql) const {
+    engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadOnly);
+    auto st = c.prepare(sql);
+    auto row = st.first();
+    return row ? row->columns().front().second.toInt() : -1;
+}
+
+void GameDataFixture::execOnFile(const std::string& sql) const {
+    engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadWrite);
+    c.exec(sql);
+}
+
+std::vector<std::filesystem::path> GameDataFixture::asideFiles() const {
+    std::vector<std::filesystem::path> found;
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) {
+        std::string name = e.path().filename().string();
+        if (name.rfind("bz1.db.broken-", 0) == 0 && name.find("-journal") == std::string::npos) found.push_back(e.path());
+    }
+    return found;
 }
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ namespace testsupport {
 // Registers a levels file with `levels` levels of 25 characters ("c<level>_<place>") and matching
 // character files for every language.
 void registerLevelsFixture(int levels);
+// The <level> element of made-up level n, and that level's <char> entries for the character files.
+std::string fixtureLevel(int n);
+std::string fixtureCharacters(int n);
+// Registers `levels` (<level> elements) as the levels file and `characters` (<char> entries) as
+// every character file.
+void registerLevelsFile(const std::string& levels, const std::string& characters);
 
 class GameDataFixture : public ::testing::Test {
 protected:
@@ -27,6 +34,12 @@ protected:
     int initDatabase(int frameLimit = 2000);
     void runFrames(int frames);
     std::filesystem::path dbPath() const { return folder_ / "bz1.db"; }
+    // The first column of the first row of `sql`, read on a connection of its own; -1 without a row.
+    std::int64_t scalar(const std::string& sql) const;
+    // Runs `sql` on the save file through a connection of its own.
+    void execOnFile(const std::string& sql) const;
+    // The saves put aside next to the save file ("bz1.db.broken-<time>").
+    std::vector<std::filesystem::path> asideFiles() const;
     std::vector<std::string> logLines;
 
     std::filesystem::path folder_;

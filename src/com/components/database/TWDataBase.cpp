@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <set>
+
+#include <sqlite3.h>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/signals/SignalsManager.hpp"
@@ -62,6 +66,17 @@ std::string withoutBlanks(std::string s) {
     return s;
 }
 
+// A row id held as text; `fallback` when the text is no whole number.
+std::int64_t rowIdOf(const std::string& id, std::int64_t fallback) {
+    try {
+        std::size_t used = 0;
+        std::int64_t v = std::stoll(id, &used);
+        return used == id.size() ? v : fallback;
+    } catch (...) {
+        return fallback;
+    }
+}
+
 int wholeNumber(const char* raw) {
     try {
         std::size_t used = 0;
@@ -115,10 +130,17 @@ void TWDataBase::openOrSetAside() {
             auto check = connection_.prepare("PRAGMA quick_check");
             auto row = check.first();
             std::string verdict = row ? row->columns().front().second.toText() : "";
-            if (verdict != "ok") throw engine::SqlError(path_, "integrity check: " + verdict, 11);
+            if (verdict != "ok") throw engine::SqlError(path_, "integrity check: " + verdict, SQLITE_CORRUPT);
         } catch (const engine::SqlError& e) {
             connection_.close();
+            if (e.code() != SQLITE_NOTADB && e.code() != SQLITE_CORRUPT) {
+                // Locked by another program, unreadable, an I/O error: the file may hold progress
+                // and may well be fine next time, so it stays where it is and this run has no save.
+                engine::Log::line(std::string("[DB] no save this run: cannot open ") + path_ + ": " + e.what());
+                return;
+            }
             setAside(std::string("the save is damaged or not a database (") + e.what() + ")");
+            if (fs::exists(path_)) return;  // it could not be moved; never build over it
         }
     }
     if (connection_.isOpen()) {
@@ -128,6 +150,20 @@ void TWDataBase::openOrSetAside() {
         }
         connection_.close();
         setAside("the save's first set-up never finished");
+        if (fs::exists(path_)) {
+            // It could not be moved: it holds no progress, so its tables are emptied and built again.
+            try {
+                connection_.open(path_, engine::SqlOpenMode::ReadWrite);
+                connection_.exec(
+                    "DROP TABLE IF EXISTS info; DROP TABLE IF EXISTS personajes; DROP TABLE IF EXISTS usuario; "
+                    "DROP TABLE IF EXISTS gcachievements");
+                queueNewFile();
+            } catch (const engine::SqlError& e) {
+                connection_.close();
+                engine::Log::line(std::string("[DB] no save this run: cannot rebuild ") + path_ + ": " + e.what());
+            }
+            return;
+        }
     }
     try {
         connection_.open(path_, engine::SqlOpenMode::ReadWriteCreate);
@@ -140,27 +176,59 @@ void TWDataBase::openOrSetAside() {
 // A file whose first set-up was cut short lacks its first rows or holds a level that is not
 // whole. Such a file can hold no progress yet, so it is rebuilt; a file with progress is kept.
 bool TWDataBase::isCompleteSave() {
+    auto count = [&](const char* sql) {
+        auto st = connection_.prepare(sql);
+        auto row = st.first();
+        return row ? row->columns().front().second.toInt() : 0;
+    };
     try {
-        auto count = [&](const char* sql) {
-            auto st = connection_.prepare(sql);
-            auto row = st.first();
-            return row ? row->columns().front().second.toInt() : 0;
-        };
-        bool progress = count("SELECT COUNT(*) FROM personajes WHERE state='completed' OR tries<>0 OR spent_clues<>0") > 0;
+        // The four tables are made before any row, so without the character table nothing was stored.
+        if (count("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='personajes'") == 0) return false;
+    } catch (const engine::SqlError&) {
+        return true;  // cannot tell: the file stays as it is
+    }
+    try {
+        bool progress =
+            count("SELECT COUNT(*) FROM personajes WHERE state='completed' OR tries<>0 OR spent_clues<>0") > 0 ||
+            (count("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='usuario'") > 0 &&
+             count("SELECT COUNT(*) FROM usuario WHERE punctuation<>0 OR clues<>15 OR level<>'1' OR "
+                   "lightningCounter<>0 OR soundOn=0 OR musicOn=0 OR firstGPS=0") > 0);
         if (progress) return true;
+    } catch (const engine::SqlError&) {
+        return true;  // tables of another shape (an older build): kept, never rebuilt over
+    }
+    try {
         if (count("SELECT COUNT(*) FROM info") == 0) return false;
         if (count("SELECT COUNT(*) FROM usuario WHERE id=33") == 0) return false;
         if (count("SELECT COUNT(*) FROM gcachievements WHERE id=33") == 0) return false;
         if (count("SELECT COUNT(*) FROM personajes") == 0) return false;
-        return count("SELECT COUNT(*) FROM (SELECT level FROM personajes GROUP BY level HAVING COUNT(*)<>25)") == 0;
-    } catch (const engine::SqlError&) {
-        return false;  // a table is missing: the set-up stopped before it was made
+        // Every stored level holds as many characters as the levels file gives it (25 in the game's
+        // own file), so a levels file with a short level is not mistaken for a cut-short set-up.
+        std::map<std::string, std::int64_t> expected;
+        for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
+            auto chars = level.children("char");
+            expected[level.attribute("id").value()] = std::distance(chars.begin(), chars.end());
+        }
+        auto levels = connection_.prepare("SELECT level, COUNT(*) FROM personajes GROUP BY level");
+        for (const auto& row : levels.all()) {
+            auto it = expected.find(row.columns()[0].second.toText());
+            if (row.columns()[1].second.toInt() != (it == expected.end() ? 25 : it->second)) return false;
+        }
+        return true;
+    } catch (const engine::SqlError& e) {
+        // A missing table means the set-up stopped before it was made; any other failure is no
+        // reason to put the file aside.
+        return e.code() != SQLITE_ERROR;
     }
 }
 
 void TWDataBase::setAside(const std::string& why) {
     std::string aside = path_ + ".broken-" + std::to_string(engine::Time::wallSeconds());
     std::error_code ec;
+    // Two starts within one second must not put the second file over the first.
+    for (int n = 2; fs::exists(aside, ec); ++n) {
+        aside = path_ + ".broken-" + std::to_string(engine::Time::wallSeconds()) + "-" + std::to_string(n);
+    }
     fs::rename(path_, aside, ec);
     if (ec) {
         engine::Log::line("[DB] " + why + "; could not move " + path_ + " aside: " + ec.message());
@@ -238,7 +306,6 @@ void TWDataBase::createTableAchievements() {
 }
 
 void TWDataBase::initUser() {
-    UserModel first;
     write("initUser", [&] {
         auto st = connection_.prepare(
             "REPLACE INTO usuario (id, level, levelCompleted, punctuation,punctuationGC, state, golds, silvers, "
@@ -281,20 +348,21 @@ TWDataBase::PersonajeRecord TWDataBase::recordOf(const pugi::xml_node& ch, const
     r.clue1 = XMLDataModel::elementText(ch.find_child_by_attribute("text", "id", "clue1"));
     r.clue2 = XMLDataModel::elementText(ch.find_child_by_attribute("text", "id", "clue2"));
     auto clue3 = ch.find_child_by_attribute("text", "id", "clue3");
-    r.clue3_word = wholeNumber(clue3.attribute("word").value());
+    // Read as XMLDataModel reads a version, so that a row is always found by the version it reports.
+    r.clue3_word = clue3.attribute("word").as_int(0);
     r.clue3_text = XMLDataModel::elementText(clue3);
-    r.version = wholeNumber(ch.attribute("v").value());
+    r.version = ch.attribute("v").as_int(0);
     return r;
 }
 
-void TWDataBase::initParsePersonajes() {
+void TWDataBase::initParsePersonajes() { parsePersonajesInfo(XMLDataModel::getInstance().getXML().child("data")); }
+
+void TWDataBase::parsePersonajesInfo(const pugi::xml_node& levels) {
     personajes_.clear();
     insertIndex_ = 0;
-    for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
+    for (auto level : levels.children("level")) {
         std::string levelId = level.attribute("id").value();
-        for (auto ch : level.children()) {
-            if (ch.type() == pugi::node_element) personajes_.push_back(recordOf(ch, levelId));
-        }
+        for (auto ch : level.children("char")) personajes_.push_back(recordOf(ch, levelId));
     }
 }
 
@@ -316,30 +384,48 @@ void TWDataBase::insertPersonajeIntoDB(const PersonajeRecord& r) {
 }
 
 void TWDataBase::checkDataBaseVersion() {
-    auto rows = read("SELECT version FROM info");
-    bool hasRow = !rows.empty();
-    std::int64_t stored = hasRow ? rows.front().getInt("version") : 0;
-    if (databaseVersion <= stored) return;
-    auto k = static_cast<int>(read("SELECT DISTINCT level FROM personajes").size());
+    bool hasRow = false;
+    std::int64_t stored = 0;
+    int k = 0;
+    // A read that fails must not pass for an empty table: the upgrade would add every level again.
+    try {
+        auto rows = connection_.prepare("SELECT version FROM info").all();
+        hasRow = !rows.empty();
+        stored = hasRow ? rows.front().getInt("version") : 0;
+        if (databaseVersion <= stored) return;
+        k = static_cast<int>(connection_.prepare("SELECT DISTINCT level FROM personajes").all().size());
+    } catch (const engine::SqlError& e) {
+        engine::Log::line(std::string("[DB] checkDataBaseVersion: the upgrade waits for the next start: ") + e.what());
+        return;
+    }
     // The new levels and the version land together, so an upgrade is never left half done.
     runInTransaction([&] {
-        for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
-            std::string levelId = level.attribute("id").value();
-            int number = levelId.size() > 5 ? wholeNumber(levelId.c_str() + 5) : 0;
-            if (number <= k) continue;
-            for (auto ch : level.children("char")) {
-                PersonajeRecord r = recordOf(ch, levelId);
-                r.state = Constants::ACTIVE;  // an added level starts unsolved whatever the file says
-                insertPersonajeIntoDB(r);
-            }
+        createPersonajesNuevos(XMLDataModel::getInstance().getXML().child("data"), k);
+        updateInfo(hasRow, stored);
+    });
+}
+
+void TWDataBase::createPersonajesNuevos(const pugi::xml_node& levels, int storedLevels) {
+    for (auto level : levels.children("level")) {
+        std::string levelId = level.attribute("id").value();
+        int number = levelId.size() > 5 ? wholeNumber(levelId.c_str() + 5) : 0;
+        if (number <= storedLevels) continue;
+        for (auto ch : level.children("char")) {
+            PersonajeRecord r = recordOf(ch, levelId);
+            r.state = Constants::ACTIVE;  // an added level starts unsolved whatever the file says
+            insertPersonajeIntoDB(r);
         }
-        write("updateInfo", [&] {
-            auto st = connection_.prepare(hasRow ? "UPDATE info SET version=:version WHERE version=:stored"
-                                                 : "REPLACE INTO info (version)VALUES (:version) ");
-            st.bind(":version", databaseVersion);
-            if (hasRow) st.bind(":stored", stored);
-            st.run();
-        });
+    }
+}
+
+void TWDataBase::updateInfo(bool hasRow, std::int64_t stored) {
+    // The values travel as parameters, like every other value the game stores.
+    write("updateInfo", [&] {
+        auto st = connection_.prepare(hasRow ? "UPDATE info SET version=:version WHERE version=:stored"
+                                             : "REPLACE INTO info (version)VALUES (:version) ");
+        st.bind(":version", databaseVersion);
+        if (hasRow) st.bind(":stored", stored);
+        st.run();
     });
 }
 
@@ -393,7 +479,7 @@ bool TWDataBase::write(const std::string& what, const std::function<void()>& sta
         try {
             statement();
             return true;
-        } catch (const engine::SqlError& e) {
+        } catch (const std::exception& e) {
             engine::Log::line("[DB] " + what + " failed: " + e.what());
             transactionFailed_ = true;
             return false;
@@ -404,7 +490,9 @@ bool TWDataBase::write(const std::string& what, const std::function<void()>& sta
         statement();
         connection_.commit();
         return true;
-    } catch (const engine::SqlError& e) {
+    } catch (const std::exception& e) {
+        // Any failure, not only the engine's, ends the transaction: one left open would make every
+        // later write fail.
         engine::Log::line("[DB] " + what + " failed: " + e.what());
         try {
             if (connection_.inTransaction()) connection_.rollback();
@@ -563,7 +651,7 @@ void TWDataBase::updateUser(const UserModel& u) {
             "musicOn, isTutorialSeen, firstGPS)VALUES (:id, :level, :levelCompleted, :punctuation, :punctuationGC, "
             ":state, :golds, :silvers, :bronzes, :time, :firstPlayed, :tries, :stars, :clues, :lightningCounter, "
             ":lightningVideoRewardUses, :soundOn, :musicOn, :isTutorialSeen, :firstGPS) ");
-        st.bind(":id", number(u.id.empty() ? USER_ID : std::stod(u.id)));
+        st.bind(":id", rowIdOf(u.id, USER_ID));
         st.bind(":level", number(u.level).toText()).bind(":levelCompleted", u.levelCompleted);
         st.bind(":punctuation", number(u.punctuation)).bind(":punctuationGC", number(u.punctuationGC));
         st.bind(":state", u.state).bind(":golds", number(u.golds)).bind(":silvers", number(u.silvers));

@@ -44,6 +44,8 @@ public:
     static void destroyInstance();
 
     const std::string& path() const { return path_; }
+    // The one connection, for watchers that attach to the engine (statement traces, commit hooks).
+    const engine::SqlConnection& connection() const { return connection_; }
     // Opens the file and queues the set-up steps; ON_DATABASE_INITIALIZED follows frames later.
     void init();
 
@@ -96,8 +98,13 @@ private:
     void initInfo();
     void initGCAchievements();
     void initParsePersonajes();
+    // The character list from the levels file's root, every level in document order.
+    void parsePersonajesInfo(const pugi::xml_node& levels);
     bool runPersonajes();
     void checkDataBaseVersion();
+    // Appends the characters of every level numbered above `storedLevels`.
+    void createPersonajesNuevos(const pugi::xml_node& levels, int storedLevels);
+    void updateInfo(bool hasRow, std::int64_t stored);
     void insertPersonajeIntoDB(const PersonajeRecord& record);
     static PersonajeRecord recordOf(const pugi::xml_node& ch, const std::string& levelId);
     void updateUserColumn(const std::string& prop, engine::SqlValue value, bool asFlag);

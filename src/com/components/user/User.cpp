@@ -80,6 +80,10 @@ void User::onUpdateUserProperty(const Payload* payload) {
     else if (prop == "silvers") user_obj.silvers = value->asNumber();
     else if (prop == "bronzes") user_obj.bronzes = value->asNumber();
     else if (prop == "time") user_obj.time = value->asNumber();
+    else if (prop == "firstPlayed") user_obj.firstPlayed = value->asNumber();
+    else if (prop == "tries") user_obj.tries = value->asNumber();
+    else if (prop == "levelCompleted") user_obj.levelCompleted = payload->text("value");
+    else if (prop == "state") user_obj.state = payload->text("value");
 }
 
 void User::updateUser(const UserModel& model) { TWDataBase::getInstance().updateUser(model); }
@@ -140,9 +144,13 @@ ConsumeClueModel User::consumeClue(const std::string& characterId) {
         return result;
     }
     user_obj.clues = --clues;
-    updateUser(user_obj);
     character.spent_clues = spent + 1;
-    db.updatePersonaje(character);
+    // The clue taken and the clue marked on the character land together: a stop in between
+    // would cost the player a clue that no character shows.
+    db.runInTransaction([&] {
+        updateUser(user_obj);
+        db.updatePersonaje(character);
+    });
     result.succes = true;
     result.cluesLeft = static_cast<int>(clues);
     result.characterCurrentConsumedClues = static_cast<int>(character.spent_clues);

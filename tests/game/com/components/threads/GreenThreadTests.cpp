@@ -56,3 +56,24 @@ TEST_F(GreenThreadTest, a_repeating_task_that_is_done_at_once_runs_once) {
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(calls, 1);
 }
+
+TEST_F(GreenThreadTest, an_empty_queue_ends_on_the_second_frame) {
+    GreenThread thread;
+    thread.addCallback([&] { journal.push_back("done@" + std::to_string(frameNo)); });
+    thread.start();
+    EXPECT_TRUE(thread.isRunning());
+    for (int i = 0; i < 6; ++i) frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"done@2"}));
+    EXPECT_FALSE(thread.isRunning());
+}
+
+TEST_F(GreenThreadTest, a_later_callback_replaces_the_first) {
+    GreenThread thread;
+    thread.addMethod([] {}, "task");
+    thread.addCallback([&] { journal.push_back("first"); });
+    thread.addCallback([&] { journal.push_back("second"); });
+    EXPECT_EQ(thread.totalMethods(), 1);
+    thread.start();
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"second"}));
+}

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "game/support/GameDataFixture.hpp"
+#include "game/support/StatementTrace.hpp"
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;
@@ -32,11 +34,15 @@ protected:
         c.tries = tries;
         db().updatePersonaje(c);
     }
-    std::string journal() {
+    // The app events sent to the publisher's service, in order: each {"event", "parameters"}.
+    std::vector<nlohmann::json> appEvents() {
         std::ifstream in(folder_ / "services.log");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        std::vector<nlohmann::json> events;
+        for (std::string line; std::getline(in, line);) {
+            auto entry = nlohmann::json::parse(line);
+            if (entry["service"] == "publisher" && entry["call"] == "appEvent") events.push_back(entry["args"]);
+        }
+        return events;
     }
 };
 
@@ -85,32 +91,135 @@ TEST_F(UserTest, the_twentieth_solved_character_opens_the_next_level) {
     for (int place = 1; place <= 19; ++place) solve(1, place);
     auto win = user().updatePunctuation(1, 100, false);
     EXPECT_FALSE(win.isLevelUnlocked);
+    EXPECT_EQ(win.levelUnlocked, 0);
     solve(1, 20);
     win = user().updatePunctuation(1, 100, false);
     EXPECT_TRUE(win.isLevelUnlocked);
     EXPECT_EQ(win.levelUnlocked, 2);
     EXPECT_EQ(user().level, 2);
+    EXPECT_EQ(user().getUserModel().level, 2);
     EXPECT_EQ(db().getUser()->level, 2);
-    EXPECT_NE(journal().find("\"milestoneAchieved\""), std::string::npos);
-    EXPECT_NE(journal().find("\"FREAK\""), std::string::npos);
+    EXPECT_EQ(appEvents(), (std::vector<nlohmann::json>{{{"event", "milestoneAchieved"},
+                                                         {"parameters", {{"name", "FREAK"}}}}}));
     solve(1, 21);
     win = user().updatePunctuation(1, 100, false);  // level 2 is now the highest, with nothing solved
     EXPECT_FALSE(win.isLevelUnlocked);
+    EXPECT_EQ(appEvents().size(), 1u);
 }
 
-TEST_F(UserTest, a_save_past_twenty_without_the_unlock_opens_at_the_next_win) {
-    for (int place = 1; place <= 22; ++place) solve(1, place);
-    auto win = user().updatePunctuation(2, 75, false);
-    EXPECT_TRUE(win.isLevelUnlocked);
-    EXPECT_EQ(user().level, 2);
+TEST_F(UserTest, the_unlock_counts_the_highest_open_level_only) {
+    struct Case {
+        const char* name;
+        int highest;
+        std::vector<std::pair<int, int>> solvedPerLevel;  // level, solved characters
+        bool unlocks;
+    };
+    const std::vector<Case> cases = {
+        {"19 solved", 1, {{1, 19}}, false},
+        {"20 solved", 1, {{1, 20}}, true},
+        {"past 20 without the unlock", 1, {{1, 22}}, true},
+        {"a win in an earlier level", 3, {{1, 20}, {2, 24}, {3, 5}}, false},
+        {"20 in the highest, others short", 3, {{1, 2}, {3, 20}}, true},
+        {"the last level", 9, {{9, 25}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execOnFile("UPDATE personajes SET state='active', tries=0");
+        for (auto [level, solved] : c.solvedPerLevel) {
+            for (int place = 1; place <= solved; ++place) solve(level, place);
+        }
+        user().getUserModel().level = user().level = c.highest;
+        testsupport::StatementTrace trace;
+        auto win = user().updatePunctuation(1, 100, false);
+        EXPECT_EQ(win.isLevelUnlocked, c.unlocks);
+        EXPECT_EQ(win.levelUnlocked, c.unlocks ? c.highest + 1 : 0);
+        EXPECT_EQ(user().level, c.unlocks ? c.highest + 1 : c.highest);
+        EXPECT_EQ(db().getUser()->level, user().level);
+        bool counted = false;
+        for (const auto& sql : trace.take()) counted |= sql.find("state=:state AND level=:level") != std::string::npos;
+        EXPECT_EQ(counted, c.highest != 9) << "no count is made at the last level";
+    }
 }
 
-TEST_F(UserTest, nothing_opens_past_the_last_level) {
-    user().getUserModel().level = user().level = 9;
-    for (int place = 1; place <= 20; ++place) solve(9, place);
-    auto win = user().updatePunctuation(1, 100, false);
-    EXPECT_FALSE(win.isLevelUnlocked);
-    EXPECT_EQ(user().level, 9);
+TEST_F(UserTest, loads_every_copy_from_the_stored_row) {
+    brellmoor::UserModel stored;
+    stored.golds = 4;
+    stored.silvers = 3;
+    stored.bronzes = 2;
+    stored.level = 5;
+    stored.punctuation = 900;
+    stored.punctuationGC = 950;
+    stored.stars = 6;
+    stored.clues = 7;
+    stored.time = 123456;
+    stored.isTutorialSeen = false;
+    db().updateUser(stored);
+    restartApp();
+    User::getInstance().isLoggedInFacebook = true;
+    initDatabase();
+    EXPECT_EQ(user().getGolds(), 4);
+    EXPECT_EQ(user().getSilvers(), 3);
+    EXPECT_EQ(user().getBronzes(), 2);
+    EXPECT_EQ(user().level, 5);
+    EXPECT_EQ(user().punctuation, 900);
+    EXPECT_EQ(user().punctuationGC, 950);
+    EXPECT_EQ(user().stars, 6);
+    EXPECT_EQ(user().clues, 7);
+    EXPECT_EQ(user().getTime(), 123456);
+    EXPECT_FALSE(user().isTutorialSeen);
+    EXPECT_FALSE(user().isLoggedInFacebook) << "the load signs out of the social network";
+    EXPECT_EQ(user().getUserModel().punctuationGC, 950);
+}
+
+TEST_F(UserTest, hears_the_database_and_the_reward_video_before_every_later_hearer) {
+    restartApp();
+    User::getInstance();
+    auto& bus = SignalsManager::getInstance();
+    for (const auto* id : {&SignalsManager::ON_FACEBOOK_LOOGED_IN, &SignalsManager::ON_FACEBOOK_LOOGED_OUT,
+                           &SignalsManager::ON_DATABASE_INITIALIZED, &SignalsManager::ON_UPDATE_USER_PROPERTY,
+                           &SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED}) {
+        EXPECT_EQ(bus.callbackCount(*id), 1u) << *id;
+    }
+    double cluesSeen = -1, cluesAfterVideo = -1;
+    int owner = 0;
+    bus.addCallback(SignalsManager::ON_DATABASE_INITIALIZED, &owner, "later",
+                    [&](const brellmoor::Payload*) { cluesSeen = user().getUserModel().clues; });
+    bus.addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, &owner, "later",
+                    [&](const brellmoor::Payload*) { cluesAfterVideo = user().clues; });
+    initDatabase();
+    EXPECT_EQ(cluesSeen, 15);
+    brellmoor::Payload video{{"type", Constants::REWARD_TYPE_CLUES}, {"amount", 15}};
+    bus.dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, &video);
+    EXPECT_EQ(cluesAfterVideo, 30);
+}
+
+TEST_F(UserTest, a_single_column_write_of_any_player_column_survives_a_later_whole_row_save) {
+    struct Case {
+        const char* column;
+        double number;
+        bool isFlag;
+    };
+    for (Case c : {Case{"firstGPS", 0, true}, Case{"soundOn", 0, true}, Case{"lightningCounter", 1700000321, false},
+                   Case{"lightningVideoRewardUses", 2, false}, Case{"tries", 4, false},
+                   Case{"firstPlayed", 1, false}}) {
+        SCOPED_TRACE(c.column);
+        if (c.isFlag) {
+            db().updateUserProperty(c.column, c.number != 0);
+        } else {
+            db().updateUserProperty(c.column, c.number);
+        }
+        user().updatePunctuation(4, 25, false);
+        EXPECT_EQ(scalar(std::string("SELECT ") + c.column + " FROM usuario"), static_cast<std::int64_t>(c.number));
+    }
+}
+
+TEST_F(UserTest, setting_the_time_changes_the_cached_row_and_the_next_save_stores_it) {
+    user().setTime(5000);
+    EXPECT_EQ(user().getTime(), 5000);
+    EXPECT_EQ(user().getUserModel().time, 5000);
+    EXPECT_EQ(db().getUser()->time, 0) << "setting it writes nothing";
+    user().updatePunctuation(1, 100, false);
+    EXPECT_EQ(db().getUser()->time, 5000);
 }
 
 TEST_F(UserTest, spending_clues_until_none_are_left) {
@@ -145,13 +254,13 @@ TEST_F(UserTest, a_clue_video_adds_fifteen_and_a_thunderbolt_video_changes_nothi
     EXPECT_EQ(user().clues, 15);
     EXPECT_EQ(db().getUser()->clues, 15);
     EXPECT_EQ(notices, 1);
-    EXPECT_NE(journal().find("\"walletUpdate\""), std::string::npos);
-}
-
-TEST_F(UserTest, a_single_column_write_survives_later_whole_row_saves) {
-    db().updateUserProperty("firstGPS", false);
-    user().updatePunctuation(1, 100, false);
-    EXPECT_FALSE(db().getUser()->firstGPS);
+    EXPECT_EQ(appEvents(), (std::vector<nlohmann::json>{
+                               {{"event", "walletUpdate"},
+                                {"parameters",
+                                 {{"dailyLogin", -1}, {"walletValue", 15}, {"itemValue", 15}, {"source", 0},
+                                  {"item", "clue"}, {"category", 0}}}}}));
+    EXPECT_EQ(user().stars, 5);
+    EXPECT_EQ(db().getUser()->stars, 5);
 }
 
 TEST_F(UserTest, the_number_in_the_game_counts_across_levels) {
