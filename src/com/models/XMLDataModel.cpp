@@ -62,6 +62,11 @@ XMLDataModel::XMLDataModel(Token) {
         parseEmbedded(*doc, characterFile(lang));
         xmlIdiomas_[lang] = std::move(doc);
     }
+    // Each key's first entry, as a search of the file in order would find it.
+    for (const auto& [lang, doc] : xmlIdiomas_) {
+        auto& index = charIndex_[lang];
+        for (auto ch : doc->child("data").children("char")) index.emplace(ch.attribute("id").value(), ch);
+    }
 }
 
 pugi::xml_node XMLDataModel::charAt(int grid, int place) const {
@@ -75,9 +80,10 @@ pugi::xml_node XMLDataModel::charAt(int grid, int place) const {
 }
 
 pugi::xml_node XMLDataModel::charInLanguage(const std::string& lang, const std::string& id) const {
-    auto it = xmlIdiomas_.find(lang);
-    if (it == xmlIdiomas_.end()) return {};
-    return it->second->child("data").find_child_by_attribute("char", "id", id.c_str());
+    auto it = charIndex_.find(lang);
+    if (it == charIndex_.end()) return {};
+    auto found = it->second.find(id);
+    return found == it->second.end() ? pugi::xml_node() : found->second;
 }
 
 std::string XMLDataModel::getClue(const std::string& idPersonaje, int clueNum) const {

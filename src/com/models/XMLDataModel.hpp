@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -48,6 +49,7 @@ private:
 
     pugi::xml_document dataXML_;
     std::map<std::string, std::unique_ptr<pugi::xml_document>> xmlIdiomas_;
+    std::map<std::string, std::unordered_map<std::string, pugi::xml_node>> charIndex_;
 };
 
 }  // namespace brellmoor

@@ -132,7 +132,7 @@ void TWDataBase::openOrSetAside() {
             std::string verdict = row ? row->columns().front().second.toText() : "";
             if (verdict != "ok") throw engine::SqlError(path_, "integrity check: " + verdict, SQLITE_CORRUPT);
         } catch (const engine::SqlError& e) {
-            connection_.close();
+            closeConnection();
             if (e.code() != SQLITE_NOTADB && e.code() != SQLITE_CORRUPT) {
                 // Locked by another program, unreadable, an I/O error: the file may hold progress
                 // and may well be fine next time, so it stays where it is and this run has no save.
@@ -148,7 +148,7 @@ void TWDataBase::openOrSetAside() {
             queueExistingFile();
             return;
         }
-        connection_.close();
+        closeConnection();
         setAside("the save's first set-up never finished");
         if (fs::exists(path_)) {
             // It could not be moved: it holds no progress, so its tables are emptied and built again.
@@ -159,7 +159,7 @@ void TWDataBase::openOrSetAside() {
                     "DROP TABLE IF EXISTS gcachievements");
                 queueNewFile();
             } catch (const engine::SqlError& e) {
-                connection_.close();
+                closeConnection();
                 engine::Log::line(std::string("[DB] no save this run: cannot rebuild ") + path_ + ": " + e.what());
             }
             return;
@@ -287,6 +287,9 @@ void TWDataBase::createTableRurure() {
                "state TEXT,clue1 TEXT,clue2 TEXT,clue3_word INTEGER,clue3_text TEXT,tries INTEGER,time INTEGER,"
                "spent_clues INTEGER,clue_letter BOOLEAN,points INTEGER,version INTEGER)");
     execLogged(connection_, "createTableRurure", "CREATE INDEX IF NOT EXISTS idxPersonajesById ON personajes(id)");
+    // Every read of one character looks it up by key and version; without this each is a full scan.
+    execLogged(connection_, "createTableRurure",
+               "CREATE INDEX IF NOT EXISTS idxPersonajesByName ON personajes(name, version)");
 }
 
 void TWDataBase::createTableUser() {
@@ -374,7 +377,7 @@ bool TWDataBase::runPersonajes() {
 
 void TWDataBase::insertPersonajeIntoDB(const PersonajeRecord& r) {
     write("insertPersonajeIntoDB " + r.name, [&] {
-        auto st = connection_.prepare(kInsertPersonaje);
+        auto& st = prepared(kInsertPersonaje);
         st.bind(":name", r.name).bind(":label", r.label).bind(":level", r.level).bind(":state", r.state);
         st.bind(":clue1", r.clue1).bind(":clue2", r.clue2).bind(":clue3_word", r.clue3_word);
         st.bind(":clue3_text", r.clue3_text).bind(":tries", 0).bind(":time", 0).bind(":spent_clues", 0);
@@ -502,11 +505,24 @@ bool TWDataBase::write(const std::string& what, const std::function<void()>& sta
     }
 }
 
+engine::SqlStatement& TWDataBase::prepared(const std::string& sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) return statements_.emplace(sql, connection_.prepare(sql)).first->second;
+    it->second.reset();
+    it->second.clearBindings();
+    return it->second;
+}
+
+void TWDataBase::closeConnection() {
+    statements_.clear();
+    connection_.close();
+}
+
 std::vector<engine::SqlRow> TWDataBase::read(const std::string& sql,
                                              const std::vector<std::pair<std::string, SqlValue>>& params) {
     if (!connection_.isOpen()) return {};
     try {
-        auto st = connection_.prepare(sql);
+        auto& st = prepared(sql);
         for (const auto& [name, value] : params) st.bind(name, value);
         return st.all();
     } catch (const engine::SqlError& e) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "com/models/UserModel.hpp"
 #include "sql/SqlConnection.hpp"
 #include "sql/SqlRow.hpp"
+#include "sql/SqlStatement.hpp"
 
 namespace brellmoor {
 
@@ -116,7 +118,12 @@ private:
     static CharacterModel characterFromRow(const engine::SqlRow& row);
 
     std::string path_;
+    // A statement prepared once and kept; statements are fixed text, so the text is the key.
+    engine::SqlStatement& prepared(const std::string& sql);
+    void closeConnection();
+
     engine::SqlConnection connection_;
+    std::map<std::string, engine::SqlStatement> statements_;
     std::unique_ptr<GreenThread> thread_;
     std::vector<PersonajeRecord> personajes_;
     std::size_t insertIndex_ = 0;

@@ -21,6 +21,7 @@ const std::string kPersonajes =
     "CREATE  TABLE IF NOT EXISTS personajes (id INTEGER PRIMARY KEY,name TEXT,label TEXT,level TEXT,state TEXT,clue1 TEXT,clue2 TEXT,clue3_word INTEGER,clue3_text TEXT,tries INTEGER,time INTEGER,spent_clues INTEGER,clue_letter BOOLEAN,points INTEGER,version INTEGER)";
 const std::string kIndex =
     "CREATE INDEX IF NOT EXISTS idxPersonajesById ON personajes(id)";
+const std::string kNameIndex = "CREATE INDEX IF NOT EXISTS idxPersonajesByName ON personajes(name, version)";
 const std::string kUsuario =
     "CREATE  TABLE IF NOT EXISTS usuario (id INTEGER PRIMARY KEY,level TEXT,levelCompleted TEXT,punctuation INTEGER,punctuationGC INTEGER,state TEXT,golds INTEGER,silvers INTEGER,bronzes INTEGER,time INTEGER,firstPlayed INTEGER,tries INTEGER,stars INTEGER,clues INTEGER,lightningCounter INTEGER,lightningVideoRewardUses INTEGER,soundOn BOOLEAN,musicOn BOOLEAN,isTutorialSeen BOOLEAN,firstGPS BOOLEAN)";
 const std::string kAchievements =
@@ -34,7 +35,7 @@ const std::string kInsert =
 const std::string kUpdatePersonaje =
     "REPLACE INTO personajes (id, name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, time, spent_clues, clue_letter, points, version)VALUES (:id, :name, :label, :level, :state, :clue1, :clue2, :clue3_word, :clue3_text, :tries, :time,:spent_clues, :clue_letter, :points, :version) ";
 
-Statements schemaSteps() { return {kInfo, kPersonajes, kIndex, kUsuario, kAchievements}; }
+Statements schemaSteps() { return {kInfo, kPersonajes, kIndex, kNameIndex, kUsuario, kAchievements}; }
 
 Statements oneWrite(const std::string& statement) { return {"BEGIN", statement, "COMMIT"}; }
 
