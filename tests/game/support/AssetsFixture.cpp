@@ -1,5 +1,6 @@
 // The toolkit tests' world: a temp asset bundle, embedded texts, ticker, clock and bus.
 #include "game/support/AssetsFixture.hpp"
+#include "game/support/EmbeddedFixture.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -21,16 +22,6 @@
 namespace testsupport {
 
 namespace {
-std::map<std::string, std::unique_ptr<std::string>>& storage() {
-    static std::map<std::string, std::unique_ptr<std::string>> files;
-    return files;
-}
-
-void put(const std::string& path, std::string text) {
-    auto fresh = std::make_unique<std::string>(std::move(text));
-    engine::EmbeddedFiles::add(path, reinterpret_cast<const unsigned char*>(fresh->data()), fresh->size());
-    storage()[path] = std::move(fresh);
-}
 
 std::string xmlEscape(const std::string& text) {
     std::string out;
@@ -66,7 +57,7 @@ void registerUiTexts(const std::string& lang, const std::map<std::string, std::s
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- interface texts -->\n<ui>\n";
     for (const auto& [id, label] : texts) xml += "  <text id=\"" + id + "\" label=\"" + xmlEscape(label) + "\"/>\n";
     xml += "</ui>\n";
-    put(brellmoor::Assets::uiFile(lang), xml);
+    putEmbeddedFixture(brellmoor::Assets::uiFile(lang), xml);
 }
 
 void registerDefaultUiTexts() {

@@ -1,4 +1,5 @@
 #include "game/support/GameDataFixture.hpp"
+#include "game/support/EmbeddedFixture.hpp"
 
 #include <map>
 #include <memory>
@@ -17,19 +18,6 @@
 #include "sql/SqlStatement.hpp"
 
 namespace testsupport {
-
-namespace {
-std::map<std::string, std::unique_ptr<std::string>>& storage() {
-    static std::map<std::string, std::unique_ptr<std::string>> files;
-    return files;
-}
-
-void put(const std::string& path, std::string text) {
-    auto& slot = storage()[path];
-    slot = std::make_unique<std::string>(std::move(text));
-    engine::EmbeddedFiles::add(path, reinterpret_cast<const unsigned char*>(slot->data()), slot->size());
-}
-}  // namespace
 
 std::string fixtureLevel(int n) {
     std::string data = "<level id=\"LEVEL" + std::to_string(n) + "\">\n";
@@ -53,9 +41,9 @@ std::string fixtureCharacters(int n) {
 }
 
 void registerLevelsFile(const std::string& levels, const std::string& characters) {
-    put(brellmoor::XMLDataModel::LEVELS_FILE, "<?xml version=\"1.0\"?>\n<data>\n" + levels + "</data>\n");
+    putEmbeddedFixture(brellmoor::XMLDataModel::LEVELS_FILE, "<?xml version=\"1.0\"?>\n<data>\n" + levels + "</data>\n");
     for (const char* lang : {"de", "en", "es", "es_spain", "fr", "it", "nl", "pl", "pt", "ru", "sv", "tr"}) {
-        put(brellmoor::XMLDataModel::characterFile(lang), "<data>\n" + characters + "</data>\n");
+        putEmbeddedFixture(brellmoor::XMLDataModel::characterFile(lang), "<data>\n" + characters + "</data>\n");
     }
 }
 
@@ -80,13 +68,17 @@ void GameDataFixture::SetUp() {
     restartApp();
 }
 
-void GameDataFixture::TearDown() {
+void GameDataFixture::dropGameData() {
     brellmoor::User::destroyInstance();
     brellmoor::TWDataBase::destroyInstance();
     brellmoor::XMLDataModel::destroyInstance();
     brellmoor::Lang::destroyInstance();
     brellmoor::SignalsManager::destroyInstance();
     brellmoor::Constants::resetRuntimeFields();
+}
+
+void GameDataFixture::TearDown() {
+    dropGameData();
     services::ServiceContext::reset();
     engine::Log::removeSink(sink_);
     engine::Ticker::setCurrent(nullptr);
@@ -94,12 +86,7 @@ void GameDataFixture::TearDown() {
 }
 
 void GameDataFixture::restartApp() {
-    brellmoor::User::destroyInstance();
-    brellmoor::TWDataBase::destroyInstance();
-    brellmoor::XMLDataModel::destroyInstance();
-    brellmoor::Lang::destroyInstance();
-    brellmoor::SignalsManager::destroyInstance();
-    brellmoor::Constants::resetRuntimeFields();
+    dropGameData();
     brellmoor::Constants::CLUES_REWARD_NUMBER = 15;
     brellmoor::Lang::setDevice({"en", {"en-GB"}});
     brellmoor::TWDataBase::setLocation({folder_.string(), folder_.string(), "Linux"});

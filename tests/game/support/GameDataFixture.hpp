@@ -30,6 +30,8 @@ protected:
 
     // Drops every singleton and starts again on the same data folder (a new run of the app).
     void restartApp();
+    // The singletons of the game data, gone (the bus, languages, files, save, player).
+    static void dropGameData();
     // Calls DatabaseCommand and runs frames until ON_DATABASE_INITIALIZED; returns the frames it took.
     int initDatabase(int frameLimit = 2000);
     void runFrames(int frames);
