@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "BuiltinArtFiles.hpp"
+#include "EmbeddedContent.hpp"
 #include "com/Brellmoor.hpp"
 #include "com/components/signals/SignalsManager.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "core/EmbeddedFiles.hpp"
 #include "core/Log.hpp"
 #include "testing/Driver.hpp"
 
@@ -23,30 +23,13 @@ double cpuMs() {
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-// Made-up levels and character files, embedded as the build embeds the real ones.
+// The program's own files, as main() registers them.
 void embedLevels() {
-    static std::string levels, characters;
-    if (!levels.empty()) return;
-    levels = "<data>";
-    characters = "<data>";
-    for (int n = 1; n <= 9; ++n) {
-        levels += "<level id=\"LEVEL" + std::to_string(n) + "\">";
-        for (int k = 1; k <= 25; ++k) {
-            std::string id = "c" + std::to_string(n) + "_" + std::to_string(k);
-            levels += "<char id=\"" + id + "\" label=\"name " + id + "\" state=\"active\"><text id=\"clue1\">a</text>"
-                      "<text id=\"clue2\">b</text><text id=\"clue3\" word=\"1\"></text></char>";
-            characters += "<char id=\"" + id + "\" label=\"name " + id + "\"/>";
-        }
-        levels += "</level>";
-    }
-    levels += "</data>";
-    characters += "</data>";
-    auto put = [](const std::string& path, const std::string& text) {
-        engine::EmbeddedFiles::add(path, reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    };
-    put(brellmoor::XMLDataModel::LEVELS_FILE, levels);
-    for (const char* lang : {"de", "en", "es", "es_spain", "fr", "it", "nl", "pl", "pt", "ru", "sv", "tr"})
-        put(brellmoor::XMLDataModel::characterFile(lang), characters);
+    static bool done = false;
+    if (done) return;
+    registerEmbeddedContent();
+    registerBuiltinArt();
+    done = true;
 }
 
 void BM_LaunchToHome(benchmark::State& state) {
