@@ -182,9 +182,13 @@ void Renderer::drawImage(const BitmapData& data, const SDL_Rect& source, const R
     if (ct.hasOffsets()) {
         tex = textures_.getTransformed(data, ct);
     } else {
+        bool stretch = !prescale && software_ && (dst.w != source.w || dst.h != source.h) &&
+                       static_cast<long long>(dst.w) * dst.h <= kMaxPrescaledPixels;
         if (prescale) {
             tex = textures_.getScaled(data, fx, fy);
             src = {source.x * fx, source.y * fy, dst.w, dst.h};
+        } else if (stretch && (tex = textures_.getStretched(data, {source.x, source.y, source.w, source.h}, dst.w, dst.h)).texture) {
+            src = {0, 0, dst.w, dst.h};
         } else {
             tex = textures_.get(data);
         }

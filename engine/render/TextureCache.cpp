@@ -13,6 +13,7 @@ TextureCache::~TextureCache() {
     for (auto& [id, e] : plain_) SDL_DestroyTexture(e.texture);
     for (auto& [key, e] : transformed_) SDL_DestroyTexture(e.texture);
     for (auto& [key, e] : scaled_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : stretched_) SDL_DestroyTexture(e.texture);
 }
 
 bool TextureCache::uploadPixels(Entry& entry, int width, int height, const std::uint32_t* pixels) {
@@ -90,6 +91,34 @@ TextureCache::Texture TextureCache::getScaled(const BitmapData& data, int fx, in
     return {e.texture, e.opaque};
 }
 
+TextureCache::Texture TextureCache::getStretched(const BitmapData& data, const PixelRect& source, int w, int h) {
+    if (data.isEmpty() || w < 1 || h < 1 || source.width < 1 || source.height < 1 || source.x < 0 || source.y < 0 ||
+        source.x + source.width > data.width() || source.y + source.height > data.height())
+        return {};
+    Entry& e = stretched_[StretchKey{data.uniqueId(), source.x, source.y, source.width, source.height, w, h}];
+    if (!e.texture || e.revision != data.revision()) {
+        std::vector<std::uint32_t> big(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        std::vector<int> columns(static_cast<std::size_t>(w));
+        for (int x = 0; x < w; ++x) columns[static_cast<std::size_t>(x)] = source.x + static_cast<int>((2LL * x + 1) * source.width / (2LL * w));
+        const auto& src = data.pixels();
+        bool opaque = true;
+        for (int y = 0; y < h; ++y) {
+            int sy = source.y + static_cast<int>((2LL * y + 1) * source.height / (2LL * h));
+            const std::uint32_t* row = src.data() + static_cast<std::size_t>(sy) * data.width();
+            std::uint32_t* out = big.data() + static_cast<std::size_t>(y) * w;
+            for (int x = 0; x < w; ++x) {
+                out[x] = row[columns[static_cast<std::size_t>(x)]];
+                opaque = opaque && (out[x] >> 24) == 255;
+            }
+        }
+        if (!uploadPixels(e, w, h, big.data())) return {};
+        e.revision = data.revision();
+        e.opaque = opaque;
+    }
+    e.lastUsed = frame_;
+    return {e.texture, e.opaque};
+}
+
 bool TextureCache::knownOpaque(const BitmapData& data) const {
     auto it = plain_.find(data.uniqueId());
     if (it != plain_.end() && it->second.texture && it->second.revision == data.revision() &&
@@ -115,6 +144,14 @@ void TextureCache::endFrame(std::uint64_t keepFrames) {
         if (frame_ - it->second.lastUsed > 2) {
             SDL_DestroyTexture(it->second.texture);
             it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (frame_ - it->second.lastUsed > 2) {
+            SDL_DestroyTexture(it->second.texture);
+            it = stretched_.erase(it);
         } else {
             ++it;
         }

@@ -46,3 +46,27 @@ TEST(BitmapCapture, transparent_pixels_keep_the_target_transparent) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(BitmapCapture, a_stretch_by_no_whole_factor_keeps_hard_pixel_edges) {
+    auto data = std::make_shared<engine::BitmapData>(2, 2);
+    data->setPixel(0, 0, 0xFFFF0000);
+    data->setPixel(1, 0, 0xFF00FF00);
+    data->setPixel(0, 1, 0xFF0000FF);
+    data->setPixel(1, 1, 0xFFFFFFFF);
+    engine::Sprite root;
+    auto* bitmap = root.addChild(std::make_unique<engine::Bitmap>(data));
+    bitmap->setScaleX(2.5);
+    bitmap->setScaleY(1.5);
+    auto shot = engine::BitmapCapture::capture(root, 5, 3);
+    EXPECT_EQ(shot.getPixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(shot.getPixel(4, 0), 0xFF00FF00u);
+    EXPECT_EQ(shot.getPixel(0, 2), 0xFF0000FFu);
+    EXPECT_EQ(shot.getPixel(4, 2), 0xFFFFFFFFu);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            auto c = shot.getPixel(x, y);
+            EXPECT_TRUE(c == 0xFFFF0000u || c == 0xFF00FF00u || c == 0xFF0000FFu || c == 0xFFFFFFFFu)
+                << "a blended pixel at " << x << "," << y;
+        }
+    }
+}
