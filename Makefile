@@ -29,7 +29,7 @@ test: test-normal test-asan
 play: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 		echo "No display found. To run the game headless:"; \
-		echo "  $(BUILD)/brellmoor --headless --frames 600 --snapshot-at 9:home.png"; \
+		echo "  $(BUILD)/brellmoor --headless --frames 1400 --snapshot-at 21:home.png"; \
 		echo "(or run 'make play' from a desktop session)"; \
 	else \
 		$(BUILD)/brellmoor $(APP_ARGS); \
