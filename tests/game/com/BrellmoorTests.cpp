@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "clip/Clip.hpp"
@@ -364,21 +365,28 @@ TEST_F(Brellmoor, keys_a_and_w_switch_the_language_only_after_init) {
     EXPECT_EQ(heardOf(SignalsManager::ON_CLICK_NEW_LANG).size(), 2u);
 }
 
-TEST_F(Brellmoor, back_key_during_loading_does_nothing_and_does_not_leave) {
-    seam_->loadFrames = 600;
-    launch();
-    driver_->advance(7.5);
-    driver_->key(engine::KeyCode::BACK);
-    driver_->advanceFrames(2);
-    EXPECT_FALSE(driver_->app().quitting());
-}
-
-TEST_F(Brellmoor, back_key_on_home_leaves_the_app) {
-    launch();
-    ASSERT_TRUE(runUntil(SignalsManager::ON_INITIAL_LOADING_FINISHED, 60));
-    driver_->key(engine::KeyCode::BACK);
-    EXPECT_TRUE(driver_->app().quitting());
-    EXPECT_EQ(brellmoor::Brellmoor::exitCode(), 0);
+TEST_F(Brellmoor, back_key_leaves_from_the_splash_and_from_home_but_not_during_loading) {
+    struct Case {
+        std::string when;
+        std::function<void()> reach;
+        bool leaves;
+    };
+    const std::vector<Case> cases = {
+        // Before init the key is the system's, which leaves the app.
+        {"splash", [this] { driver_->advance(1); }, true},
+        {"loading", [this] { driver_->advance(7.5); }, false},
+        {"home", [this] { ASSERT_TRUE(runUntil(SignalsManager::ON_INITIAL_LOADING_FINISHED, 60)); }, true},
+    };
+    for (const auto& c : cases) {
+        seam_->loadFrames = c.when == "loading" ? 600 : 30;
+        launch();
+        c.reach();
+        driver_->key(engine::KeyCode::BACK);
+        driver_->advanceFrames(2);
+        EXPECT_EQ(driver_->app().quitting(), c.leaves) << c.when;
+        EXPECT_EQ(brellmoor::Brellmoor::exitCode(), 0) << c.when;
+        quit();
+    }
 }
 
 }  // namespace
