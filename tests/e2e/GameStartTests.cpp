@@ -55,4 +55,18 @@ TEST(GameStart, the_app_runs_from_the_splash_to_home_and_the_back_key_leaves_it)
     }
 }
 
+TEST(GameStart, a_start_up_file_that_cannot_be_read_ends_the_app_non_zero_naming_the_file) {
+    fs::path dir = workDir();
+    fs::create_directories(dir / "app");  // an app folder without the start-up files
+    const int code = runApp(dir, "--headless --frames 900 --app-dir " + (dir / "app").string() + " --data-dir " +
+                                     (dir / "data").string());
+    const std::string out = output(dir);
+    EXPECT_NE(code, 0) << out;
+    EXPECT_NE(out.find("start-up stopped: cannot load the start-up file " + (dir / "app").string() +
+                       "/assets/spritesheets/spritesheet1-1.png"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("home screen shown"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ SoundMediator::SoundMediator() {
     bus.addCallback(SignalsManager::ON_SOUND_SETTED, this, &SoundMediator::onSoundSetted);
     bus.addCallback(SignalsManager::ON_MUSIC_SETTED, this, &SoundMediator::onMusicSetted);
     bus.addCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &SoundMediator::onDatabaseInitialized);
+    bus.addCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &SoundMediator::onInitialLoadingFinished);
     bus.addCallback(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, this, &SoundMediator::onAdvertStarted);
     bus.addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, this, &SoundMediator::onAdvertStarted);
     bus.addCallback(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, this, &SoundMediator::onAdvertFinished);

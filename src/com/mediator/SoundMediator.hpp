@@ -44,6 +44,8 @@ private:
     void onSoundSetted(const Payload* payload);
     void onMusicSetted(const Payload* payload);
     void onDatabaseInitialized(const Payload*);
+    // Heard like the other start-up stages; the music is already in step by then.
+    void onInitialLoadingFinished(const Payload*) {}
     void onAdvertStarted(const Payload*) { stopMusic(); }
     void onAdvertFinished(const Payload*) { startMusicIfOff(); }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "clip/Clip.hpp"
@@ -148,6 +150,62 @@ TEST_F(Brellmoor, unsupported_extensions_are_skipped_and_the_rest_runs_unchanged
     EXPECT_TRUE(brellmoor::TWDataBase::getInstance().getUser()->firstGPS);
 }
 
+TEST_F(Brellmoor, a_windows_device_is_recorded_yet_the_android_branches_run) {
+    osName_ = "Windows 7";
+    launch();
+    EXPECT_EQ(Constants::SYSTEM, Constants::WINDOWS);
+    EXPECT_EQ(Constants::OS, Constants::ANDROID);
+    EXPECT_TRUE(logHas("Constants.SYSTEM WINDOWS"));
+    driver_->advance(7.2);
+    EXPECT_NE(driver_->find("BackButtonAndroid"), nullptr);
+}
+
+TEST_F(Brellmoor, first_start_signs_in_once_and_stores_the_flag_whatever_the_answer) {
+    for (const bool answer : {true, false}) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "services.json") << (answer ? R"({"signedIn": true})" : R"({"signedIn": false})");
+        launch();
+        ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60)) << answer;
+        driver_->advanceFrames(2);
+        auto lines = journal();
+        const auto signIns = std::count_if(lines.begin(), lines.end(),
+                                           [](const std::string& l) { return l.find("\"signIn\"") != std::string::npos; });
+        EXPECT_EQ(signIns, 1) << answer;
+        EXPECT_FALSE(brellmoor::TWDataBase::getInstance().getUser()->firstGPS) << answer;
+        quit();
+    }
+}
+
+TEST_F(Brellmoor, start_up_signals_have_the_hearers_built_so_far_once_init_has_run) {
+    launch();
+    while (!brellmoor::MainView::exists() && driver_->now() < 10) driver_->advanceFrames(1);
+    // Each count includes this fixture's own recorder.
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        {SignalsManager::ON_ASSETS_COMPLETED, 2},          // the root view
+        {SignalsManager::ON_ALL_VIEWS_RENDERED, 2},        // the document class
+        {SignalsManager::ON_DATABASE_INITIALIZED, 4},      // the player, the sound, the loading screen
+        {SignalsManager::ON_INITIAL_LOADING_FINISHED, 4},  // the root view, the navigator, the sound
+        {SignalsManager::ON_HOME_SHOW_FINISHED, 2},        // the document class
+    };
+    for (const auto& [id, count] : cases) EXPECT_EQ(SignalsManager::getInstance().callbackCount(id), count) << id;
+}
+
+TEST_F(Brellmoor, at_the_end_of_loading_the_menu_bar_shows_before_home_is_set) {
+    launch();
+    while (!brellmoor::MainView::exists() && driver_->now() < 10) driver_->advanceFrames(1);
+    std::vector<bool> menuShownAtTitle;
+    int owner = 0;
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_NEW_SECTION_TITLE, &owner, "probe",
+                                              [&](const brellmoor::Payload*) {
+                                                  menuShownAtTitle.push_back(brellmoor::MainView::getInstance().menuView->visible());
+                                              });
+    ASSERT_TRUE(runUntil(SignalsManager::ON_INITIAL_LOADING_FINISHED, 60));
+    EXPECT_EQ(menuShownAtTitle, std::vector<bool>{true});
+    EXPECT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), "HOME");
+    quit();
+}
+
 TEST_F(Brellmoor, root_view_layers_stack_in_their_order) {
     launch();
     driver_->advance(7.2);
@@ -196,6 +254,9 @@ TEST_F(Brellmoor, whole_chain_on_a_new_data_folder_then_a_faster_second_start) {
     EXPECT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), "HOME");
     auto& main = brellmoor::MainView::getInstance();
     EXPECT_TRUE(main.menuView->visible());
+    // The render timer's later ticks changed nothing.
+    EXPECT_EQ(main.totalViews, 8);
+    EXPECT_EQ(main.loadedViews, 8);
     auto* loading = driver_->find("LoadingView");
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->visible());
@@ -304,21 +365,28 @@ TEST_F(Brellmoor, keys_a_and_w_switch_the_language_only_after_init) {
     EXPECT_EQ(heardOf(SignalsManager::ON_CLICK_NEW_LANG).size(), 2u);
 }
 
-TEST_F(Brellmoor, back_key_during_loading_does_nothing_and_does_not_leave) {
-    seam_->loadFrames = 600;
-    launch();
-    driver_->advance(7.5);
-    driver_->key(engine::KeyCode::BACK);
-    driver_->advanceFrames(2);
-    EXPECT_FALSE(driver_->app().quitting());
-}
-
-TEST_F(Brellmoor, back_key_on_home_leaves_the_app) {
-    launch();
-    ASSERT_TRUE(runUntil(SignalsManager::ON_INITIAL_LOADING_FINISHED, 60));
-    driver_->key(engine::KeyCode::BACK);
-    EXPECT_TRUE(driver_->app().quitting());
-    EXPECT_EQ(brellmoor::Brellmoor::exitCode(), 0);
+TEST_F(Brellmoor, back_key_leaves_from_the_splash_and_from_home_but_not_during_loading) {
+    struct Case {
+        std::string when;
+        std::function<void()> reach;
+        bool leaves;
+    };
+    const std::vector<Case> cases = {
+        // Before init the key is the system's, which leaves the app.
+        {"splash", [this] { driver_->advance(1); }, true},
+        {"loading", [this] { driver_->advance(7.5); }, false},
+        {"home", [this] { ASSERT_TRUE(runUntil(SignalsManager::ON_INITIAL_LOADING_FINISHED, 60)); }, true},
+    };
+    for (const auto& c : cases) {
+        seam_->loadFrames = c.when == "loading" ? 600 : 30;
+        launch();
+        c.reach();
+        driver_->key(engine::KeyCode::BACK);
+        driver_->advanceFrames(2);
+        EXPECT_EQ(driver_->app().quitting(), c.leaves) << c.when;
+        EXPECT_EQ(brellmoor::Brellmoor::exitCode(), 0) << c.when;
+        quit();
+    }
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ protected:
     void screenshot(const std::string& name);
 
     std::filesystem::path folder_;
+    // The operating-system string the next launch reports.
+    std::string osName_ = "Linux";
     std::shared_ptr<StartupServicesDouble::State> seam_;
     std::unique_ptr<engine::testing::Driver> driver_;
     std::vector<Heard> heard_;

@@ -113,12 +113,79 @@ TEST_F(BackButtonAndroidTest, each_state_does_the_first_step_that_applies) {
 }
 
 TEST_F(BackButtonAndroidTest, second_press_goes_on_once_the_top_has_closed) {
+    // The drop-down and the panels answer as they do: each sends its close signal when closed.
+    auto standIns = [this] {
+        auto& bus = SignalsManager::getInstance();
+        bus.addCallback(SignalsManager::ON_SUBMENU_FORCED_HIDE, this, "drop-down",
+                        [this](const Payload*) { signal(SignalsManager::ON_SUBMENU_HIDE); });
+        bus.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, "panels", [this](const Payload* p) {
+            if (p && p->text("id") == "closeClues") signal(SignalsManager::ON_CLUE_PANEL_CLOSE);
+            if (p && p->text("id") == "closeStars") signal(SignalsManager::ON_STARS_PANEL_CLOSE);
+        });
+    };
+    struct Case {
+        std::string name;
+        std::string section;
+        std::string overlay;
+        bool submenu;
+        std::string panelSignal;
+        std::vector<std::string> first, second;
+        std::string sectionAfterFirst, sectionAfterSecond;
+        bool quitsOnSecond;
+    };
+    const std::vector<Case> cases = {
+        {"drop-down over the play screen", "GRID", "", true, "", {"ON_SUBMENU_FORCED_HIDE null"},
+         {"ON_ANDROID_BACK_BUTTON"}, "GRID", "GRID", false},
+        {"drop-down on levels", "LEVELS", "", true, "", {"ON_SUBMENU_FORCED_HIDE null"},
+         {"ON_NAVIGATION_REQUESTED HOME"}, "LEVELS", "HOME", false},
+        {"overlay on home", "HOME", "SCORE", false, "", {"ON_CLOSE_OVERLAY SCORE"}, {}, "HOME", "HOME", true},
+        {"overlay above the drop-down on levels", "LEVELS", "SETTINGS", true, "", {"ON_CLOSE_OVERLAY SETTINGS"},
+         {"ON_SUBMENU_FORCED_HIDE null"}, "LEVELS", "LEVELS", false},
+        {"clue panel", "GRID", "", false, SignalsManager::ON_CLUE_PANEL_OPEN, {"ON_BUTTON_CLICKED closeClues"},
+         {"ON_ANDROID_BACK_BUTTON"}, "GRID", "GRID", false},
+        {"thunderbolt panel", "GRID", "", false, SignalsManager::ON_STARS_PANEL_OPEN, {"ON_BUTTON_CLICKED closeStars"},
+         {"ON_ANDROID_BACK_BUTTON"}, "GRID", "GRID", false},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        standIns();
+        Navigator::getInstance().set(c.section);
+        if (!c.overlay.empty()) openOverlay(c.overlay);
+        if (c.submenu) signal(SignalsManager::ON_SUBMENU_SHOW);
+        if (!c.panelSignal.empty()) signal(c.panelSignal);
+        EXPECT_EQ(pressBack(), c.first) << c.name;
+        EXPECT_EQ(Navigator::getInstance().getCurrentSection(), c.sectionAfterFirst) << c.name;
+        EXPECT_FALSE(quitRequested()) << c.name;
+        EXPECT_EQ(pressBack(), c.second) << c.name;
+        EXPECT_EQ(Navigator::getInstance().getCurrentSection(), c.sectionAfterSecond) << c.name;
+        EXPECT_EQ(quitRequested(), c.quitsOnSecond) << c.name;
+    }
+}
+
+TEST_F(BackButtonAndroidTest, closing_an_overlay_by_the_back_key_plays_the_cancel_sound) {
+    std::vector<std::string> sounds;
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_SOUND_TRIGGEDED, this, "sounds",
+                                              [&sounds](const Payload* p) { sounds.push_back(p ? p->text("id") : ""); });
     Navigator::getInstance().set("HOME");
-    openOverlay("SCORE");
-    EXPECT_EQ(pressBack(), (std::vector<std::string>{"ON_CLOSE_OVERLAY SCORE"}));
-    EXPECT_FALSE(quitRequested());
+    openOverlay("SHOP");
     pressBack();
-    EXPECT_TRUE(quitRequested());
+    EXPECT_EQ(sounds, std::vector<std::string>{"cancel_input_sound"});
+    EXPECT_EQ(Navigator::getInstance().overlaySectionActive, "");
+    SignalsManager::getInstance().removeCallback(SignalsManager::ON_SOUND_TRIGGEDED, this, "sounds");
+}
+
+TEST_F(BackButtonAndroidTest, a_lightbox_shown_on_the_play_screen_does_not_stop_the_step_back) {
+    const std::vector<std::pair<std::string, Payload>> lightboxes = {
+        {SignalsManager::ON_LIGHTBOX_SHOW, Payload{{"text", "sharing"}}},
+        {SignalsManager::ON_FB_LIGHTBOX_SHOW, Payload{}},
+        {SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, Payload{}},
+    };
+    Navigator::getInstance().set("GRID");
+    for (const auto& [id, payload] : lightboxes) {
+        SignalsManager::getInstance().dispatchSignal(id, payload);
+        EXPECT_EQ(pressBack(), (std::vector<std::string>{"ON_ANDROID_BACK_BUTTON"})) << id;
+    }
 }
 
 TEST_F(BackButtonAndroidTest, panels_and_the_drop_down_are_followed_through_their_signals) {

@@ -219,4 +219,22 @@ TEST_F(NavigatorTest, an_unknown_section_id_is_logged_and_ignored) {
     EXPECT_TRUE(logged("unknown section \"EXTRAS\" ignored"));
 }
 
+TEST_F(NavigatorTest, the_levels_title_follows_the_language_at_the_moment_of_the_switch) {
+    std::string unlocked = "unlocked";
+    brellmoor::StartupServices::current().getText = [&unlocked](const std::string& id) {
+        return id == "gameplay_unlocked_plural" ? unlocked : id;
+    };
+    loadingFinished();
+    runFrames(1);
+    send(SignalsManager::ON_NAVIGATION_REQUESTED, "LEVELS");
+    unlocked = "desbloqueados";
+    send(SignalsManager::ON_NAVIGATION_REQUESTED, "HOME");
+    send(SignalsManager::ON_NAVIGATION_REQUESTED, "LEVELS");
+    std::vector<std::string> titles;
+    for (const auto& s : sent)
+        if (s.signal == SignalsManager::ON_NEW_SECTION_TITLE) titles.push_back(s.label);
+    EXPECT_EQ(titles, (std::vector<std::string>{"HOME", "UNLOCKED 0 / 9", "HOME", "DESBLOQUEADOS 0 / 9"}));
+    brellmoor::StartupServices::current().getText = [](const std::string& id) { return id; };
+}
+
 }  // namespace
