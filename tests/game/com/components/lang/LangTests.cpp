@@ -39,6 +39,7 @@ TEST_F(LangTest, start_choice_follows_the_device) {
         {"pt", {"pt-BR"}, "pt", "pt", false},          {"ru", {"ru-RU"}, "ru", "ru", false},
         {"es", {"es-ES"}, "es", "es", true},           {"es", {"es-MX"}, "es", "es", false},
         {"es", {"es-419", "es-US"}, "es", "es", false}, {"en", {"en-GB", "es-ES"}, "en", "en", false},
+        {"zh-CN", {"zh-CN", "es-ES"}, "en", "en", false},
     };
     for (const auto& c : cases) {
         auto& lang = start(c.language, c.tags);
