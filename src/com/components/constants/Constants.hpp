@@ -130,14 +130,14 @@ public:
     static inline const std::string SOUND_POINTS_ANIMATION_VERY_SHORT = "sonido_numbers_very_short_win";
     static inline const std::string SOUND_POINTS_ANIMATION_SHORT = "sonido_numbers_short_win";
     static inline const std::string SOUND_POINTS_ANIMATION = "sonido_numbers_win";
-    static inline const std::string SOUND_CLICK_2 = "SOUND_CLICK_2";
-    static inline const std::string SOUND_CLICK_3 = "SOUND_CLICK_3";
-    static inline const std::string SOUND_CLICK_4 = "SOUND_CLICK_4";
-    static inline const std::string SOUND_CLICK_5 = "SOUND_CLICK_5";
-    static inline const std::string SOUND_SWIPE_CHARACTER = "SOUND_SWIPE_CHARACTER";
-    static inline const std::string SOUND_UNLOCK = "SOUND_UNLOCK";
-    static inline const std::string SOUND_BADGE_OUT = "SOUND_BADGE_OUT";
-    static inline const std::string SOUND_TROPHY_DROP = "SOUND_TROPHY_DROP";
+    static inline const std::string SOUND_CLICK_2 = "click2_sound";
+    static inline const std::string SOUND_CLICK_3 = "click1_sound";
+    static inline const std::string SOUND_CLICK_4 = "click5_sound";
+    static inline const std::string SOUND_CLICK_5 = "click7_sound";
+    static inline const std::string SOUND_SWIPE_CHARACTER = "swipe_character_sound";
+    static inline const std::string SOUND_UNLOCK = "unlock_sound";
+    static inline const std::string SOUND_BADGE_OUT = "badge_out_sound";
+    static inline const std::string SOUND_TROPHY_DROP = "caida_trofeo_sound";
 
     // Font ids
     static inline const std::string STANDARD_0765 = "Standard0765";

@@ -163,6 +163,7 @@ void SignalsManager::dispatchSignal(const std::string& id, const Payload* obj) {
     // list can grow underneath without invalidating the walk.
     std::vector<Entry> hearers = it->second;
     for (auto& entry : hearers) {
+        if (!*entry.registered) continue;
         try {
             entry.callback(obj);
         } catch (const std::exception& e) {
@@ -179,7 +180,7 @@ void SignalsManager::addKeyed(const std::string& id, const void* owner, std::str
     for (const auto& entry : it->second) {
         if (entry.owner == owner && entry.key == key) return;
     }
-    it->second.push_back(Entry{owner, std::move(key), std::move(callback)});
+    it->second.push_back(Entry{owner, std::move(key), std::move(callback), std::make_shared<bool>(true)});
 }
 
 void SignalsManager::removeKeyed(const std::string& id, const void* owner, const std::string& key) {
@@ -188,6 +189,7 @@ void SignalsManager::removeKeyed(const std::string& id, const void* owner, const
     auto& list = it->second;
     for (auto e = list.begin(); e != list.end(); ++e) {
         if (e->owner == owner && e->key == key) {
+            *e->registered = false;
             list.erase(e);
             return;
         }

@@ -177,6 +177,9 @@ private:
         const void* owner;
         std::string key;
         Callback callback;
+        // Cleared on removal, so a send already walking its copy of the list skips a hearer
+        // that was taken out (and perhaps destroyed) by an earlier hearer of that send.
+        std::shared_ptr<bool> registered;
     };
 
     template <class M>

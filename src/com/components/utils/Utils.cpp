@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "com/components/text/DynText.hpp"
 #include "com/components/utils/Scale.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 #include "core/Log.hpp"
@@ -49,6 +50,38 @@ double Utils::random() {
     if (source) return source();
     static std::mt19937_64 generator{std::random_device{}()};
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+}
+
+std::unique_ptr<engine::Shape> Utils::getLighboxImage(double alpha) {
+    auto shape = std::make_unique<engine::Shape>();
+    double side = getInstance().stageHeight;
+    shape->graphics().fillRect(0, 0, side, side, 0x000000, alpha);
+    return shape;
+}
+
+std::unique_ptr<engine::Shape> Utils::getShape(int width, int height, std::uint32_t colour) {
+    auto shape = std::make_unique<engine::Shape>();
+    shape->graphics().fillRect(0, 0, width, height, colour & 0xFFFFFF, 1.0);
+    return shape;
+}
+
+void verticalAlignSpaceNumber(const std::vector<engine::DisplayObject*>& items, double spacing, double xIni,
+                              double yIni, bool useHeigth) {
+    if (items.empty() || !items.front()) return;
+    items.front()->setPosition(xIni, yIni);
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const engine::DisplayObject* above = items[i - 1];
+        if (!items[i] || !above) continue;
+        double y;
+        if (auto* text = dynamic_cast<const DynText*>(above)) {
+            const engine::Bitmap* drawn = text->fieldBitmap();
+            y = std::trunc(above->y() + (drawn ? drawn->height() : 0.0) + spacing);
+        } else {
+            y = std::trunc(above->y() + spacing);
+            if (useHeigth) y += std::trunc(above->height());
+        }
+        items[i]->setPosition(xIni, y);
+    }
 }
 
 double randomWithinRange(double min, double max) {

@@ -1,7 +1,14 @@
-// The stage metrics every view reads, and small helpers: random numbers in a range.
+// The stage metrics every view reads, and small helpers: dimming and filled shapes, random
+// numbers in a range, vertical stacking.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include "display/DisplayObject.hpp"
+#include "display/Shape.hpp"
 
 namespace brellmoor {
 
@@ -37,6 +44,11 @@ public:
     // Where the random numbers come from: uniform in [0, 1). Tests install a fixed sequence.
     static void setRandomSource(std::function<double()> source);
     static double random();
+
+    // A black square from (0, 0) with the stage height as its side, at `alpha`.
+    static std::unique_ptr<engine::Shape> getLighboxImage(double alpha = 0.8);
+    // An opaque filled rectangle from (0, 0).
+    static std::unique_ptr<engine::Shape> getShape(int width, int height, std::uint32_t colour = 0);
 };
 
 // min + r * (max - min), r uniform in [0, 1); reversed ends are swapped first.
@@ -45,5 +57,9 @@ double randomWithinRange(double min, double max);
 int randomIntegerWithinRange(int min, int max);
 // Draws again until the result differs from `exception`.
 int randomIntegerWithinRangeWithException(int min, int max, int exception);
+// Stacks `items` from (xIni, yIni) downwards, `spacing` apart; each gap also counts the height of
+// the item above it when `useHeigth` (a text holder always counts its text height). Needs one item.
+void verticalAlignSpaceNumber(const std::vector<engine::DisplayObject*>& items, double spacing, double xIni = 0,
+                              double yIni = 0, bool useHeigth = true);
 
 }  // namespace brellmoor

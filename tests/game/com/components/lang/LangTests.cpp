@@ -1,3 +1,4 @@
+// The two language settings: the choice from the device, stepping, direct choice, announcements.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,6 +40,7 @@ TEST_F(LangTest, start_choice_follows_the_device) {
         {"pt", {"pt-BR"}, "pt", "pt", false},          {"ru", {"ru-RU"}, "ru", "ru", false},
         {"es", {"es-ES"}, "es", "es", true},           {"es", {"es-MX"}, "es", "es", false},
         {"es", {"es-419", "es-US"}, "es", "es", false}, {"en", {"en-GB", "es-ES"}, "en", "en", false},
+        {"zh-CN", {"zh-CN", "es-ES"}, "en", "en", false},
     };
     for (const auto& c : cases) {
         auto& lang = start(c.language, c.tags);
@@ -88,4 +90,25 @@ TEST_F(LangTest, direct_choice_of_the_current_code_still_announces) {
                                               [&](const Payload*) { ++count; });
     lang.setLang("en");
     EXPECT_EQ(count, 1);
+}
+
+TEST_F(LangTest, nothing_is_announced_at_start_and_the_arrows_are_heard_in_order) {
+    Lang::destroyInstance();
+    SignalsManager::destroyInstance();
+    Lang::setDevice({"de", {"de-DE"}});
+    int announced = 0, owner = 0;
+    auto& bus = SignalsManager::getInstance();
+    for (const auto& id : {SignalsManager::ON_NEW_LANGUAGE_READY, SignalsManager::ON_NEW_HERO_LANGUAGE_READY})
+        bus.addCallback(id, &owner, "count", [&](const Payload*) { ++announced; });
+    auto& lang = Lang::getInstance();
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(lang.getLang(), "de");
+    EXPECT_EQ(lang.getRurureLang(), "en");
+    for (const auto& id : {SignalsManager::ON_CLICK_NEW_LANG, SignalsManager::ON_PREV_LANG, SignalsManager::ON_NEXT_LANG,
+                           SignalsManager::ON_PREV_HERO_LANG, SignalsManager::ON_NEXT_HERO_LANG})
+        EXPECT_EQ(bus.callbackCount(id), 1u) << id;
+    // A payload-less step still works: the arrows' payloads are not read.
+    bus.dispatchSignal(SignalsManager::ON_NEXT_LANG, nullptr);
+    EXPECT_EQ(lang.getLang(), "it");
+    EXPECT_EQ(announced, 1);
 }

@@ -1,5 +1,9 @@
+// The event bus: ids, order, de-duplication, nesting, unknown ids, the warning line, failing hearers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +46,58 @@ TEST_F(SignalsManagerTest, ids_equal_their_names_except_level_completed) {
     EXPECT_EQ(SignalsManager::signalIds().size(), 117u);
 }
 
+TEST_F(SignalsManagerTest, every_id_has_a_signal_under_its_own_name) {
+    // Every id the game names, ON_LEVEL_COMPLETED aside (its value is "ON_LEVEL_CLEARED").
+    std::vector<std::string> named = {
+        "CALL_TO_AUTHENTICATE", "CB_DID_CACHE_REWARDED_VIDEO", "CB_DID_CLICK_REWARDED_VIDEO",
+        "CB_DID_CLOSE_INTERSITIAL", "CB_DID_CLOSE_REWARDED_VIDEO", "CB_DID_COMPLETE_REWARDED_VIDEO",
+        "CB_DID_DISMISS_INTERSITIAL", "CB_DID_DISMISS_REWARDED_VIDEO", "CB_DID_DISPLAY_REWARDED_VIDEO",
+        "CB_DID_FAIL_INTERSITIAL", "CB_DID_FAIL_TO_LOAD_REWARDED_VIDEO", "DELAYED_GAME_CENTER_ACTION",
+        "ON_ALL_VIEWS_RENDERED", "ON_ANDROID_BACK_BUTTON", "ON_ASK_FOR_HELP_FACEBOOK_TEST",
+        "ON_ASSETS_COMPLETED", "ON_AUTH_SUCCEEDED", "ON_BANNERS_FAILED",
+        "ON_BANNER_FAILED", "ON_BANNER_LOADED", "ON_BG_GRID_CLICK",
+        "ON_BUTTON_CLICKED", "ON_CHARACTERS_LEFT", "ON_CHARACTER_ARROW_CLICKED",
+        "ON_CLICK_FLAG", "ON_CLICK_NEW_LANG", "ON_CLOSE_NO_CLUES",
+        "ON_CLOSE_NO_STARS", "ON_CLOSE_OVERLAY", "ON_CLUE_PANEL_CLOSE",
+        "ON_CLUE_PANEL_OPEN", "ON_CLUE_USED", "ON_CODE_CORRECT",
+        "ON_CODE_ERROR", "ON_DATABASE_INITIALIZED", "ON_FACEBOOK_ACTION_COMPLETED",
+        "ON_FACEBOOK_LOOGED_IN", "ON_FACEBOOK_LOOGED_OUT", "ON_FACEBOOK_WARNING",
+        "ON_FAIL_CHARACTER", "ON_FB_LIGHTBOX_HIDE", "ON_FB_LIGHTBOX_SHOW",
+        "ON_FORCE_RESET", "ON_GRID_CLICKED", "ON_GRID_IMAGE_CLICKED",
+        "ON_GRID_MOVED", "ON_GRID_PRESSED", "ON_GRID_ZOOM_CHANGED",
+        "ON_HANGLETTERS_FULLY_SETTED", "ON_HIDE_BLOCK_SCREEN", "ON_HOME_SHOW_FINISHED",
+        "ON_IMAGES_LEVEL_COMPLETED", "ON_INAPP_PURCHASE_DATABASE_UPDATED", "ON_INITIAL_LOADING_FINISHED",
+        "ON_INSTAGRAM_SHARE", "ON_KEYBOARD_PRESSED", "ON_KORVO_INTERSTITIAL_FAIL",
+        "ON_KORVO_INTERSTITIAL_FINISHED", "ON_KORVO_INTERSTITIAL_STARTED", "ON_KORVO_INTERSTITIAL_SUCCESS",
+        "ON_KORVO_REWARD_VIDEO_FAIL", "ON_KORVO_REWARD_VIDEO_FINISHED", "ON_KORVO_REWARD_VIDEO_STARTED",
+        "ON_KORVO_REWARD_VIDEO_SUCCESS", "ON_LEVEL_CLICKED",
+        "ON_LEVEL_UNLOCKED", "ON_LIGHTBOX_HIDE", "ON_LIGHTBOX_SHOW",
+        "ON_LIGHTNING_COUNTER_UPDATE", "ON_LIGHTNING_VIDEO_REWARD_CLICKED", "ON_MAIN_BUTTON_CLICKED",
+        "ON_MUSIC_SETTED", "ON_NAVIGATION_REQUESTED", "ON_NEW_HERO_LANGUAGE_READY",
+        "ON_NEW_LANGUAGE_READY", "ON_NEW_SECTION_TITLE", "ON_NEXT_HERO_LANG",
+        "ON_NEXT_LANG", "ON_OUT_OF_PANEL", "ON_OVERLAY_SECTION_REQUESTED",
+        "ON_PREASSETS_COMPLETED", "ON_PREV_HERO_LANG", "ON_PREV_LANG",
+        "ON_REDEEM", "ON_REDEEM_FINISHED", "ON_REDEEM_LETTER_SOLVED",
+        "ON_REDEEM_SOLVED_FINISHED", "ON_REQUEST_RENDER_CLUES", "ON_REQUEST_RENDER_STARS",
+        "ON_REQUEST_RENDER_WIN_PANELS", "ON_RESOLVE_VIEW", "ON_ROW_UPDATE_FINISHED",
+        "ON_SHOW_BLOCK_SCREEN", "ON_SHOW_GRID_FIRST_TIME", "ON_SOUND_SETTED",
+        "ON_SOUND_TRIGGEDED", "ON_STARS_PANEL_CLOSE", "ON_STARS_PANEL_OPEN",
+        "ON_SUBMENU_FORCED_HIDE", "ON_SUBMENU_HIDE", "ON_SUBMENU_SHOW",
+        "ON_TUTORIAL_LIGHTBOX_HIDE", "ON_TUTORIAL_LIGHTBOX_SHOW", "ON_TWITTER_EVENT",
+        "ON_UPDATE_USER_PROPERTY", "ON_USER_CONSUME", "ON_VIDEO_AD_CLICKED",
+        "ON_VIEW_LOAD", "ON_VIEW_RENDERED", "ON_VIEW_UNLOAD",
+        "ON_WEBSERVICE_UPDATE", "ON_WIN_CHARACTER", "ON_WIN_INFORMATION_FINISHED",
+        "ON_WIN_INFORMATION_HIDE_FINISHED", "ON_WIN_INFORMATION_SHOW_FINISHED", "ON_WIN_PANEL_END_ANIMATION",
+    };
+    named.push_back("ON_LEVEL_CLEARED");
+    std::vector<std::string> ids = SignalsManager::signalIds();
+    std::sort(named.begin(), named.end());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, named);
+    for (const auto& id : named) EXPECT_TRUE(bus().hasSignal(id)) << id;
+    EXPECT_FALSE(bus().hasSignal("ON_LEVEL_COMPLETED"));
+}
+
 TEST_F(SignalsManagerTest, hearers_run_in_registration_order_and_once_each) {
     Hearer a(journal, "a"), b(journal, "b");
     bus().addCallback(SignalsManager::ON_BUTTON_CLICKED, &a, &Hearer::onSignal);
@@ -68,6 +124,71 @@ TEST_F(SignalsManagerTest, a_send_inside_a_hearer_completes_before_the_next_hear
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "inner:MENU_STATE_HOME", "second"}));
 }
 
+TEST_F(SignalsManagerTest, a_send_of_the_same_id_inside_a_hearer_runs_all_hearers_first) {
+    int first = 0;
+    Hearer last(journal, "last");
+    bus().addCallback(SignalsManager::ON_BUTTON_CLICKED, &first, "chains", [&](const Payload* p) {
+        journal.push_back("chains:" + p->text("id"));
+        if (p->text("id") == "facebook_button") {
+            Payload follow{{"id", "acceptFBPostGrid"}};
+            bus().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, &follow);
+        }
+    });
+    bus().addCallback(SignalsManager::ON_BUTTON_CLICKED, &last, &Hearer::onSignal);
+    Payload tap{{"id", "facebook_button"}};
+    bus().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, &tap);
+    EXPECT_EQ(journal, (std::vector<std::string>{"chains:facebook_button", "chains:acceptFBPostGrid",
+                                                 "last:acceptFBPostGrid", "last:facebook_button"}));
+}
+
+TEST_F(SignalsManagerTest, a_hearer_added_again_at_every_request_still_runs_once) {
+    int command = 0, opened = 0;
+    auto request = [&] {
+        bus().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, &command, "open", [&](const Payload*) { ++opened; });
+        Payload level{{"level", 3}};
+        bus().dispatchSignal(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, &level);
+    };
+    for (int i = 1; i <= 5; ++i) {
+        request();
+        EXPECT_EQ(opened, i);
+    }
+    EXPECT_EQ(bus().callbackCount(SignalsManager::ON_IMAGES_LEVEL_COMPLETED), 1u);
+}
+
+TEST_F(SignalsManagerTest, a_null_payload_reaches_every_hearer_as_no_record) {
+    Hearer a(journal, "a"), b(journal, "b");
+    bus().addCallback(SignalsManager::ON_SUBMENU_SHOW, &a, &Hearer::onSignal);
+    bus().addCallback(SignalsManager::ON_SUBMENU_SHOW, &b, &Hearer::onSignal);
+    bus().dispatchSignal(SignalsManager::ON_SUBMENU_SHOW, nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:null", "b:null"}));
+}
+
+TEST_F(SignalsManagerTest, a_removed_hearer_is_skipped_by_the_send_under_way_and_goes_last_when_added_again) {
+    auto later = std::make_unique<Hearer>(journal, "later");
+    Hearer other(journal, "other");
+    int remover = 0;
+    bus().addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, &remover, "drops", [&](const Payload*) {
+        journal.push_back("drops");
+        if (later) {
+            bus().removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, later.get(), &Hearer::onSignal);
+            later.reset();  // destroyed while the send still walks its list
+        }
+    });
+    bus().addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, later.get(), &Hearer::onSignal);
+    bus().addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, &other, &Hearer::onSignal);
+    Payload p{{"id", "ru"}};
+    bus().dispatchSignal(SignalsManager::ON_NEW_LANGUAGE_READY, &p);
+    EXPECT_EQ(journal, (std::vector<std::string>{"drops", "other:ru"}));
+
+    journal.clear();
+    bus().removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, &remover, "drops");
+    bus().removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, &remover, "drops");  // not there: nothing
+    Hearer back(journal, "back");
+    bus().addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, &back, &Hearer::onSignal);
+    bus().dispatchSignal(SignalsManager::ON_NEW_LANGUAGE_READY, &p);
+    EXPECT_EQ(journal, (std::vector<std::string>{"other:ru", "back:ru"}));
+}
+
 TEST_F(SignalsManagerTest, unknown_ids_do_nothing) {
     Hearer a(journal, "a");
     bus().addCallback("NOT_AN_ID", &a, &Hearer::onSignal);
@@ -88,6 +209,37 @@ TEST_F(SignalsManagerTest, a_second_add_signal_warns_and_keeps_the_hearers) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "WARNING! Adding to a non existent signal! [ON_GRID_MOVED]");
     EXPECT_EQ(bus().callbackCount(SignalsManager::ON_GRID_MOVED), 1u);
+}
+
+TEST_F(SignalsManagerTest, a_hearer_throwing_anything_is_logged_with_the_id_and_the_next_hearers_run) {
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        const char* inLog;
+    };
+    const Case cases[] = {
+        {"a standard exception", [] { throw std::logic_error("bad state"); }, "bad state"},
+        {"something else", [] { throw 42; }, "ON_LEVEL_CLICKED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SignalsManager::destroyInstance();
+        journal.clear();
+        std::vector<std::string> lines;
+        int sink = engine::Log::addSink([&](std::string_view l) { lines.emplace_back(l); });
+        int o1 = 0, o2 = 0, o3 = 0;
+        bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o1, "before", [&](const Payload*) { journal.push_back("before"); });
+        bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o2, "throws", [&](const Payload*) { c.fail(); });
+        bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o3, "after", [&](const Payload*) { journal.push_back("after"); });
+        Payload level{{"level", 2}};
+        EXPECT_NO_THROW(bus().dispatchSignal(SignalsManager::ON_LEVEL_CLICKED, &level));
+        bus().dispatchSignal(SignalsManager::ON_LEVEL_CLICKED, &level);  // the bus still works
+        engine::Log::removeSink(sink);
+        EXPECT_EQ(journal, (std::vector<std::string>{"before", "after", "before", "after"}));
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("ON_LEVEL_CLICKED"), std::string::npos);
+        EXPECT_NE(lines[0].find(c.inLog), std::string::npos);
+    }
 }
 
 TEST_F(SignalsManagerTest, a_failing_hearer_is_logged_and_the_send_goes_on) {

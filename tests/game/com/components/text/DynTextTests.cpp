@@ -1,10 +1,13 @@
 // The clip text holder: the clip taken once, text replaced and appended, HTML shown plain.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "com/components/text/DynText.hpp"
 #include "com/components/text/FontManager.hpp"
+#include "com/components/utils/Utils.hpp"
+#include "display/Shape.hpp"
 #include "game/support/AssetsFixture.hpp"
 
 using brellmoor::DynText;
@@ -47,4 +50,17 @@ TEST_F(DynTextTest, html_text_shows_without_its_tags) {
     DynText text;
     text.setHTML("<p>ok</p>");
     EXPECT_EQ(text.getText(), "ok");
+}
+
+TEST_F(DynTextTest, stacking_counts_a_text_holders_text_height_even_without_heights) {
+    DynText title;
+    title.set("Title");
+    title.setY(10);
+    engine::Shape below;
+    ASSERT_NE(title.fieldBitmap(), nullptr);
+    double textHeight = title.fieldBitmap()->height();
+    ASSERT_GT(textHeight, 0);
+    brellmoor::verticalAlignSpaceNumber({&title, &below}, 3.5, 2, 10, false);
+    EXPECT_EQ(below.x(), 2);
+    EXPECT_EQ(below.y(), std::trunc(10 + textHeight + 3.5));
 }

@@ -1,4 +1,4 @@
-// Clip replays: equal bounds every 3 s, a destroyed clip stops the animator.
+// Clip replays: equal bounds every 3 s, idle until started, a destroyed clip stops the animator.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,4 +51,37 @@ TEST_F(ClipTimedAnimatorTest, a_destroyed_clip_stops_its_animator) {
     runSeconds(2);
     EXPECT_FALSE(animator.isRunning());
     EXPECT_EQ(animator.clip(), nullptr);
+}
+
+TEST_F(ClipTimedAnimatorTest, an_idle_animator_replays_nothing_until_started) {
+    writeBundle();
+    ASSERT_TRUE(loadAssets());
+    auto object = Assets::getInstance().getAsset("HomeAnimation");
+    auto* asClip = dynamic_cast<engine::Clip*>(object.get());
+    ASSERT_NE(asClip, nullptr);
+    runFrames(5);
+    ASSERT_FALSE(asClip->isPlaying());
+    // Replays seen over `frames` frames at 60 per second.
+    auto replaysOver = [&](int frames) {
+        int replays = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            runFrames(1);
+            if (asClip->isPlaying() || asClip->currentFrame() == 1) {
+                ++replays;
+                runFrames(5);
+                frame += 5;
+            }
+        }
+        return replays;
+    };
+
+    ClipTimedAnimator animator(2, 2, *asClip, false);
+    EXPECT_FALSE(animator.isRunning());
+    EXPECT_EQ(replaysOver(60 * 5), 0);
+    animator.start();
+    EXPECT_TRUE(animator.isRunning());
+    EXPECT_EQ(replaysOver(60 * 1), 0);  // a fresh 2 s wait from the start
+    EXPECT_EQ(replaysOver(60 * 2), 1);
+    animator.stop();
+    EXPECT_EQ(replaysOver(60 * 5), 0);
 }
