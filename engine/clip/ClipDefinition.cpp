@@ -1,3 +1,4 @@
+// Reads one clip class of a clip library file and checks its frames, labels and gotos.
 #include "clip/ClipDefinition.hpp"
 
 #include "clip/SpriteSheet.hpp"

@@ -1,3 +1,4 @@
+// A sprite-sheet picture and its named frames.
 #include "clip/SpriteSheet.hpp"
 
 #include "core/AssetError.hpp"

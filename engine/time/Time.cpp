@@ -1,3 +1,4 @@
+// getTimer() and the wall clock, read from the current Clock.
 #include "time/Time.hpp"
 
 #include "core/Clock.hpp"
