@@ -125,7 +125,17 @@ TEST_F(ClipTest, bad_library_files_name_the_file_and_the_fault) {
     for (Case c : {Case{R"({"clips": {"X": {"frames": [{"images": [{"frame": "nope"}]}]}}})", "nope"},
                    Case{R"({"clips": {"X": {"frames": [{"goto": "nowhere"}]}}})", "nowhere"},
                    Case{R"({"clips": {"X": {"frames": []}}})", "frames"},
-                   Case{R"({"nothing": 1})", "clips"}}) {
+                   Case{R"({"nothing": 1})", "clips"},
+                   Case{R"({"clips": {"X": {"frames": [{"label": 7}]}}})", "wrong type"},
+                   Case{R"({"clips": {"X": {"frames": [{"stop": "yes"}]}}})", "wrong type"},
+                   Case{R"({"clips": {"X": {"children": [{"name": "mc", "kind": 3}], "frames": [{}]}}})", "wrong type"},
+                   Case{R"({"clips": {"X": {"frames": [{"images": {"frame": "A_01"}}]}}})", "images"},
+                   Case{R"({"clips": {"X": {"frames": [{"place": [1, 2]}]}}})", "place"},
+                   Case{R"({"clips": {"X": {"frames": [{"repeat": 1000000000000}]}}})", "repeat"},
+                   Case{R"({"clips": {"X": {"frames": [{"repeat": 2.5}]}}})", "repeat"},
+                   Case{R"({"clips": {"X": {"frames": [{"repeat": 30000}, {"repeat": 30000}]}}})", "frames"},
+                   Case{R"({"clips": {"X": {"frames": [{"goto": 0}]}}})", "frame it does not have"},
+                   Case{R"({"clips": {"X": {"frames": [{"goto": 4294967297}]}}})", "frame it does not have"}}) {
         ClipLibrary lib;
         try {
             lib.load(json::parse(c.text), "bad.json", &sheet);
@@ -134,6 +144,23 @@ TEST_F(ClipTest, bad_library_files_name_the_file_and_the_fault) {
             std::string what = e.what();
             EXPECT_NE(what.find("bad.json"), std::string::npos) << what;
             EXPECT_NE(what.find(c.expected), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(ClipTest, sheet_frames_outside_the_picture_name_the_file_and_the_frame) {
+    auto picture = std::make_shared<engine::BitmapData>(30, 10);
+    for (const char* frame : {R"({"x": 25, "y": 0, "w": 10, "h": 10})", R"({"x": -1, "y": 0, "w": 5, "h": 5})",
+                              R"({"x": 2147483647, "y": 0, "w": 2147483647, "h": 1})",
+                              R"({"x": 0, "y": 0, "w": 4294967306, "h": 1})"}) {
+        const std::string text = std::string(R"({"frames": [{"filename": "F", "frame": )") + frame + "}]}";
+        try {
+            SpriteSheet bad(picture, json::parse(text), "sheet.json");
+            ADD_FAILURE() << "accepted " << frame;
+        } catch (const engine::AssetError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("sheet.json"), std::string::npos) << what;
+            EXPECT_NE(what.find("\"F\""), std::string::npos) << what;
         }
     }
 }
