@@ -175,6 +175,27 @@ TEST(DisplayObject, a_listener_may_destroy_its_own_object) {
     EXPECT_EQ(parentHeard, 1);
 }
 
+// Held only by one listener; removes a listener of its own when it goes.
+struct ListenerOwner {
+    DisplayObject* object;
+    int ownId = 0;
+    ~ListenerOwner() { object->removeEventListener(ownId); }
+};
+
+TEST(DisplayObject, a_removed_listener_may_free_an_object_that_removes_its_own_listener) {
+    Sprite s;
+    auto owner = std::make_shared<ListenerOwner>();
+    owner->object = &s;
+    int heard = 0;
+    owner->ownId = s.addEventListener(EventType::EnterFrame, [&heard](Event&) { ++heard; });
+    int holderId = s.addEventListener(EventType::EnterFrame, [owner](Event&) {});
+    s.addEventListener(EventType::Click, [](Event&) {});
+    owner.reset();
+    s.removeEventListener(holderId);
+    EXPECT_FALSE(s.hasEventListener(EventType::EnterFrame));
+    EXPECT_TRUE(s.hasEventListener(EventType::Click));
+}
+
 // A tween of a child must not outlive it when its parent goes, as when a screen is left while
 // its pieces still move.
 TEST(DisplayObject, destroying_an_object_ends_its_tweens_without_callbacks) {
