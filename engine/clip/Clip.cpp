@@ -1,3 +1,4 @@
+// A timeline clip: showing frames, labels, goto, play and stop.
 #include "clip/Clip.hpp"
 
 #include "clip/SpriteSheet.hpp"

@@ -1,4 +1,8 @@
+// Reads one clip class of a clip library file and checks its frames, labels and gotos.
 #include "clip/ClipDefinition.hpp"
+
+#include <cstdint>
+#include <string>
 
 #include "clip/SpriteSheet.hpp"
 #include "core/AssetError.hpp"
@@ -16,11 +20,14 @@ namespace {
 double numberOr(const nlohmann::json& j, const char* key, double fallback) {
     return j.contains(key) && j[key].is_number() ? j[key].get<double>() : fallback;
 }
-}  // namespace
 
-ClipDefinition ClipDefinition::fromJson(const std::string& className, const nlohmann::json& json,
-                                        const std::string& fileName, const SpriteSheet* sheet) {
-    auto fail = [&](const std::string& what) { return AssetError(fileName + ": clip \"" + className + "\": " + what); };
+// A held frame may stand for at most ten minutes of frames, and so may a whole timeline.
+constexpr std::int64_t maxRepeat = 36000;
+constexpr std::int64_t maxFrames = 36000;
+
+template <class Fail>
+ClipDefinition readChecked(const std::string& className, const nlohmann::json& json, const Fail& fail,
+                           const SpriteSheet* sheet) {
     if (!json.is_object() || !json.contains("frames") || !json["frames"].is_array() || json["frames"].empty()) {
         throw fail("needs a non-empty \"frames\" array");
     }
@@ -43,6 +50,7 @@ ClipDefinition ClipDefinition::fromJson(const std::string& className, const nloh
         if (!f.is_object()) throw fail("a frame must be an object");
         ClipFrame frame;
         if (f.contains("images")) {
+            if (!f["images"].is_array()) throw fail("\"images\" must be an array");
             for (const auto& img : f["images"]) {
                 if (!img.contains("frame") || !img["frame"].is_string()) throw fail("an image lacks its \"frame\"");
                 ClipImage image{img["frame"].get<std::string>(), numberOr(img, "x", 0), numberOr(img, "y", 0)};
@@ -53,20 +61,33 @@ ClipDefinition ClipDefinition::fromJson(const std::string& className, const nloh
         frame.label = f.value("label", std::string());
         frame.stop = f.value("stop", false);
         if (f.contains("goto")) {
-            if (f["goto"].is_string()) frame.gotoLabel = f["goto"].get<std::string>();
-            else if (f["goto"].is_number_integer()) frame.gotoFrame = f["goto"].get<int>();
-            else throw fail("\"goto\" must be a label or a frame number");
+            if (f["goto"].is_string()) {
+                frame.gotoLabel = f["goto"].get<std::string>();
+            } else if (f["goto"].is_number_integer()) {
+                const auto number = f["goto"].get<std::int64_t>();
+                if (number < 1 || number > maxFrames) throw fail("jumps to a frame it does not have");
+                frame.gotoFrame = static_cast<int>(number);
+            } else {
+                throw fail("\"goto\" must be a label or a frame number");
+            }
         }
         if (f.contains("place")) {
+            if (!f["place"].is_object()) throw fail("\"place\" must be an object");
             for (const auto& [name, at] : f["place"].items()) {
                 frame.children[name] = {numberOr(at, "x", 0), numberOr(at, "y", 0)};
             }
         }
-        int repeat = f.value("repeat", 1);
-        if (repeat < 1) throw fail("\"repeat\" must be at least 1");
+        if (f.contains("repeat") && !f["repeat"].is_number_integer()) throw fail("\"repeat\" must be a whole number");
+        const std::int64_t repeat = f.value("repeat", std::int64_t{1});
+        if (repeat < 1 || repeat > maxRepeat) {
+            throw fail("\"repeat\" must be from 1 to " + std::to_string(maxRepeat));
+        }
+        if (static_cast<std::int64_t>(def.frames.size()) + repeat > maxFrames) {
+            throw fail("has more than " + std::to_string(maxFrames) + " frames");
+        }
         def.frames.push_back(frame);
         // A held frame repeats its pictures; its label, stop and jump belong to its first and last copy.
-        for (int i = 1; i < repeat; ++i) {
+        for (std::int64_t i = 1; i < repeat; ++i) {
             ClipFrame copy = frame;
             copy.label.clear();
             copy.stop = false;
@@ -91,6 +112,18 @@ ClipDefinition ClipDefinition::fromJson(const std::string& className, const nloh
         }
     }
     return def;
+}
+}  // namespace
+
+ClipDefinition ClipDefinition::fromJson(const std::string& className, const nlohmann::json& json,
+                                        const std::string& fileName, const SpriteSheet* sheet) {
+    auto fail = [&](const std::string& what) { return AssetError(fileName + ": clip \"" + className + "\": " + what); };
+    // A value of the wrong kind (a number for a label, say) is named like any other fault.
+    try {
+        return readChecked(className, json, fail, sheet);
+    } catch (const nlohmann::json::exception& e) {
+        throw fail(std::string("has a value of the wrong type (") + e.what() + ")");
+    }
 }
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+// Makes clips by class name from loaded library files and built-in classes.
 #include "clip/ClipLibrary.hpp"
 
 #include "core/AssetError.hpp"

@@ -1,8 +1,16 @@
+// A sprite-sheet picture and its named frames.
 #include "clip/SpriteSheet.hpp"
+
+#include <cstdint>
 
 #include "core/AssetError.hpp"
 
 namespace engine {
+
+namespace {
+// Without a picture to check against, a frame side is still kept to a sane size.
+constexpr std::int64_t maxSide = 1 << 16;
+}  // namespace
 
 SpriteSheet::SpriteSheet(std::shared_ptr<BitmapData> picture, const nlohmann::json& description,
                          const std::string& descriptionName)
@@ -22,12 +30,16 @@ SpriteSheet::SpriteSheet(std::shared_ptr<BitmapData> picture, const nlohmann::js
                 throw AssetError(descriptionName + ": frame \"" + name + "\" lacks a whole-number \"" + key + "\"");
             }
         }
-        PixelRect r{f["x"].get<int>(), f["y"].get<int>(), f["w"].get<int>(), f["h"].get<int>()};
-        if (picture_ && (r.x < 0 || r.y < 0 || r.width < 0 || r.height < 0 || r.x + r.width > picture_->width() ||
-                         r.y + r.height > picture_->height())) {
+        // Read wide and checked before narrowing: x + w of two large numbers must not overflow.
+        const std::int64_t x = f["x"].get<std::int64_t>(), y = f["y"].get<std::int64_t>();
+        const std::int64_t w = f["w"].get<std::int64_t>(), h = f["h"].get<std::int64_t>();
+        const std::int64_t maxWidth = picture_ ? picture_->width() : maxSide;
+        const std::int64_t maxHeight = picture_ ? picture_->height() : maxSide;
+        if (x < 0 || y < 0 || w < 0 || h < 0 || x > maxWidth || y > maxHeight || w > maxWidth - x ||
+            h > maxHeight - y) {
             throw AssetError(descriptionName + ": frame \"" + name + "\" lies outside the sheet picture");
         }
-        frames_[name] = r;
+        frames_[name] = PixelRect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
     }
 }
 

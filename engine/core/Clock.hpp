@@ -19,15 +19,28 @@ public:
 class VirtualClock final : public Clock {
 public:
     explicit VirtualClock(std::int64_t wallStart = 1'700'000'000) : wallStart_(wallStart) {}
-    double nowSeconds() const override { return now_; }
-    std::int64_t wallSeconds() const override { return wallStart_ + static_cast<std::int64_t>(now_); }
-    void onFrame(double frameSeconds) override { now_ += frameSeconds; }
-    void advance(double seconds) { now_ += seconds; }
+    // Frames are counted, not added up, so the time never drifts from frames x frame length.
+    double nowSeconds() const override { return base_ + static_cast<double>(frames_) * frameSeconds_; }
+    std::int64_t wallSeconds() const override { return wallStart_ + wholeSeconds(); }
+    void onFrame(double frameSeconds) override {
+        if (frameSeconds != frameSeconds_) {
+            base_ = nowSeconds();
+            frames_ = 0;
+            frameSeconds_ = frameSeconds;
+        }
+        ++frames_;
+    }
+    void advance(double seconds) { base_ += seconds; }
     // Sets the wall clock so that it reads `seconds` now.
-    void setWallSeconds(std::int64_t seconds) { wallStart_ = seconds - static_cast<std::int64_t>(now_); }
+    void setWallSeconds(std::int64_t seconds) { wallStart_ = seconds - wholeSeconds(); }
 
 private:
-    double now_ = 0.0;
+    // A moment within a nanosecond below a whole second counts as that second.
+    std::int64_t wholeSeconds() const { return static_cast<std::int64_t>(nowSeconds() + 1e-9); }
+
+    double base_ = 0.0;
+    std::int64_t frames_ = 0;
+    double frameSeconds_ = 0.0;
     std::int64_t wallStart_;
 };
 

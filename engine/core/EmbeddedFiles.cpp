@@ -1,3 +1,4 @@
+// Files built into the program, found by name.
 #include "core/EmbeddedFiles.hpp"
 
 #include <map>

@@ -1,3 +1,4 @@
+// The debug log: one line per event to stderr, a file and test capture.
 #include "core/Log.hpp"
 
 #include <cstdio>

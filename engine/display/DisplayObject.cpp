@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "display/DisplayObjectContainer.hpp"
+#include "tween/Tween.hpp"
 
 namespace engine {
 
 DisplayObject::DisplayObject() : lifetime_(std::make_shared<int>(0)) {}
 
 DisplayObject::~DisplayObject() {
+    // A running tween would otherwise write into the freed object on the next frame.
+    Tween::killTweensOf(this);
     if (mask_) mask_->maskedObject_ = nullptr;
     if (maskedObject_) {
         maskedObject_->mask_ = nullptr;

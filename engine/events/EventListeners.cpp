@@ -18,6 +18,9 @@ int EventListeners::add(EventType type, Listener listener) {
 bool EventListeners::remove(int id) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     if (it == entries_.end()) return false;
+    // Destroyed after the list is whole again: the listener may own an object whose destructor
+    // removes listeners of its own.
+    Listener gone = std::move(it->listener);
     entries_.erase(it);
     return true;
 }

@@ -1,3 +1,4 @@
+// RGBA pixels: fill, copy, scale, bounds and PNG load and save.
 #include "graphics/BitmapData.hpp"
 
 #include <SDL.h>

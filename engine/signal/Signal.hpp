@@ -78,8 +78,9 @@ public:
     bool has(const void* key) const { return find(keyIdentity(key)) != nullptr; }
 
     void removeAll() {
-        for (auto& slot : state_->slots) slot->removed = true;
-        compact(*state_);
+        std::shared_ptr<State> state = state_;  // a freed callback may destroy this signal
+        for (auto& slot : state->slots) slot->removed = true;
+        compact(*state);
     }
 
     std::size_t size() const {
@@ -174,14 +175,29 @@ private:
     void removeIdentity(const Identity& id) {
         if (Slot* slot = find(id)) {
             slot->removed = true;
-            compact(*state_);
+            std::shared_ptr<State> state = state_;  // a freed callback may destroy this signal
+            compact(*state);
         }
     }
 
-    // Removed slots are only erased when no dispatch is walking the list.
+    // Removed slots are only erased when no dispatch is walking the list. They leave the list
+    // before they are destroyed: a callback may hold the last owner of an object whose
+    // destructor removes its own callbacks, and that must find a whole list.
     static void compact(State& state) {
-        if (state.depth > 0) return;
-        std::erase_if(state.slots, [](const std::unique_ptr<Slot>& s) { return s->removed; });
+        while (state.depth == 0) {
+            std::vector<std::unique_ptr<Slot>> gone;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < state.slots.size(); ++i) {
+                if (state.slots[i]->removed) gone.push_back(std::move(state.slots[i]));
+                else if (kept != i) state.slots[kept++] = std::move(state.slots[i]);
+                else ++kept;
+            }
+            state.slots.resize(kept);
+            if (gone.empty()) return;
+            ++state.depth;
+            gone.clear();
+            --state.depth;
+        }
     }
 
     std::shared_ptr<State> state_;

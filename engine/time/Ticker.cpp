@@ -1,6 +1,8 @@
 // The per-frame update: queued calls, frame hooks, timers, then tweens and delayed calls.
 #include "time/Ticker.hpp"
 
+#include <new>
+
 #include "core/Log.hpp"
 #include "time/TimerScheduler.hpp"
 #include "tween/TweenEngine.hpp"
@@ -24,8 +26,10 @@ Ticker::~Ticker() {
 }
 
 Ticker& Ticker::current() {
-    static Ticker fallback;
-    return currentTicker ? *currentTicker : fallback;
+    // Never destroyed: objects that outlive main's statics may still reach it from destructors.
+    alignas(Ticker) static unsigned char storage[sizeof(Ticker)];
+    static Ticker* const fallback = new (storage) Ticker();
+    return currentTicker ? *currentTicker : *fallback;
 }
 
 void Ticker::setCurrent(Ticker* ticker) { currentTicker = ticker; }

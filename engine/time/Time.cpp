@@ -1,3 +1,4 @@
+// getTimer() and the wall clock, read from the current Clock.
 #include "time/Time.hpp"
 
 #include "core/Clock.hpp"
@@ -15,7 +16,8 @@ const Clock& activeClock() {
 
 void Time::setClock(const Clock* clock) { currentClock = clock; }
 const Clock* Time::clock() { return currentClock; }
-std::int64_t Time::getTimer() { return static_cast<std::int64_t>(activeClock().nowSeconds() * 1000.0); }
+// Frame times are not exact in binary: 6 frames of 1/60 s may read 99.999... ms, which is 100.
+std::int64_t Time::getTimer() { return static_cast<std::int64_t>(activeClock().nowSeconds() * 1000.0 + 1e-6); }
 std::int64_t Time::wallSeconds() { return activeClock().wallSeconds(); }
 
 }  // namespace engine

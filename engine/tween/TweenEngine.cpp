@@ -313,8 +313,22 @@ void TweenEngine::retire(Entry& entry) {
 }
 
 void TweenEngine::compact() {
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->retired; });
-    hasRetired_ = false;
+    // Ended entries leave the list before they are destroyed: their callbacks may hold the last
+    // owner of a target whose destructor kills its own tweens, and that must find a whole list.
+    while (hasRetired_) {
+        hasRetired_ = false;
+        std::vector<std::unique_ptr<Entry>> gone;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i]->retired) gone.push_back(std::move(entries_[i]));
+            else if (kept != i) entries_[kept++] = std::move(entries_[i]);
+            else ++kept;
+        }
+        entries_.resize(kept);
+        ++busyDepth_;
+        gone.clear();
+        --busyDepth_;
+    }
 }
 
 void TweenEngine::killTweensOf(const void* key) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "display/Bitmap.hpp"
 #include "display/Shape.hpp"
@@ -12,6 +13,8 @@
 #include "engine/testing/ReadPng.hpp"
 #include "graphics/BitmapData.hpp"
 #include "time/Time.hpp"
+#include "time/Timer.hpp"
+#include "tween/Tween.hpp"
 
 namespace engine {
 namespace {
@@ -34,6 +37,36 @@ TEST(App, each_frame_runs_ticker_then_enter_frame) {
     app.step();
     EXPECT_EQ(order, (std::vector<std::string>{"ticker", "enter", "ticker", "enter"}));
     EXPECT_EQ(app.frameCount(), 2u);
+}
+
+// Input from the script, then timers, then tweens and delayed calls in the order they were
+// made, then enter-frame, then the render of what they changed.
+TEST(App, a_frame_runs_input_timers_tweens_and_calls_enter_frame_then_render) {
+    auto script = std::filesystem::temp_directory_path() / "brellmoor-app-order.txt";
+    std::ofstream(script) << "press 5 5\n";
+    AppOptions o = headless();
+    o.scriptFile = script.string();
+    App app(o);
+    auto* box = app.stage().addChild(std::make_unique<Shape>());
+    box->graphics().fillRect(0, 0, 10, 10, 0x00FF00);
+    std::vector<std::string> order;
+    unsigned long long rendersBeforeEnterFrame = 99;
+    app.stage().addEventListener(EventType::PointerDown, [&](Event&) { order.push_back("input"); });
+    app.stage().addEventListener(EventType::EnterFrame, [&](Event&) {
+        order.push_back("enter");
+        rendersBeforeEnterFrame = app.renderCount();
+    });
+    Timer timer(1.0, 1);
+    timer.tick.add(&order, [&] { order.push_back("timer"); });
+    timer.start();
+    Tween::to(*box, 1.0, {{"x", 10.0}}, {.onUpdate = [&] { order.push_back("tween"); }});
+    Tween::delayedCall(0.0, [&] { order.push_back("call"); });
+    Tween::to(*box, 1.0, {{"y", 10.0}}, {.onUpdate = [&] { order.push_back("tween 2"); }});
+    app.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "timer", "tween", "call", "tween 2", "enter"}));
+    EXPECT_EQ(rendersBeforeEnterFrame, 0u);
+    EXPECT_EQ(app.renderCount(), 1u);
+    std::filesystem::remove(script);
 }
 
 TEST(App, virtual_clock_moves_one_frame_per_step_and_is_the_time_source) {

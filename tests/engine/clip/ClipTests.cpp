@@ -1,6 +1,10 @@
+// Timeline clips made from a clip library: frames, labels, goto, play and stop, bad files.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "clip/Clip.hpp"
 #include "clip/ClipLibrary.hpp"
@@ -121,7 +125,17 @@ TEST_F(ClipTest, bad_library_files_name_the_file_and_the_fault) {
     for (Case c : {Case{R"({"clips": {"X": {"frames": [{"images": [{"frame": "nope"}]}]}}})", "nope"},
                    Case{R"({"clips": {"X": {"frames": [{"goto": "nowhere"}]}}})", "nowhere"},
                    Case{R"({"clips": {"X": {"frames": []}}})", "frames"},
-                   Case{R"({"nothing": 1})", "clips"}}) {
+                   Case{R"({"nothing": 1})", "clips"},
+                   Case{R"({"clips": {"X": {"frames": [{"label": 7}]}}})", "wrong type"},
+                   Case{R"({"clips": {"X": {"frames": [{"stop": "yes"}]}}})", "wrong type"},
+                   Case{R"({"clips": {"X": {"children": [{"name": "mc", "kind": 3}], "frames": [{}]}}})", "wrong type"},
+                   Case{R"({"clips": {"X": {"frames": [{"images": {"frame": "A_01"}}]}}})", "images"},
+                   Case{R"({"clips": {"X": {"frames": [{"place": [1, 2]}]}}})", "place"},
+                   Case{R"({"clips": {"X": {"frames": [{"repeat": 1000000000000}]}}})", "repeat"},
+                   Case{R"({"clips": {"X": {"frames": [{"repeat": 2.5}]}}})", "repeat"},
+                   Case{R"({"clips": {"X": {"frames": [{"repeat": 30000}, {"repeat": 30000}]}}})", "frames"},
+                   Case{R"({"clips": {"X": {"frames": [{"goto": 0}]}}})", "frame it does not have"},
+                   Case{R"({"clips": {"X": {"frames": [{"goto": 4294967297}]}}})", "frame it does not have"}}) {
         ClipLibrary lib;
         try {
             lib.load(json::parse(c.text), "bad.json", &sheet);
@@ -134,8 +148,61 @@ TEST_F(ClipTest, bad_library_files_name_the_file_and_the_fault) {
     }
 }
 
+TEST_F(ClipTest, sheet_frames_outside_the_picture_name_the_file_and_the_frame) {
+    auto picture = std::make_shared<engine::BitmapData>(30, 10);
+    for (const char* frame : {R"({"x": 25, "y": 0, "w": 10, "h": 10})", R"({"x": -1, "y": 0, "w": 5, "h": 5})",
+                              R"({"x": 2147483647, "y": 0, "w": 2147483647, "h": 1})",
+                              R"({"x": 0, "y": 0, "w": 4294967306, "h": 1})"}) {
+        const std::string text = std::string(R"({"frames": [{"filename": "F", "frame": )") + frame + "}]}";
+        try {
+            SpriteSheet bad(picture, json::parse(text), "sheet.json");
+            ADD_FAILURE() << "accepted " << frame;
+        } catch (const engine::AssetError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("sheet.json"), std::string::npos) << what;
+            EXPECT_NE(what.find("\"F\""), std::string::npos) << what;
+        }
+    }
+}
+
 TEST_F(ClipTest, unknown_classes_give_nothing_and_builtins_come_first) {
     EXPECT_EQ(library.create("Missing"), nullptr);
     library.registerBuiltin("Once", [] { return std::make_unique<engine::Bitmap>(); });
     EXPECT_NE(dynamic_cast<engine::Bitmap*>(library.create("Once").get()), nullptr);
+}
+
+TEST_F(ClipTest, goto_stop_and_play_by_number_and_label) {
+    struct Case {
+        const char* what;
+        std::function<void(Clip&)> act;
+        int framesAfter;
+        int expectedFrame;
+        bool expectedPlaying;
+    };
+    const std::vector<Case> cases = {
+        {"gotoAndStop by number holds that frame", [](Clip& c) { c.gotoAndStop(2); }, 3, 2, false},
+        {"gotoAndStop by label holds the labelled frame", [](Clip& c) { c.gotoAndStop("charged"); }, 3, 3, false},
+        {"gotoAndPlay by number moves on from it", [](Clip& c) { c.gotoAndPlay(2); }, 1, 1, true},
+        {"stop holds the current frame", [](Clip& c) { c.stop(); }, 3, 1, false},
+        {"play after stop moves on", [](Clip& c) { c.stop(); c.play(); }, 1, 2, true},
+        {"an unknown label changes nothing", [](Clip& c) { c.gotoAndStop("nowhere"); }, 0, 1, true},
+        {"a frame number past the end holds the last frame", [](Clip& c) { c.gotoAndStop(99); }, 0, 4, false},
+        {"frame numbers below 1 are held at 1", [](Clip& c) { c.gotoAndStop(-3); }, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        auto clip = make("Loops");
+        c.act(*clip);
+        for (int i = 0; i < c.framesAfter; ++i) frame();
+        EXPECT_EQ(clip->currentFrame(), c.expectedFrame) << c.what;
+        EXPECT_EQ(clip->isPlaying(), c.expectedPlaying) << c.what;
+    }
+}
+
+TEST_F(ClipTest, a_frame_shows_the_images_it_names) {
+    auto clip = make("Once");
+    for (int frameNumber : {1, 2, 3}) {
+        clip->gotoAndStop(frameNumber);
+        auto bounds = clip->getBounds(clip.get());
+        EXPECT_EQ(bounds.width, frameNumber == 3 ? 5 : 10) << frameNumber;  // A_03's later entry is 5 wide
+    }
 }

@@ -6,6 +6,8 @@
 #include "display/Bitmap.hpp"
 #include "display/Shape.hpp"
 #include "display/Sprite.hpp"
+#include "time/Ticker.hpp"
+#include "tween/Tween.hpp"
 
 namespace engine {
 namespace {
@@ -171,6 +173,48 @@ TEST(DisplayObject, a_listener_may_destroy_its_own_object) {
     child->dispatchBubbling(e);
     EXPECT_EQ(root.numChildren(), 0);
     EXPECT_EQ(parentHeard, 1);
+}
+
+// Held only by one listener; removes a listener of its own when it goes.
+struct ListenerOwner {
+    DisplayObject* object;
+    int ownId = 0;
+    ~ListenerOwner() { object->removeEventListener(ownId); }
+};
+
+TEST(DisplayObject, a_removed_listener_may_free_an_object_that_removes_its_own_listener) {
+    Sprite s;
+    auto owner = std::make_shared<ListenerOwner>();
+    owner->object = &s;
+    int heard = 0;
+    owner->ownId = s.addEventListener(EventType::EnterFrame, [&heard](Event&) { ++heard; });
+    int holderId = s.addEventListener(EventType::EnterFrame, [owner](Event&) {});
+    s.addEventListener(EventType::Click, [](Event&) {});
+    owner.reset();
+    s.removeEventListener(holderId);
+    EXPECT_FALSE(s.hasEventListener(EventType::EnterFrame));
+    EXPECT_TRUE(s.hasEventListener(EventType::Click));
+}
+
+// A tween of a child must not outlive it when its parent goes, as when a screen is left while
+// its pieces still move.
+TEST(DisplayObject, destroying_an_object_ends_its_tweens_without_callbacks) {
+    Ticker ticker;
+    Ticker::setCurrent(&ticker);
+    int calls = 0;
+    auto parent = std::make_unique<Sprite>();
+    auto* child = parent->addChild(box(4, 4));
+    TweenHandle moving = Tween::to(*child, 1.0, {{"x", 50.0}, {"autoAlpha", 0.0}},
+                                   {.onComplete = [&] { ++calls; }, .onUpdate = [&] { ++calls; }});
+    TweenHandle waiting = Tween::to(*parent, 0.5, {{"y", 9.0}}, {.delay = 0.25, .onComplete = [&] { ++calls; }});
+    ticker.update(1 / 60.0);
+    ASSERT_EQ(calls, 1);
+    parent.reset();
+    EXPECT_FALSE(Tween::isActive(moving));
+    EXPECT_FALSE(Tween::isActive(waiting));
+    for (int frame = 2; frame < 120; ++frame) ticker.update(frame / 60.0);
+    EXPECT_EQ(calls, 1);
+    Ticker::setCurrent(nullptr);
 }
 
 }  // namespace

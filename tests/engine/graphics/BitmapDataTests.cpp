@@ -1,6 +1,9 @@
+// BitmapData: bounds, scaling, copy, blending, fill and PNG files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "core/AssetError.hpp"
 #include "graphics/BitmapData.hpp"
@@ -70,4 +73,73 @@ TEST(BitmapData, missing_or_broken_png_names_the_file) {
     }
     const char junk[] = "not a png at all";
     EXPECT_THROW(BitmapData::decodePng(junk, sizeof junk, "junk.png"), engine::AssetError);
+}
+
+TEST(BitmapData, fill_rect_paints_only_the_part_inside_the_bitmap) {
+    struct Case {
+        const char* what;
+        PixelRect rect;
+        PixelRect painted;  // what is left inside a 4x3 bitmap
+    };
+    const Case cases[] = {
+        {"inside", {1, 1, 2, 1}, {1, 1, 2, 1}},
+        {"over the top left corner", {-2, -1, 3, 2}, {0, 0, 1, 1}},
+        {"over the bottom right corner", {3, 2, 5, 5}, {3, 2, 1, 1}},
+        {"the whole bitmap and more", {-9, -9, 99, 99}, {0, 0, 4, 3}},
+        {"wholly outside", {5, 0, 2, 2}, {}},
+        {"empty", {1, 1, 0, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        BitmapData b(4, 3, 0xFF000000);
+        b.fillRect(c.rect, 0x00000000);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                bool inside = x >= c.painted.x && x < c.painted.x + c.painted.width && y >= c.painted.y &&
+                              y < c.painted.y + c.painted.height;
+                EXPECT_EQ(b.getPixel(x, y), inside ? 0x00000000u : 0xFF000000u) << c.what << " at " << x << "," << y;
+            }
+        }
+    }
+    BitmapData whole(3, 2, 0xFF000000);
+    whole.fill(0x80112233);
+    EXPECT_EQ(whole.getPixel(0, 0), 0x80112233u);
+    EXPECT_EQ(whole.getPixel(2, 1), 0x80112233u);
+}
+
+TEST(BitmapData, a_sub_rectangle_copies_those_pixels_to_the_given_place) {
+    BitmapData src(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) src.setPixel(x, y, 0xFF000000u | static_cast<std::uint32_t>(y * 16 + x));
+    BitmapData part = src.subImage({1, 2, 2, 2});
+    ASSERT_EQ(part.width(), 2);
+    ASSERT_EQ(part.height(), 2);
+    EXPECT_EQ(part.getPixel(0, 0), 0xFF000021u);
+    EXPECT_EQ(part.getPixel(1, 1), 0xFF000032u);
+    BitmapData dst(5, 5);
+    dst.copyPixels(src, {2, 0, 2, 1}, 3, 4);
+    EXPECT_EQ(dst.getPixel(3, 4), 0xFF000002u);
+    EXPECT_EQ(dst.getPixel(4, 4), 0xFF000003u);
+    EXPECT_EQ(dst.opaqueBounds(), (PixelRect{3, 4, 2, 1}));
+}
+
+TEST(BitmapData, a_png_file_that_does_not_parse_names_the_file) {
+    auto path = std::filesystem::temp_directory_path() / "bitmapdata_broken.png";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "\x89PNG\r\n\x1a\n" << "cut short";
+    }
+    try {
+        BitmapData::loadPng(path.string());
+        ADD_FAILURE() << "a broken PNG was accepted";
+    } catch (const engine::AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+    }
+    std::filesystem::remove(path);
+    const char junk[] = "not a png at all";
+    try {
+        BitmapData::decodePng(junk, sizeof junk, "junk.png");
+        ADD_FAILURE() << "junk bytes were accepted";
+    } catch (const engine::AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("junk.png"), std::string::npos) << e.what();
+    }
 }

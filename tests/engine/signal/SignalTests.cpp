@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +142,40 @@ TEST(Signal, a_callback_may_dispatch_again) {
     signal.add(&after, [&](int v) { seen.push_back(100 + v); });
     signal.dispatch(1);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 103, 102, 101}));
+}
+
+// Held only by one of the signal's callbacks; takes its own callback away when it goes.
+struct SelfRemovingOwner {
+    Signal<>* signal;
+    int* heard;
+    ~SelfRemovingOwner() { signal->remove(this); }
+};
+
+// Freeing a removed callback may free an object that removes callbacks of its own: the list
+// must be whole for it.
+TEST(Signal, a_freed_callback_may_free_an_object_that_removes_its_own_callbacks) {
+    const int holderKey = 0;
+    struct Case {
+        const char* what;
+        std::function<void(Signal<>&)> removeHolder;
+    };
+    const std::vector<Case> cases = {
+        {"removed by key", [&](Signal<>& s) { s.remove(&holderKey); }},
+        {"all removed", [](Signal<>& s) { s.removeAll(); }},
+        {"removed during a dispatch", [](Signal<>& s) { s.dispatch(); }},
+    };
+    for (const Case& c : cases) {
+        Signal<> signal;
+        int heard = 0;
+        auto owner = std::make_shared<SelfRemovingOwner>(SelfRemovingOwner{&signal, &heard});
+        signal.add(owner.get(), [&heard] { ++heard; });
+        signal.add(&holderKey, [owner, &signal, &holderKey] { signal.remove(&holderKey); });
+        owner.reset();
+        c.removeHolder(signal);
+        EXPECT_EQ(signal.size(), 0u) << c.what;
+        signal.dispatch();
+        EXPECT_LE(heard, 1) << c.what;
+    }
 }
 
 TEST(Signal, a_callback_may_destroy_the_signal) {

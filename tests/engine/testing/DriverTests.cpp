@@ -8,6 +8,7 @@
 #include "display/Sprite.hpp"
 #include "engine/testing/ReadPng.hpp"
 #include "events/KeyCode.hpp"
+#include "graphics/Geometry.hpp"
 
 namespace engine::testing {
 namespace {
@@ -64,6 +65,43 @@ TEST(Driver, taps_reach_listeners_and_the_recorder_keeps_order) {
     hook(3, std::string("x"), true);
     EXPECT_EQ(rec.records().back().args, (std::vector<std::string>{"3", "x", "true"}));
     EXPECT_EQ(rec.count("stageUp"), 2);
+}
+
+TEST(Driver, press_and_release_click_only_on_the_same_object) {
+    struct Case {
+        const char* what;
+        Point press;
+        Point release;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"down and up on the button", {15, 15}, {35, 15}, {"down", "up", "stageUp", "click"}},
+        {"down on the button, up outside", {15, 15}, {55, 35}, {"down", "stageUp"}},
+        {"down outside, up on the button", {55, 35}, {15, 15}, {"up", "stageUp"}},
+    };
+    for (const Case& c : cases) {
+        Driver d(menu, small());
+        auto& rec = d.recorder();
+        DisplayObject& play = *d.find("play");
+        rec.listen(play, EventType::PointerDown, "down");
+        rec.listen(play, EventType::PointerUp, "up");
+        rec.listen(play, EventType::Click, "click");
+        rec.listen(d.stage(), EventType::PointerUp, "stageUp");
+        d.press(c.press.x, c.press.y);
+        d.advanceFrames(2);
+        d.release(c.release.x, c.release.y);
+        EXPECT_EQ(rec.names(), c.heard) << c.what;
+    }
+}
+
+TEST(Driver, moves_reach_the_object_under_the_pointer) {
+    Driver d(menu, small());
+    std::vector<std::string> over;
+    d.stage().addEventListener(EventType::PointerMove,
+                               [&](Event& e) { over.push_back(e.target ? e.target->name() : "?"); });
+    d.move(15, 15);
+    d.move(55, 35);
+    EXPECT_EQ(over, (std::vector<std::string>{"play", "stage"}));
 }
 
 TEST(Driver, keys_and_the_back_key_default) {

@@ -1,3 +1,4 @@
+// Glyph atlases: reading the description and its picture, and bad files.
 #include <gtest/gtest.h>
 
 #include <filesystem>

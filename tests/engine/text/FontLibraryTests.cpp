@@ -1,3 +1,4 @@
+// Fonts found by asset name, each loaded once.
 #include <gtest/gtest.h>
 
 #include "core/AssetError.hpp"

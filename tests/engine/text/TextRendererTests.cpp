@@ -1,3 +1,4 @@
+// Text drawn in pixel fonts: glyphs, colour, spacing, alignment, wrap and bounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Upper and lower case for Latin-1, Latin Extended-A and Cyrillic.
 #include <gtest/gtest.h>
 
 #include "text/UnicodeCase.hpp"

@@ -1,3 +1,4 @@
+// UTF-8 to code points, with bad bytes.
 #include <gtest/gtest.h>
 
 #include "text/Utf8.hpp"

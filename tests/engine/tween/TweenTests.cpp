@@ -207,6 +207,38 @@ TEST_F(TweenTest, tweens_of_a_destroyed_target_are_removed_when_its_owner_kills_
     EXPECT_EQ(ticker.tweens().activeCount(), 0u);
 }
 
+// A target that ends its own tweens when it goes, as display objects do.
+class SelfKillingTarget : public Target {
+public:
+    ~SelfKillingTarget() override { Tween::killTweensOf(this); }
+};
+
+// Clearing away ended tweens frees what their callbacks held; a target freed then may end its
+// own tweens while the list is being cleared.
+TEST_F(TweenTest, a_target_freed_with_an_ended_tween_may_kill_its_own_tweens) {
+    struct Case {
+        const char* what;
+        std::function<void(TweenHandle)> end;
+    };
+    const std::vector<Case> cases = {
+        {"killed by handle between frames", [](TweenHandle h) { Tween::kill(h); }},
+        {"killed by its key between frames", [this](TweenHandle) { Tween::killTweensOf(&target); }},
+        {"completed during a frame", [this](TweenHandle) { runSeconds(0.5); }},
+    };
+    for (const Case& c : cases) {
+        auto held = std::make_shared<SelfKillingTarget>();
+        int heldCompletes = 0;
+        Tween::to(*held, 5.0, {{"x", 100.0}}, {.onComplete = [&] { ++heldCompletes; }});
+        TweenHandle holder = Tween::to(target, 0.25, {{"y", 1.0}}, {.onComplete = [held] {}});
+        held.reset();  // the holder's callback owns it now
+        runFrames(1);
+        c.end(holder);
+        runSeconds(6.0);  // would write into the freed target if its tween were still there
+        EXPECT_EQ(heldCompletes, 0) << c.what;
+        EXPECT_EQ(ticker.tweens().activeCount(), 0u) << c.what;
+    }
+}
+
 TEST_F(TweenTest, kill_tweens_of_is_safe_inside_callbacks) {
     Target other;
     int otherCompletes = 0;

@@ -1,0 +1,53 @@
+// The debug log: lines to a file and to test sinks, and a file that cannot be opened.
+#include "core/Log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Log, each_line_reaches_the_file_and_every_sink_until_removed) {
+    const auto path = std::filesystem::temp_directory_path() / "brellmoor-log-tests.log";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(Log::setFile(path.string()));
+    std::vector<std::string> heard;
+    const int id = Log::addSink([&](std::string_view text) { heard.emplace_back(text); });
+    Log::line("first event");
+    Log::line("second event");
+    Log::removeSink(id);
+    Log::line("third event");
+    ASSERT_TRUE(Log::setFile(""));
+    Log::line("not in the file");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first event", "second event"}));
+    EXPECT_EQ(readFile(path), "first event\nsecond event\nthird event\n");
+    std::filesystem::remove(path);
+}
+
+TEST(Log, a_sink_may_remove_itself_while_it_hears_a_line) {
+    int calls = 0;
+    int id = 0;
+    id = Log::addSink([&](std::string_view) {
+        ++calls;
+        Log::removeSink(id);
+    });
+    Log::line("once");
+    Log::line("twice");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Log, a_file_that_cannot_be_opened_is_refused) {
+    EXPECT_FALSE(Log::setFile("/nonexistent-folder/brellmoor.log"));
+}
+
+}  // namespace
+}  // namespace engine
