@@ -103,7 +103,14 @@ void Brellmoor::onAddedToStage() {
 }
 
 void Brellmoor::init() {
-    FontManager::getInstance();
+    // The fonts ship as files beside the program: one that cannot be read ends the start-up
+    // like any other start-up file, rather than leaving every text blank later.
+    try {
+        FontManager::getInstance().preloadAll();
+    } catch (const std::exception& e) {
+        failStartup(std::string("cannot load a font: ") + e.what());
+        return;
+    }
     Utils::getInstance().checkPad();
     keyStage_ = stage();
     keyListener_ = keyStage_->addEventListener(engine::EventType::KeyDown, [this](engine::Event& e) { keyDownHandler(e); });

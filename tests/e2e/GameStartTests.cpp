@@ -56,17 +56,27 @@ TEST(GameStart, the_app_runs_from_the_splash_to_home_and_the_back_key_leaves_it)
 }
 
 TEST(GameStart, a_start_up_file_that_cannot_be_read_ends_the_app_non_zero_naming_the_file) {
-    fs::path dir = workDir();
-    fs::create_directories(dir / "app");  // an app folder without the start-up files
-    const int code = runApp(dir, "--headless --frames 900 --app-dir " + (dir / "app").string() + " --data-dir " +
-                                     (dir / "data").string());
-    const std::string out = output(dir);
-    EXPECT_NE(code, 0) << out;
-    EXPECT_NE(out.find("start-up stopped: cannot load the start-up file " + (dir / "app").string() +
-                       "/assets/spritesheets/spritesheet1-1.png"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(out.find("home screen shown"), std::string::npos) << out;
+    struct Case {
+        bool withFonts;
+        std::string named;  // the file the log must name, under the app folder
+    };
+    for (const Case& c : {Case{false, "/assets/fonts/"}, Case{true, "/assets/spritesheets/spritesheet1-1.png"}}) {
+        fs::path dir = workDir();
+        fs::remove_all(dir);
+        fs::create_directories(dir / "app");  // an app folder without (some of) the start-up files
+        if (c.withFonts) {
+            fs::create_directories(dir / "app" / "assets");
+            fs::copy(fs::path(BRELLMOOR_BINARY_DIR) / "assets" / "fonts", dir / "app" / "assets" / "fonts",
+                     fs::copy_options::recursive);
+        }
+        const int code = runApp(dir, "--headless --frames 900 --app-dir " + (dir / "app").string() + " --data-dir " +
+                                         (dir / "data").string());
+        const std::string out = output(dir);
+        EXPECT_NE(code, 0) << out;
+        EXPECT_NE(out.find("start-up stopped: cannot load"), std::string::npos) << out;
+        EXPECT_NE(out.find((dir / "app").string() + c.named), std::string::npos) << out;
+        EXPECT_EQ(out.find("home screen shown"), std::string::npos) << out;
+    }
 }
 
 }  // namespace

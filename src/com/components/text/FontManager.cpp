@@ -46,6 +46,10 @@ FontManager::FontManager(Token)
       fonts_(fontFolder() ? *fontFolder() : engine::Platform::current().assetsDir() + "/fonts"),
       renderer_(fonts_) {}
 
+void FontManager::preloadAll() const {
+    for (const auto& [id, asset] : fontAssets_) fonts_.font(asset);
+}
+
 std::optional<std::string> FontManager::assetFor(const std::string& fontID) const {
     auto it = fontAssets_.find(fontID);
     if (it == fontAssets_.end()) return std::nullopt;

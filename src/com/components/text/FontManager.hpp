@@ -39,6 +39,8 @@ public:
     std::string assetForFamily(const std::string& family) const;
 
     const engine::FontLibrary& fonts() const { return fonts_; }
+    // Loads every font of the table now; throws AssetError naming the first file that fails.
+    void preloadAll() const;
     const engine::TextRenderer& renderer() const { return renderer_; }
 
 private:
