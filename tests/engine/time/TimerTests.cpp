@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/support/TickerTest.hpp"
+
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -16,23 +18,7 @@
 namespace engine {
 namespace {
 
-class TimerTest : public ::testing::Test {
-protected:
-    void SetUp() override { Ticker::setCurrent(&ticker); }
-    void TearDown() override { Ticker::setCurrent(nullptr); }
-
-    // Frames of 1/60 s, as the game runs.
-    void runFrames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ++frames;
-            ticker.update(frames / 60.0);
-        }
-    }
-    void runSeconds(double seconds) { runFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
-
-    Ticker ticker;
-    int frames = 0;
-};
+class TimerTest : public TickerTest {};
 
 TEST_F(TimerTest, ticks_every_delay_and_completes_after_the_repeat_count) {
     Timer timer(100, 3);

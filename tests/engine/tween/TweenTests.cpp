@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/support/TickerTest.hpp"
+
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -45,22 +47,8 @@ struct MaskBox {
     int h = 0;
 };
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public TickerTest {
 protected:
-    void SetUp() override { Ticker::setCurrent(&ticker); }
-    void TearDown() override { Ticker::setCurrent(nullptr); }
-
-    // Frames of 1/60 s, as the game runs.
-    void runFrames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ++frames;
-            ticker.update(frames / 60.0);
-        }
-    }
-    void runSeconds(double seconds) { runFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
-
-    Ticker ticker;
-    int frames = 0;
     Target target;
 };
 
