@@ -48,18 +48,13 @@ void Stage::pointerUp(double x, double y) {
 
 void Stage::pointerMove(double x, double y) { dispatchPointer(EventType::PointerMove, targetAt(x, y), x, y); }
 
-bool Stage::keyDown(int keyCode) {
-    Event e;
-    e.type = EventType::KeyDown;
-    e.target = this;
-    e.keyCode = keyCode;
-    dispatchHere(e);
-    return e.isDefaultPrevented();
-}
+bool Stage::keyDown(int keyCode) { return dispatchKey(EventType::KeyDown, keyCode); }
 
-bool Stage::keyUp(int keyCode) {
+bool Stage::keyUp(int keyCode) { return dispatchKey(EventType::KeyUp, keyCode); }
+
+bool Stage::dispatchKey(EventType type, int keyCode) {
     Event e;
-    e.type = EventType::KeyUp;
+    e.type = type;
     e.target = this;
     e.keyCode = keyCode;
     dispatchHere(e);

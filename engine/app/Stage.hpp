@@ -33,6 +33,8 @@ public:
 private:
     DisplayObject* targetAt(double x, double y);
     void dispatchPointer(EventType type, DisplayObject* target, double x, double y);
+    // Returns whether a hearer cancelled the key's default.
+    bool dispatchKey(EventType type, int keyCode);
 
     int width_;
     int height_;

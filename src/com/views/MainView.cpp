@@ -89,26 +89,14 @@ void MainView::init() {
     menuView->setVisible(false);
 
     // Each constructor may bring singletons into being, which register on the bus first.
-    mediators_array.push_back(std::make_unique<BackgroundMediator>(backgroundView_));
-    mediators_array.push_back(std::make_unique<MenuMediator>(menuView));
-    auto home = std::make_unique<HomeMediator>(homeView_);
-    auto* homeMediator = home.get();
-    mediators_array.push_back(std::move(home));
-    auto levels = std::make_unique<LevelsMediator>(levelsView_);
-    auto* levelsMediator = levels.get();
-    mediators_array.push_back(std::move(levels));
-    auto grid = std::make_unique<GridMediator>(gridView_);
-    gridMediator_ = grid.get();
-    mediators_array.push_back(std::move(grid));
-    auto score = std::make_unique<ScoreMediator>(scoreView_);
-    auto* scoreMediator = score.get();
-    mediators_array.push_back(std::move(score));
-    auto settings = std::make_unique<SettingsMedator>(settingsView_);
-    auto* settingsMediator = settings.get();
-    mediators_array.push_back(std::move(settings));
-    auto shop = std::make_unique<InventoryMeditator>(inventoryView_);
-    auto* shopMediator = shop.get();
-    mediators_array.push_back(std::move(shop));
+    addMediator<BackgroundMediator>(backgroundView_);
+    addMediator<MenuMediator>(menuView);
+    auto* homeMediator = addMediator<HomeMediator>(homeView_);
+    auto* levelsMediator = addMediator<LevelsMediator>(levelsView_);
+    gridMediator_ = addMediator<GridMediator>(gridView_);
+    auto* scoreMediator = addMediator<ScoreMediator>(scoreView_);
+    auto* settingsMediator = addMediator<SettingsMedator>(settingsView_);
+    auto* shopMediator = addMediator<InventoryMeditator>(inventoryView_);
     totalViews = static_cast<int>(mediators_array.size());
 
     Navigator& navigator = Navigator::getInstance();

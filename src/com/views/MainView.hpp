@@ -73,6 +73,14 @@ private:
     TutorialLightboxView* tutorialLightboxView_ = nullptr;
     GridMediator* gridMediator_ = nullptr;
     std::vector<std::unique_ptr<Mediator>> mediators_array;
+    // Makes a section's mediator in its place of the construction order and keeps it.
+    template <class M, class V>
+    M* addMediator(V* view) {
+        auto mediator = std::make_unique<M>(view);
+        M* raw = mediator.get();
+        mediators_array.push_back(std::move(mediator));
+        return raw;
+    }
     std::unique_ptr<engine::Timer> temporizadorMediators;
     bool assetsHeard_ = false;
 };

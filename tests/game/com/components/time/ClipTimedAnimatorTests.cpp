@@ -12,15 +12,21 @@ using brellmoor::Assets;
 using brellmoor::ClipTimedAnimator;
 
 namespace {
-class ClipTimedAnimatorTest : public testsupport::AssetsFixture {};
+class ClipTimedAnimatorTest : public testsupport::AssetsFixture {
+protected:
+    // The fixture bundle loaded, and a new instance of its home clip (null when it cannot load).
+    std::unique_ptr<engine::DisplayObject> loadHomeClip() {
+        writeBundle();
+        if (!loadAssets()) return nullptr;
+        return Assets::getInstance().getAsset("HomeAnimation");
+    }
+};
 }  // namespace
 
 TEST_F(ClipTimedAnimatorTest, equal_bounds_replay_the_clip_every_three_seconds) {
     auto clip = Assets::getInstance().getAsset("HomeAnimation");
     ASSERT_EQ(clip, nullptr);  // the library is not loaded yet
-    writeBundle();
-    ASSERT_TRUE(loadAssets());
-    auto object = Assets::getInstance().getAsset("HomeAnimation");
+    auto object = loadHomeClip();
     auto* asClip = dynamic_cast<engine::Clip*>(object.get());
     ASSERT_NE(asClip, nullptr);
     runFrames(5);
@@ -41,9 +47,7 @@ TEST_F(ClipTimedAnimatorTest, equal_bounds_replay_the_clip_every_three_seconds) 
 }
 
 TEST_F(ClipTimedAnimatorTest, a_destroyed_clip_stops_its_animator) {
-    writeBundle();
-    ASSERT_TRUE(loadAssets());
-    auto object = Assets::getInstance().getAsset("HomeAnimation");
+    auto object = loadHomeClip();
     auto* asClip = dynamic_cast<engine::Clip*>(object.get());
     ASSERT_NE(asClip, nullptr);
     ClipTimedAnimator animator(1, 1, *asClip);
@@ -54,9 +58,7 @@ TEST_F(ClipTimedAnimatorTest, a_destroyed_clip_stops_its_animator) {
 }
 
 TEST_F(ClipTimedAnimatorTest, an_idle_animator_replays_nothing_until_started) {
-    writeBundle();
-    ASSERT_TRUE(loadAssets());
-    auto object = Assets::getInstance().getAsset("HomeAnimation");
+    auto object = loadHomeClip();
     auto* asClip = dynamic_cast<engine::Clip*>(object.get());
     ASSERT_NE(asClip, nullptr);
     runFrames(5);
