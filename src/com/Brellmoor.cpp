@@ -27,6 +27,7 @@
 #include "com/mediator/LoadingMediator.hpp"
 #include "com/mediator/SoundMediator.hpp"
 #include "com/mediator/TutorialLightboxMediator.hpp"
+#include "com/mediator/WinInformationMediator.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "com/views/MainView.hpp"
 #include "com/views/elements/SplashesView.hpp"
@@ -149,6 +150,7 @@ void Brellmoor::destroySingletons() {
     LightboxMediator::destroyInstance();
     FBLightboxMediator::destroyInstance();
     TutorialLightboxMediator::destroyInstance();
+    WinInformationMediator::destroyInstance();
     SoundMediator::destroyInstance();
     MainView::destroyInstance();
     Assets::destroyInstance();
