@@ -23,10 +23,10 @@ Navigator& Navigator::getInstance() { return engine::SingletonSlot<Navigator>::g
 
 Navigator::Navigator(Token) {
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &Navigator::onInitialLoadingFinished);
-    bus.addCallback(SignalsManager::ON_NAVIGATION_REQUESTED, this, &Navigator::onNavigationRequested);
-    bus.addCallback(SignalsManager::ON_CLOSE_OVERLAY, this, &Navigator::onCloseOverlay);
-    bus.addCallback(SignalsManager::ON_OVERLAY_SECTION_REQUESTED, this, &Navigator::onOverlaySectionRequested);
+    hearings_ += bus.connect(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &Navigator::onInitialLoadingFinished);
+    hearings_ += bus.connect(SignalsManager::ON_NAVIGATION_REQUESTED, this, &Navigator::onNavigationRequested);
+    hearings_ += bus.connect(SignalsManager::ON_CLOSE_OVERLAY, this, &Navigator::onCloseOverlay);
+    hearings_ += bus.connect(SignalsManager::ON_OVERLAY_SECTION_REQUESTED, this, &Navigator::onOverlaySectionRequested);
 }
 
 Navigator::~Navigator() { *alive_ = false; }
