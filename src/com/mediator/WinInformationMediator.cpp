@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "core/Singletons.hpp"
+
 #include "com/components/constants/Constants.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
 #include "com/components/signals/SignalsManager.hpp"
@@ -12,32 +14,18 @@
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<WinInformationMediator>& instance() {
-    static std::unique_ptr<WinInformationMediator> mediator;
-    return mediator;
-}
-}  // namespace
-
 WinInformationMediator& WinInformationMediator::getInstance() {
-    auto& mediator = instance();
-    if (!mediator) mediator = std::make_unique<WinInformationMediator>(Token{});
-    return *mediator;
+    return engine::SingletonSlot<WinInformationMediator>::get(Token{});
 }
-
-void WinInformationMediator::destroyInstance() { instance().reset(); }
 
 WinInformationMediator::WinInformationMediator(Token) {
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_WIN_PANEL_END_ANIMATION, this, &WinInformationMediator::onPanelEnd);
-    bus.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &WinInformationMediator::onButtonClicked);
+    hearings_ += bus.connect(SignalsManager::ON_WIN_PANEL_END_ANIMATION, this, &WinInformationMediator::onPanelEnd);
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &WinInformationMediator::onButtonClicked);
 }
 
 WinInformationMediator::~WinInformationMediator() {
     for (auto handle : pending_) engine::Tween::kill(handle);
-    auto& bus = SignalsManager::getInstance();
-    bus.removeCallback(SignalsManager::ON_WIN_PANEL_END_ANIMATION, this, &WinInformationMediator::onPanelEnd);
-    bus.removeCallback(SignalsManager::ON_BUTTON_CLICKED, this, &WinInformationMediator::onButtonClicked);
 }
 
 void WinInformationMediator::setView(WinInformationView* winView) {

@@ -7,6 +7,7 @@
 
 #include "com/mediator/Mediator.hpp"
 #include "com/models/win/WinInformation.hpp"
+#include "signal/Registration.hpp"
 #include "tween/TweenSpec.hpp"
 
 namespace brellmoor {
@@ -25,7 +26,6 @@ public:
     explicit WinInformationMediator(Token);
     ~WinInformationMediator() override;
     static WinInformationMediator& getInstance();
-    static void destroyInstance();
 
     // Keeps the view and has it built.
     void setView(WinInformationView* winView);
@@ -55,6 +55,7 @@ private:
     State state_ = State::idle;
     unsigned long sequence_ = 0;
     std::vector<engine::TweenHandle> pending_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -8,7 +8,6 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/text/FontManager.hpp"
 #include "com/components/utils/Utils.hpp"
-#include "com/mediator/WinInformationMediator.hpp"
 #include "render/BitmapCapture.hpp"
 
 namespace testsupport {
@@ -17,9 +16,7 @@ void WinScreenFixture::SetUp() {
     GameDataFixture::SetUp();
     registerEmbeddedContent();  // the game's own levels, names and interface texts
     restartApp();
-    brellmoor::Assets::destroyInstance();
     brellmoor::Assets::setBundleFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets");
-    brellmoor::FontManager::destroyInstance();
     brellmoor::FontManager::setFontFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets/fonts");
     auto& utils = brellmoor::Utils::getInstance();
     utils.stageWidth = 720;
@@ -38,12 +35,8 @@ void WinScreenFixture::SetUp() {
 }
 
 void WinScreenFixture::TearDown() {
-    brellmoor::WinInformationMediator::destroyInstance();
     root_.reset();
-    brellmoor::FontManager::destroyInstance();
-    brellmoor::Assets::destroyInstance();
     brellmoor::Utils::setRandomSource(nullptr);
-    brellmoor::Utils::reset();
     GameDataFixture::TearDown();
 }
 

@@ -25,7 +25,7 @@ LooseEffect::LooseEffect(engine::DisplayObjectContainer& gridView) {
     auto image = assets.getImage("mainButton_error", 0);
     image->setName("mainButton_error");
     plateImage_ = plate->addChild(std::move(image));
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     errorLabel = std::make_unique<Label>(
         LabelOptions("gameplay_wrong", assets.getText("gameplay_wrong"), static_cast<int>(6 * s), 0xFFFFFF, true,
                      fonts.getFontName(Constants::STANDARD_0756), "left", true,
@@ -40,18 +40,14 @@ LooseEffect::LooseEffect(engine::DisplayObjectContainer& gridView) {
     plateAlive_ = plate->lifetime();
     errorButton = gridView.addChild(std::move(plate));
 
-    _sm.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
-    _sm.addCallback(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &LooseEffect::onHider);
-    _sm.addCallback(SignalsManager::ON_GRID_CLICKED, this, &LooseEffect::onHider);
-    _sm.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &LooseEffect::onNewLanguage);
+    hearings_ += _sm.connect(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
+    hearings_ += _sm.connect(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &LooseEffect::onHider);
+    hearings_ += _sm.connect(SignalsManager::ON_GRID_CLICKED, this, &LooseEffect::onHider);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &LooseEffect::onNewLanguage);
 }
 
 LooseEffect::~LooseEffect() {
     if (!plateAlive_.expired()) engine::Tween::killTweensOf(errorButton);
-    _sm.removeCallback(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
-    _sm.removeCallback(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &LooseEffect::onHider);
-    _sm.removeCallback(SignalsManager::ON_GRID_CLICKED, this, &LooseEffect::onHider);
-    _sm.removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &LooseEffect::onNewLanguage);
 }
 
 void LooseEffect::centreLabel() {

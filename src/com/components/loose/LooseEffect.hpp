@@ -6,6 +6,7 @@
 
 #include "com/components/text/Label.hpp"
 #include "com/views/View.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -31,6 +32,7 @@ private:
 
     engine::DisplayObject* plateImage_ = nullptr;
     std::weak_ptr<const void> plateAlive_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

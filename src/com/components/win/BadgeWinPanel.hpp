@@ -14,7 +14,6 @@ public:
 
     // `bg` is the points panel's card; its width centres the texts and the picture.
     explicit BadgeWinPanel(engine::DisplayObject* bg);
-    ~BadgeWinPanel() override;
 
     void setup(const WinBadgeModel& badgeModel);
     void begin() override;
@@ -26,6 +25,7 @@ private:
     void onNewLanguage(const Payload*);
 
     engine::DisplayObject* bg_;
+    engine::Registration languageHearing_;
 };
 
 }  // namespace brellmoor

@@ -72,13 +72,10 @@ PointsWinPanel::PointsWinPanel() {
 
     placeLabels();
     drawDigits();
-    _sm.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &PointsWinPanel::onNewLanguage);
+    languageHearing_ = _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &PointsWinPanel::onNewLanguage);
 }
 
-PointsWinPanel::~PointsWinPanel() {
-    engine::Tween::killTweensOf(&metanimationObject);
-    _sm.removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &PointsWinPanel::onNewLanguage);
-}
+PointsWinPanel::~PointsWinPanel() { engine::Tween::killTweensOf(&metanimationObject); }
 
 void PointsWinPanel::placeLabels() {
     const double s = utils.scale;

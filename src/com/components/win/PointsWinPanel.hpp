@@ -65,6 +65,7 @@ private:
     bool badgeToShow = false;
     int tipIndex_ = 0;
     std::array<Digit, 3> digits_{};
+    engine::Registration languageHearing_;
 };
 
 }  // namespace brellmoor

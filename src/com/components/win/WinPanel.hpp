@@ -7,6 +7,7 @@
 #include "com/components/text/Label.hpp"
 #include "com/views/View.hpp"
 #include "display/Bitmap.hpp"
+#include "signal/Registration.hpp"
 #include "tween/TweenSpec.hpp"
 
 namespace brellmoor {

@@ -11,7 +11,6 @@
 namespace brellmoor {
 
 WinInformationView::~WinInformationView() {
-    _sm.removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &WinInformationView::centreTitle);
     for (auto* p : {static_cast<WinPanel*>(pointsPanel), static_cast<WinPanel*>(levelPanel),
                     static_cast<WinPanel*>(badgePanel)}) {
         if (p) engine::Tween::killTweensOf(p);
@@ -20,7 +19,7 @@ WinInformationView::~WinInformationView() {
 
 void WinInformationView::renderView() {
     const double s = utils.scale;
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     titleHolder = addChild(std::make_unique<engine::Sprite>());
     titleHolder->setName("winTitle");
     const std::string text = assets.getText("win_congratulations");
@@ -55,7 +54,7 @@ void WinInformationView::renderView() {
 
     setPanelsOutOfSight();
     setTitle();
-    _sm.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &WinInformationView::centreTitle);
+    languageHearing_ = _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &WinInformationView::centreTitle);
 }
 
 void WinInformationView::centreTitle(const Payload*) {

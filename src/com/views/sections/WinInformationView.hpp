@@ -13,6 +13,7 @@
 #include "com/components/win/PointsWinPanel.hpp"
 #include "com/views/View.hpp"
 #include "com/views/ViewInterface.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -52,6 +53,7 @@ private:
     void centreTitle(const Payload* = nullptr);
 
     std::map<std::string, WinPanel*> panels_;
+    engine::Registration languageHearing_;
 };
 
 }  // namespace brellmoor

@@ -30,10 +30,6 @@ namespace {
 
 class WinCharacterCommandTest : public testsupport::GameDataFixture {
 protected:
-    void TearDown() override {
-        brellmoor::WinInformationMediator::destroyInstance();
-        GameDataFixture::TearDown();
-    }
     void startGame() {
         User::getInstance();
         initDatabase();
@@ -81,7 +77,6 @@ TEST_F(WinCharacterCommandTest, each_kind_of_win_is_stored_with_its_attempt_poin
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove_all(e.path());
-        brellmoor::WinInformationMediator::destroyInstance();
         restartApp();
         startGame();
         execOnFile("UPDATE personajes SET tries=" + std::to_string(c.wrongFirst) + " WHERE name='c1_1'");
