@@ -13,6 +13,7 @@
 #include "com/commands/DatabaseCommand.hpp"
 #include "com/commands/InitializeCommand.hpp"
 #include "com/commands/LoginGameCenterCommand.hpp"
+#include "com/commands/RequestLevelCommand.hpp"
 #include "com/commands/SocialMediaInitCommand.hpp"
 #include "com/components/android/BackButtonAndroid.hpp"
 #include "com/components/constants/Constants.hpp"
@@ -27,6 +28,7 @@
 #include "com/mediator/LoadingMediator.hpp"
 #include "com/mediator/SoundMediator.hpp"
 #include "com/mediator/TutorialLightboxMediator.hpp"
+#include "com/models/LevelsLoadedModel.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "com/views/MainView.hpp"
 #include "com/views/elements/SplashesView.hpp"
@@ -145,6 +147,8 @@ void Brellmoor::onHomeShowFinished(const Payload*) {
 }
 
 void Brellmoor::destroySingletons() {
+    RequestLevelCommand::destroyInstance();
+    LevelsLoadedModel::destroyInstance();
     Navigator::destroyInstance();
     LightboxMediator::destroyInstance();
     FBLightboxMediator::destroyInstance();
