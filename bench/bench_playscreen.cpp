@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+#include "BuiltinArtFiles.hpp"
+#include "EmbeddedContent.hpp"
 #include "com/Brellmoor.hpp"
 #include "com/commands/RequestLevelCommand.hpp"
 #include "com/components/constants/Constants.hpp"
@@ -91,7 +93,11 @@ struct BareLoop {
     void frame(const std::vector<Picture>& pictures) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
+        const SDL_Rect stage{0, 0, 720, 1280};
         for (const auto& p : pictures) {
+            // A careful loop skips what falls outside the stage or its clip.
+            SDL_Rect seen;
+            if (!SDL_IntersectRect(&p.dest, p.clipped ? &p.clip : &stage, &seen)) continue;
             SDL_RenderSetClipRect(renderer, p.clipped ? &p.clip : nullptr);
             SDL_RenderCopy(renderer, textures[p.data], nullptr, &p.dest);
         }
@@ -134,6 +140,8 @@ void report(const char* what, const Timings& t) {
 int main(int argc, char** argv) {
     int rounds = 6;
     if (argc > 1) rounds = std::max(1, std::atoi(argv[1]));
+    registerEmbeddedContent();
+    registerBuiltinArt();
     namespace fs = std::filesystem;
     const fs::path data = fs::temp_directory_path() / ("brellmoor-bench-play-" + std::to_string(::getpid()));
     fs::create_directories(data);
@@ -151,9 +159,19 @@ int main(int argc, char** argv) {
         auto& nav = brellmoor::Navigator::getInstance();
         while (nav.getCurrentSection() != Constants::HOME && driver.now() < 60) driver.advanceFrames(1);
         driver.advance(2);
+        {
+            const auto b = driver.app().renderCount();
+            driver.advance(1);
+            std::printf("still home screen: %llu frames drawn in 60\n", driver.app().renderCount() - b);
+        }
         brellmoor::RequestLevelCommand::getInstance().requestLevel("LEVEL1");
         while (nav.getCurrentSection() != Constants::GRID && driver.now() < 80) driver.advanceFrames(1);
         driver.advance(1.5);
+        {
+            const auto b = driver.app().renderCount();
+            driver.advance(1);
+            std::printf("still grid: %llu frames drawn in 60\n", driver.app().renderCount() - b);
+        }
         auto* mediator = brellmoor::MainView::getInstance().gridMediator();
         auto& view = *mediator->view;
         const auto& utils = brellmoor::Utils::getInstance();

@@ -33,12 +33,13 @@ GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), stat
     const double Sw = utils.stageWidth, Sh = utils.stageHeight, s = utils.scale;
     const double gw = utils.gridRowInfo.width, gh = utils.gridRowInfo.height;
     minSpeed = static_cast<int>(Sw * 0.01);
-    gridBox = {Sw / 2 - gw / 2, Sh / 2 - gh / 2, gw, gh};
-    loweredGridBox = {Sw / 2 - gw / 2, Sh / 2 - gh / 2 + 5 * s, gw, gh};
-    startBox = {std::floor(Sw / 2 - Constants::CHARACTER_WIDTH / 2), std::floor(Sh / 2 - Constants::CHARACTER_HEIGHT / 2),
-                Constants::CHARACTER_WIDTH, Constants::CHARACTER_HEIGHT};
-    typingBox = {std::trunc(Sw / 2 - 25.5 * s), Sh / 2 - 110.5 * s, 51 * s, 69 * s};
-    winBox = {typingBox.x - 160 * s, std::trunc(Sh / 2 - 84 * s), 51 * s, 69 * s};
+    gridBox = MaskBox::at(Sw / 2 - gw / 2, Sh / 2 - gh / 2, gw, gh);
+    loweredGridBox = MaskBox::at(Sw / 2 - gw / 2, Sh / 2 - gh / 2 + 5 * s, gw, gh);
+    startBox = MaskBox::at(std::floor(Sw / 2 - Constants::CHARACTER_WIDTH / 2),
+                           std::floor(Sh / 2 - Constants::CHARACTER_HEIGHT / 2), Constants::CHARACTER_WIDTH,
+                           Constants::CHARACTER_HEIGHT);
+    typingBox = MaskBox::at(std::trunc(Sw / 2 - 25.5 * s), Sh / 2 - 110.5 * s, 51 * s, 69 * s);
+    winBox = MaskBox::at(typingBox.x - 160 * s, std::trunc(Sh / 2 - 84 * s), 51 * s, 69 * s);
 
     auto& bus = SignalsManager::getInstance();
     bus.addCallback(SignalsManager::ON_GRID_CLICKED, this, &GridMediator::onGridClicked);

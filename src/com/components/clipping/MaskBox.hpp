@@ -16,6 +16,16 @@ struct MaskBox {
     double toW = 0;
     double toH = 0;
     std::optional<double> speed;
+
+    // A box standing at (x, y) with the size w x h, with no end yet.
+    static MaskBox at(double x, double y, double w, double h) {
+        MaskBox box;
+        box.x = x;
+        box.y = y;
+        box.w = w;
+        box.h = h;
+        return box;
+    }
 };
 
 }  // namespace brellmoor

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "clip/Clip.hpp"
 #include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/punctuation/Calculator.hpp"
@@ -87,18 +88,28 @@ void GridView::buildPanelButtons() {
     engine::DisplayObjectContainer* layer = this;
     if (MainView::exists() && MainView::getInstance().menuView) layer = MainView::getInstance().menuView;
     auto& assets = Assets::getInstance();
-    cluesButton = addButton(*layer, "clue_icon_clean", "accesCluePanel", SignalsManager::ON_CLUE_PANEL_OPEN);
-    if (auto clip = assets.getAsset("CluesIconAnimation")) {
+    auto withClip = [&](AButton* button, const std::string& clipName) {
+        auto clip = assets.getAsset(clipName);
+        if (!clip) return;
         clip->setScale(s);
-        cluesButton->changeElement(std::move(clip));
-    }
+        panelClips_.push_back(dynamic_cast<engine::Clip*>(clip.get()));
+        button->changeElement(std::move(clip));
+    };
+    cluesButton = addButton(*layer, "clue_icon_clean", "accesCluePanel", SignalsManager::ON_CLUE_PANEL_OPEN);
+    withClip(cluesButton, "CluesIconAnimation");
     cluesButton->setPosition(-cluesButton->width() - 3 * s, 31 * s);
     starsButton = addButton(*layer, "star_clean_icon", "accesStarsPanel", SignalsManager::ON_STARS_PANEL_OPEN);
-    if (auto clip = assets.getAsset("ThunderIconAnimation")) {
-        clip->setScale(s);
-        starsButton->changeElement(std::move(clip));
-    }
+    withClip(starsButton, "ThunderIconAnimation");
     starsButton->setPosition(Sw + 3 * s, 31 * s);
+    parkPanelButtons();
+}
+
+// Out of sight the two buttons are hidden and their clips stand still, so a still play screen
+// has nothing to draw.
+void GridView::parkPanelButtons() {
+    for (AButton* button : {cluesButton, starsButton}) button->setVisible(false);
+    for (engine::Clip* clip : panelClips_)
+        if (clip) clip->stop();
 }
 
 // Level grids
@@ -272,6 +283,9 @@ void GridView::hideHangLetters(double speed) {
 
 void GridView::showPanelButtons() {
     const double s = utils.scale;
+    for (AButton* button : {cluesButton, starsButton}) button->setVisible(true);
+    for (engine::Clip* clip : panelClips_)
+        if (clip) clip->play();
     engine::Tween::to(*cluesButton, 0.5, {{"x", 4 * s}}, {.ease = engine::Ease::strongOut});
     engine::Tween::to(*starsButton, 0.5, {{"x", utils.stageWidth - starsButton->width() - 4 * s}},
                       {.ease = engine::Ease::strongOut});
@@ -280,7 +294,8 @@ void GridView::showPanelButtons() {
 void GridView::hidePanelButtons() {
     const double s = utils.scale;
     engine::Tween::to(*cluesButton, 0.5, {{"x", -cluesButton->width() - 3 * s}}, {.ease = engine::Ease::strongOut});
-    engine::Tween::to(*starsButton, 0.5, {{"x", utils.stageWidth + 4 * s}}, {.ease = engine::Ease::strongOut});
+    engine::Tween::to(*starsButton, 0.5, {{"x", utils.stageWidth + 4 * s}},
+                      {.ease = engine::Ease::strongOut, .onComplete = [this] { parkPanelButtons(); }});
 }
 
 // Arrows

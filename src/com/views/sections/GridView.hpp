@@ -13,6 +13,7 @@
 #include "com/components/grid/share/ShareModule.hpp"
 #include "com/components/loose/LooseEffect.hpp"
 #include "com/views/View.hpp"
+#include "clip/Clip.hpp"
 #include "display/Shape.hpp"
 
 namespace brellmoor {
@@ -101,6 +102,7 @@ private:
               const double* holderX = nullptr, const double* holderY = nullptr);
     AButton* arrowOf(const std::string& which) const;
     void buildPanelButtons();
+    void parkPanelButtons();
     void onNewLanguage(const Payload*);
 
     // The keyboard and the letter slots.
@@ -110,6 +112,7 @@ private:
     void resetKeyboard();
     void placeHangLetters();
 
+    std::vector<engine::Clip*> panelClips_;
     std::unique_ptr<LooseEffect> looseEffectOwned_;
     LooseEffect* looseEffect = nullptr;
 };
