@@ -117,13 +117,14 @@ std::string HangLetters::getUserInput() const {
 
 void HangLetters::placeAbove(const Keyboard& keyboard) {
     keyboard_ = &keyboard;
+    keyboardAlive_ = keyboard.lifetime();
     placeOverKeyboard();
     // Heard after the keyboard's own hearer, which switches the layout first.
     _sm.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &HangLetters::onLayoutChanged);
 }
 
 void HangLetters::placeOverKeyboard() {
-    if (!keyboard_) return;
+    if (!keyboard_ || keyboardAlive_.expired()) return;
     setPosition(0, utils.stageHeight - keyboard_->getHeight() - KEYBOARD_MARGIN * utils.scale);
 }
 

@@ -2,6 +2,7 @@
 // typed into by the play screen or written letter by letter by a redeemed thunderbolt.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ private:
     int MAX_LETTERS = 0;
     int LETTER_HORIZONTAL_SPACING = 0;
     const Keyboard* keyboard_ = nullptr;
+    std::weak_ptr<const void> keyboardAlive_;
     std::vector<engine::TweenHandle> redeemCalls_;
 };
 

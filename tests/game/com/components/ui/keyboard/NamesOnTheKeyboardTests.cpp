@@ -11,6 +11,7 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/hangletters/HangLetters.hpp"
 #include "com/components/lang/Lang.hpp"
+#include "com/components/signals/SignalsManager.hpp"
 #include "com/components/ui/keyboard/Keyboard.hpp"
 #include "com/components/utils/Utils.hpp"
 #include "com/models/HangmanPlayModel.hpp"
@@ -55,16 +56,14 @@ protected:
         cursor.setCurrentPosition(HangmanPlayModel::firstTypedPosition(label));
         slots->activateLetter(cursor.getCurrentPosition());
     }
-    // The key of the shown layout that types `character`; "" when none does.
-    std::string keyFor(const std::string& character) const {
+    // The key of the shown layout that types `character`; null when none does.
+    AButtonKeyboard* keyFor(const std::string& character) const {
         std::string wanted = engine::UnicodeCase::toLower(character);
         if (wanted == "â" || wanted == "ã") wanted = "a";  // the answer reads them as "a"
-        auto* layout = keyboard->getLayout(keyboard->getCurrentLayout());
-        for (const auto& key : layout->keyTexts())
-            if (engine::UnicodeCase::toLower(key) == wanted) return key;
-        if (auto* special = keyboard->getStandard()->getSpecialKey(); special && layout == keyboard->getStandard())
-            if (engine::UnicodeCase::toLower(special->getID()) == wanted) return special->getID();
-        return "";
+        KeyboardLayout* layout = keyboard->getLayout(keyboard->getCurrentLayout());
+        for (const auto& text : layout->keyTexts())
+            if (engine::UnicodeCase::toLower(text) == wanted) return layout->getKey(text);
+        return nullptr;
     }
 
     void typeEveryName(const std::string& lang);
@@ -75,39 +74,52 @@ protected:
 
 }  // namespace
 
-// Types every name of the names language `lang` on the keys shown; fails on a letter without a key.
+// Types every name of the names language `lang` with taps on the keys shown, as the play screen
+// does: each key heard goes into the cursor's slot and the cursor skips on over special characters.
 void NamesOnTheKeyboardTest::typeEveryName(const std::string& lang) {
     setNamesLanguage(lang);
+    keyboard->setY(stage->stageHeight() - keyboard->getHeight());
     SCOPED_TRACE("names " + lang);
     const auto ids = characterIds();
     ASSERT_EQ(ids.size(), 225u);
+    std::string lastKey;
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_KEYBOARD_PRESSED, this, "typed",
+                                              [&](const Payload* p) { lastKey = p ? p->text("id") : ""; });
     for (const auto& id : ids) {
         const std::string label = XMLDataModel::getInstance().getLabel(id);
         ASSERT_FALSE(label.empty()) << id;
-        std::string typed;
-        bool typeable = true;
+        layOut(label);
+        HangmanPlayModel cursor;
+        cursor.beginPlay(label);
+        cursor.setCurrentPosition(HangmanPlayModel::firstTypedPosition(label));
+        auto blocked = [&](int i) { return slots->isLetterBlocked(i); };
         bool hasLetter = false;
+        bool typeable = true;
         for (const auto& character : WordCalculator::slotCharacters(label)) {
-            if (Config::isSpecialLetter(character)) {
-                typed += character;
-                continue;
-            }
+            if (Config::isSpecialLetter(character)) continue;
             hasLetter = true;
-            std::string key = keyFor(character);
-            if (key.empty()) {
+            AButtonKeyboard* key = keyFor(character);
+            if (!key) {
                 ADD_FAILURE() << id << " \"" << label << "\": no key for '" << character << "'";
                 typeable = false;
                 break;
             }
-            typed += key;
+            auto bounds = key->getBounds(nullptr);
+            lastKey.clear();
+            stage->pointerDown(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+            stage->pointerUp(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+            ASSERT_EQ(lastKey, key->getID()) << "a tap on the key sends its text";
+            slots->setLetter(cursor.getCurrentPosition(), lastKey);
+            cursor.skipForward(blocked);
         }
         EXPECT_TRUE(hasLetter) << id << " \"" << label << "\" has no letter to type";
         if (typeable) {
-            EXPECT_EQ(engine::UnicodeCase::toLower(typed),
+            EXPECT_EQ(engine::UnicodeCase::toLower(slots->getUserInput()),
                       engine::UnicodeCase::toLower(XMLDataModel::getInstance().getLabelNoSpaces(id)))
                 << id << " \"" << label << "\"";
         }
     }
+    SignalsManager::getInstance().removeCallback(SignalsManager::ON_KEYBOARD_PRESSED, this, "typed");
 }
 
 TEST_F(NamesOnTheKeyboardTest, every_name_can_be_typed_on_the_keyboard_of_its_names_language) {
@@ -163,20 +175,23 @@ TEST_P(NamesOnTheStageTest, snapshots_of_the_keyboard_with_a_two_row_english_nam
     const Screen screen = GetParam();
     build(screen.width, screen.height);
     const auto ids = characterIds();
-    auto twoRowName = [&] {
+    // The game's name with the most rows (the longest of those); none of the English names
+    // needs two rows at these sizes, so a made-up one shows the two-row case.
+    auto mostRows = [&] {
+        std::string best;
+        std::size_t bestRows = 0;
         for (const auto& id : ids) {
             std::string label = XMLDataModel::getInstance().getLabel(id);
-            if (WordCalculator::getCalculation(label, Constants::MAX_LETTERS_PER_ROW).wordsPerRowArray.size() >= 2)
-                return label;
+            auto rows = WordCalculator::getCalculation(label, Constants::MAX_LETTERS_PER_ROW).wordsPerRowArray.size();
+            if (rows > bestRows || (rows == bestRows && label.size() > best.size())) best = label, bestRows = rows;
         }
-        return std::string();
+        return best;
     };
-    for (const auto& lang : {"en", "ru"}) {
+    for (const auto& [lang, tag] : std::vector<std::pair<std::string, std::string>>{{"en", "en"}, {"en", "en_tworows"}, {"ru", "ru"}}) {
         setNamesLanguage(lang);
         keyboard->setY(screen.height - keyboard->getHeight());
         keyboard->reset();
-        std::string label = twoRowName();
-        if (label.empty()) label = XMLDataModel::getInstance().getLabel(ids.front());
+        std::string label = tag == "en_tworows" ? "Morgan le Fay of Avalon Island" : mostRows();
         layOut(label);
         // Two letters typed, the cursor on the next open slot.
         auto characters = WordCalculator::slotCharacters(label);
@@ -190,7 +205,7 @@ TEST_P(NamesOnTheStageTest, snapshots_of_the_keyboard_with_a_two_row_english_nam
             slots->setLetter(at, engine::UnicodeCase::toUpper(characters[static_cast<std::size_t>(at)]));
             slots->activateLetter(cursor.skipForward(blocked));
         }
-        std::string path = snapshot("keyboard_" + std::string(lang) + "_" + std::to_string(screen.width) + "x" +
+        std::string path = snapshot("keyboard_" + tag + "_" + std::to_string(screen.width) + "x" +
                                     std::to_string(screen.height));
         std::cout << "[ NOTE     ] " << path << ": \"" << label << "\"\n";
     }
