@@ -7,7 +7,6 @@
 #include "com/components/assets/Assets.hpp"
 #include "com/components/lang/Lang.hpp"
 #include "com/components/signals/SignalsManager.hpp"
-#include "com/models/XMLDataModel.hpp"
 #include "render/BitmapCapture.hpp"
 
 namespace testsupport {
@@ -15,14 +14,12 @@ namespace testsupport {
 void PlayPartsFixture::SetUp() {
     AssetsFixture::SetUp();
     registerEmbeddedContent();
-    brellmoor::XMLDataModel::destroyInstance();
-    brellmoor::Assets::destroyInstance();
     brellmoor::Assets::setBundleFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets");
 }
 
 void PlayPartsFixture::TearDown() {
+    // The views hear the bus: they go before the single instances do.
     stage.reset();
-    brellmoor::XMLDataModel::destroyInstance();
     AssetsFixture::TearDown();
 }
 

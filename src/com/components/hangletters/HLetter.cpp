@@ -17,7 +17,7 @@ int HLetter::letterHeightFor(int scale) {
 
 HLetter::HLetter() {
     int scale = static_cast<int>(utils.scale);
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     LabelOptions options("", "A", 6 * scale, standardColor, false, fonts.getFontName(Constants::STANDARD_0765), "left",
                          true);
     text_ = std::make_unique<Label>(options, *this);

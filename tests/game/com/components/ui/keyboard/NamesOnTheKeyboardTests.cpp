@@ -30,7 +30,7 @@ struct Screen {
 class NamesOnTheKeyboardTest : public testsupport::PlayPartsFixture {
 protected:
     void build(int width, int height, const Lang::Device& device = {"en", {"en-GB"}}) {
-        Lang::destroyInstance();
+        // Read when the languages are first asked for, which building the stage does.
         Lang::setDevice(device);
         openStage(width, height);
         // As the start-up sets it from the stage.
