@@ -13,7 +13,6 @@
 #include "com/commands/DatabaseCommand.hpp"
 #include "com/commands/InitializeCommand.hpp"
 #include "com/commands/LoginGameCenterCommand.hpp"
-#include "com/commands/RequestLevelCommand.hpp"
 #include "com/commands/SocialMediaInitCommand.hpp"
 #include "com/components/android/BackButtonAndroid.hpp"
 #include "com/components/constants/Constants.hpp"
@@ -28,12 +27,12 @@
 #include "com/mediator/LoadingMediator.hpp"
 #include "com/mediator/SoundMediator.hpp"
 #include "com/mediator/TutorialLightboxMediator.hpp"
-#include "com/models/LevelsLoadedModel.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "com/views/MainView.hpp"
 #include "com/views/elements/SplashesView.hpp"
 #include "com/views/sections/LoadingView.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "platform/Platform.hpp"
 
 namespace brellmoor {
@@ -146,27 +145,6 @@ void Brellmoor::onHomeShowFinished(const Payload*) {
     SocialMediaInitCommand social;
 }
 
-void Brellmoor::destroySingletons() {
-    RequestLevelCommand::destroyInstance();
-    LevelsLoadedModel::destroyInstance();
-    Navigator::destroyInstance();
-    LightboxMediator::destroyInstance();
-    FBLightboxMediator::destroyInstance();
-    TutorialLightboxMediator::destroyInstance();
-    SoundMediator::destroyInstance();
-    MainView::destroyInstance();
-    Assets::destroyInstance();
-    FontManager::destroyInstance();
-    GameTimer::destroyInstance();
-    User::destroyInstance();
-    TWDataBase::destroyInstance();
-    XMLDataModel::destroyInstance();
-    Lang::destroyInstance();
-    SignalsManager::destroyInstance();
-    services::GameServiceExtension::destroyInstance();
-    services::ServiceContext::reset();
-    Utils::reset();
-    Constants::resetRuntimeFields();
-}
+void Brellmoor::destroySingletons() { engine::Singletons::destroyAll(); }
 
 }  // namespace brellmoor

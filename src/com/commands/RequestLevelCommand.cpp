@@ -1,8 +1,6 @@
 // The level start: row pictures first, then the level, the grid section and the tutorial check.
 #include "com/commands/RequestLevelCommand.hpp"
 
-#include <memory>
-
 #include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/navigator/Navigator.hpp"
@@ -10,24 +8,12 @@
 #include "com/components/user/User.hpp"
 #include "com/models/LevelsLoadedModel.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "tween/Tween.hpp"
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<RequestLevelCommand>& instance() {
-    static std::unique_ptr<RequestLevelCommand> command;
-    return command;
-}
-}  // namespace
-
-RequestLevelCommand& RequestLevelCommand::getInstance() {
-    auto& command = instance();
-    if (!command) command = std::make_unique<RequestLevelCommand>(Token{});
-    return *command;
-}
-
-void RequestLevelCommand::destroyInstance() { instance().reset(); }
+RequestLevelCommand& RequestLevelCommand::getInstance() { return engine::SingletonSlot<RequestLevelCommand>::get(Token{}); }
 
 RequestLevelCommand::RequestLevelCommand(Token) {
     SignalsManager::getInstance().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,

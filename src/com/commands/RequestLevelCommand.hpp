@@ -20,7 +20,6 @@ public:
     explicit RequestLevelCommand(Token);
     ~RequestLevelCommand();
     static RequestLevelCommand& getInstance();
-    static void destroyInstance();
 
     // `levelToRequest` is "LEVEL1" to "LEVEL9"; the digit after "LEVEL" is the level.
     void requestLevel(const std::string& levelToRequest);

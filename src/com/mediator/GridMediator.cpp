@@ -9,6 +9,7 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
+#include "com/components/hangletters/WordCalculator.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/punctuation/Calculator.hpp"
 #include "com/components/time/GameTimer.hpp"
@@ -350,8 +351,16 @@ void GridMediator::onGridMoved(const Payload*) {
 }
 
 void GridMediator::onKeyboardPressed(const Payload* payload) {
-    if (!payload || !onGridSection()) return;
+    if (!payload || !onGridSection() || label_.empty()) return;
     sound(Constants::SOUND_LETTER);
+    const int at = hangmanPlayModel.getCurrentPosition();
+    view->deactivateLetter(at);
+    view->setLetter(at, payload->text("id"));
+    view->activateLetter(hangmanPlayModel.skipForward(isBlocked()));
+    const auto slots = WordCalculator::slotCharacters(label_).size();
+    if (static_cast<std::size_t>(WordCalculator::length(view->getUserInput())) == slots) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_HANGLETTERS_FULLY_SETTED, Payload{});
+    }
 }
 
 void GridMediator::onFacebookActionCompleted(const Payload*) {
@@ -373,13 +382,30 @@ void GridMediator::onNewLanguage(const Payload*) {
 
 // The name's slots and the cursor over them
 
-void GridMediator::layOutName(const std::string&) {}
+void GridMediator::layOutName(const std::string& label) {
+    view->setupLabel(label, WordCalculator::getCalculation(label, Constants::MAX_LETTERS_PER_ROW));
+}
 
-void GridMediator::startCursor() { cursor_ = 0; }
+std::function<bool(int)> GridMediator::isBlocked() const {
+    return [this](int i) {
+        const HLetter* slot = view->getCurrentHangLetter(i);
+        return slot && slot->isLetterBlocked();
+    };
+}
+
+void GridMediator::startCursor() {
+    hangmanPlayModel.beginPlay(label_);
+    hangmanPlayModel.setCurrentPosition(HangmanPlayModel::firstTypedPosition(label_));
+    view->activateLetter(hangmanPlayModel.getCurrentPosition());
+}
 
 void GridMediator::moveCursor(int step) {
+    if (label_.empty()) return;
     sound(Constants::SOUND_CHANGE_LETTER);
-    cursor_ += step;
+    const int from = hangmanPlayModel.getCurrentPosition();
+    const int to = step > 0 ? hangmanPlayModel.skipForward(isBlocked()) : hangmanPlayModel.skipBackward(isBlocked());
+    view->deactivateLetter(from);
+    view->activateLetter(to);
 }
 
 }  // namespace brellmoor

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "com/components/clipping/GridClipper.hpp"
 #include "com/components/grid/CharacterController.hpp"
 #include "com/components/grid/GridZapper.hpp"
 #include "com/mediator/SectionMediator.hpp"
+#include "com/models/HangmanPlayModel.hpp"
 #include "com/views/sections/GridView.hpp"
 
 namespace brellmoor {
@@ -29,7 +31,7 @@ public:
     int getCurrentGrid() const { return currentGrid; }
     int getCurrentCharacter() const { return currentCharacter; }
     const std::string& getCurrentCharacterID() const { return currentCharacterID; }
-    int getCursor() const { return cursor_; }
+    int getCursor() const { return hangmanPlayModel.getCurrentPosition(); }
     int getMinSpeed() const { return minSpeed; }
     const GridZapper& zapper() const { return gridZapper; }
     const GridClipper& clipper() const { return gridClipper; }
@@ -76,6 +78,8 @@ private:
     void layOutName(const std::string& label);
     void moveCursor(int step);
     void startCursor();
+    // Whether slot i holds a special character, which the cursor passes over.
+    std::function<bool(int)> isBlocked() const;
 
     std::string state;
     int currentGrid = -1;
@@ -96,9 +100,9 @@ private:
     GridZapper gridZapper;
     CharacterController characterController;
     GridClipper gridClipper;
+    HangmanPlayModel hangmanPlayModel;
 
     std::string label_;
-    int cursor_ = 0;
     int sampler_ = 0;
     int pointerTracker_ = 0;
     double pointerX_ = 0;

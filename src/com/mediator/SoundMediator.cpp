@@ -6,26 +6,14 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "platform/Platform.hpp"
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<SoundMediator>& instance() {
-    static std::unique_ptr<SoundMediator> mediator;
-    return mediator;
-}
-}  // namespace
+SoundMediator& SoundMediator::create() { return engine::SingletonSlot<SoundMediator>::get(); }
 
-SoundMediator& SoundMediator::create() {
-    auto& mediator = instance();
-    if (!mediator) mediator = std::make_unique<SoundMediator>();
-    return *mediator;
-}
-
-SoundMediator* SoundMediator::current() { return instance().get(); }
-
-void SoundMediator::destroyInstance() { instance().reset(); }
+SoundMediator* SoundMediator::current() { return engine::SingletonSlot<SoundMediator>::current(); }
 
 SoundMediator::SoundMediator() {
     auto& bus = SignalsManager::getInstance();

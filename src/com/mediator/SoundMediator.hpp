@@ -29,7 +29,6 @@ public:
     // The one made at start-up, kept for the app's life (its bus registrations point at it).
     static SoundMediator& create();
     static SoundMediator* current();
-    static void destroyInstance();
 
     // Hears the app going to the background and coming back through an object on the stage.
     void listenToApp(engine::DisplayObject& onStage);

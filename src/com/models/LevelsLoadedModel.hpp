@@ -15,7 +15,6 @@ class LevelsLoadedModel {
 public:
     explicit LevelsLoadedModel(Token) {}
     static LevelsLoadedModel& getInstance();
-    static void destroyInstance();
 
     void setLevelLoaded(const std::string& level) { levels_.insert(level); }
     bool isLevelLoaded(const std::string& level) const { return levels_.count(level) != 0; }

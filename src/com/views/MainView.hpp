@@ -40,8 +40,6 @@ public:
     static bool exists();
     // Hands the instance to the display tree (the document class adds it to the root).
     static std::unique_ptr<MainView> release();
-    // Drops an instance that was never handed over (tests, a new app).
-    static void destroyInstance();
 
     // The play screen's state, for the back key's debug line.
     std::string getGrdiState() const;

@@ -28,7 +28,6 @@ public:
 
     explicit Lang(Token);
     static Lang& getInstance();
-    static void destroyInstance();
 
     const std::string& getLang() const { return lang_; }
     const std::string& getRurureLang() const { return langNames_; }

@@ -27,7 +27,7 @@ LooseEffect::LooseEffect(engine::DisplayObjectContainer& view) {
     plate = view.addChild(std::make_unique<engine::Sprite>());
     plate->setName("loosePlate");
     plateImage_ = plate->addChild(assets.getImage("mainButton_error"));
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     LabelOptions options("gameplay_wrong", assets.getText("gameplay_wrong"), 6, 0xFFFFFF, true,
                          fonts.getFontName(Constants::STANDARD_0756), "center", true,
                          static_cast<int>(plateImage_->width()));

@@ -24,7 +24,6 @@ public:
     explicit Navigator(Token);
     ~Navigator();
     static Navigator& getInstance();
-    static void destroyInstance();
 
     // Registers a section and makes its view invisible.
     void add(Mediator* mediator, const std::string& id);

@@ -3,15 +3,9 @@
 #include <exception>
 
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
-
-namespace {
-std::unique_ptr<SignalsManager>& instance() {
-    static std::unique_ptr<SignalsManager> bus;
-    return bus;
-}
-}  // namespace
 
 const std::vector<std::string>& SignalsManager::signalIds() {
     static const std::vector<std::string> ids = {
@@ -140,13 +134,7 @@ SignalsManager::SignalsManager(Token) {
     for (const auto& id : signalIds()) addSignal(id);
 }
 
-SignalsManager& SignalsManager::getInstance() {
-    auto& bus = instance();
-    if (!bus) bus = std::make_unique<SignalsManager>(Token{});
-    return *bus;
-}
-
-void SignalsManager::destroyInstance() { instance().reset(); }
+SignalsManager& SignalsManager::getInstance() { return engine::SingletonSlot<SignalsManager>::get(Token{}); }
 
 void SignalsManager::addSignal(const std::string& id) {
     if (signals_.count(id)) {

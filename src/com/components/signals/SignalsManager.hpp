@@ -145,8 +145,6 @@ public:
 
     explicit SignalsManager(Token);
     static SignalsManager& getInstance();
-    // Drops the instance so the next getInstance() starts clean (tests, app shutdown).
-    static void destroyInstance();
 
     void dispatchSignal(const std::string& id, const Payload* obj);
     void dispatchSignal(const std::string& id, const Payload& obj) { dispatchSignal(id, &obj); }

@@ -24,7 +24,7 @@ int Label::yAdjustFor(int size) {
 
 Label::Label(const LabelOptions& options, engine::DisplayObjectContainer& holder)
     : id_(options.id), options_(options), holder_(&holder), holderAlive_(holder.lifetime()) {
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     int drawnSize = options_.size;
     int spacing = options_.letterSpacing;
     if (drawnSize < minFontSize) {
@@ -69,7 +69,7 @@ void Label::draw() {
     removeBitmap();
     data_.reset();
 
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     engine::BitmapData pixels;
     try {
         pixels = fonts.renderer().render(text_, style_).bitmap;

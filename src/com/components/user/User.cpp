@@ -10,23 +10,11 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<User>& instance() {
-    static std::unique_ptr<User> user;
-    return user;
-}
-}  // namespace
-
-User& User::getInstance() {
-    auto& user = instance();
-    if (!user) user = std::make_unique<User>(Token{});
-    return *user;
-}
-
-void User::destroyInstance() { instance().reset(); }
+User& User::getInstance() { return engine::SingletonSlot<User>::get(Token{}); }
 
 User::User(Token) {
     TWDataBase::getInstance();

@@ -20,7 +20,6 @@ class User {
 public:
     explicit User(Token);
     static User& getInstance();
-    static void destroyInstance();
 
     UserModel& getUserModel() { return user_obj; }
     void updateUser(const UserModel& model);

@@ -28,7 +28,9 @@ AButton* addButton(engine::DisplayObjectContainer& parent, const std::string& im
 }  // namespace
 
 GridView::~GridView() {
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridView::onNewLanguage);
+    auto& bus = SignalsManager::getInstance();
+    bus.removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridView::onNewLanguage);
+    bus.removeCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridView::onNewLanguage);
     engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(holder));
     for (auto& [level, levelHolder] : gridArray) engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(levelHolder));
 }
@@ -81,6 +83,8 @@ void GridView::renderView() {
     }
 
     _sm.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridView::onNewLanguage);
+    // The keyboard's layout follows the names language: a change slides it to its new height.
+    _sm.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridView::onNewLanguage);
 }
 
 void GridView::buildPanelButtons() {
@@ -267,19 +271,23 @@ void GridView::onNewLanguage(const Payload*) {
 void GridView::showHangLetters() {
     hangLetters->setVisible(true);
     hangLetters->setAlpha(0);
-    engine::Tween::to(*hangLetters, 0.5, {{"autoAlpha", 1.0}}, {.ease = engine::Ease::strongOut});
+    hangLetters->fadeIn(0.5);
 }
 
-void GridView::hideHangLetters(double speed) {
-    if (speed == 0) {
-        engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(hangLetters));
-        hangLetters->setAlpha(0);
-        hangLetters->setVisible(false);
-        return;
-    }
-    engine::Tween::to(*hangLetters, speed < 0 ? alphaSpeed : speed, {{"autoAlpha", 0.0}},
-                      {.ease = engine::Ease::strongOut});
-}
+// A fade out also drops the letters a redeem has still to write.
+void GridView::hideHangLetters(double speed) { hangLetters->fadeOut(speed < 0 ? alphaSpeed : speed); }
+
+void GridView::setupLabel(const std::string& label, const WordCalculation& rows) { hangLetters->setupLabel(label, rows); }
+
+void GridView::activateLetter(int num) { hangLetters->activateLetter(num); }
+
+void GridView::deactivateLetter(int num) { hangLetters->deactivateLetter(num); }
+
+void GridView::setLetter(int num, const std::string& letter) { hangLetters->setLetter(num, letter); }
+
+std::string GridView::getUserInput() const { return hangLetters->getUserInput(); }
+
+HLetter* GridView::getCurrentHangLetter(int num) const { return hangLetters->getLetter(num); }
 
 void GridView::showPanelButtons() {
     const double s = utils.scale;
@@ -367,28 +375,26 @@ void GridView::showShareModule() {
 // The keyboard and the letter slots
 
 void GridView::buildTyping() {
-    keyboard = addChild(std::make_unique<engine::Sprite>());
+    keyboard = addChild(std::make_unique<Keyboard>());
     keyboard->setName("keyboard");
     keyboard->setY(utils.stageHeight);
     keyboard->setAlpha(0);
     keyboard->setVisible(false);
-    hangLetters = addChild(std::make_unique<engine::Sprite>());
+    hangLetters = addChild(std::make_unique<HangLetters>());
     hangLetters->setName("hangLetters");
     hangLetters->setAlpha(0);
     hangLetters->setVisible(false);
     placeHangLetters();
 }
 
-double GridView::keyboardHeight() const { return 0; }
+double GridView::keyboardHeight() const { return keyboard->getHeight(); }
 
-double GridView::letterVerticalSpacing() const { return 13 * utils.scale; }
+double GridView::letterVerticalSpacing() const { return HangLetters::LETTER_VERTICAL_SPACING; }
 
-void GridView::resetKeyboard() {}
+void GridView::resetKeyboard() { keyboard->reset(); }
 
-// The slots stand 16 s above the keyboard of the layout in use, so a layout of another height
-// moves them too.
-void GridView::placeHangLetters() {
-    hangLetters->setPosition(0, utils.stageHeight - keyboardHeight() - 16 * utils.scale);
-}
+// The slots stand above the keyboard of the layout in use, and follow it when the layout (and
+// its height) changes with the names language.
+void GridView::placeHangLetters() { hangLetters->placeAbove(*keyboard); }
 
 }  // namespace brellmoor

@@ -11,7 +11,9 @@
 #include "com/components/buttons/AButton.hpp"
 #include "com/components/grid/Row.hpp"
 #include "com/components/grid/share/ShareModule.hpp"
+#include "com/components/hangletters/HangLetters.hpp"
 #include "com/components/loose/LooseEffect.hpp"
+#include "com/components/ui/keyboard/Keyboard.hpp"
 #include "com/views/View.hpp"
 #include "clip/Clip.hpp"
 #include "display/Shape.hpp"
@@ -53,6 +55,12 @@ public:
     void hideHangLetters(double speed = -1);
     void showPanelButtons();
     void hidePanelButtons();
+    void setupLabel(const std::string& label, const WordCalculation& rows);
+    void activateLetter(int num);
+    void deactivateLetter(int num);
+    void setLetter(int num, const std::string& letter);
+    std::string getUserInput() const;
+    HLetter* getCurrentHangLetter(int num) const;
 
     // Arrows.
     void showArrow(const std::string& which);
@@ -89,8 +97,8 @@ public:
     AButton* cluesButton = nullptr;
     AButton* starsButton = nullptr;
     ShareModule* shareModule = nullptr;
-    engine::Sprite* keyboard = nullptr;
-    engine::Sprite* hangLetters = nullptr;
+    Keyboard* keyboard = nullptr;
+    HangLetters* hangLetters = nullptr;
     std::map<int, engine::Sprite*> gridArray;
     std::vector<Row*> gridLevelButtons;
 

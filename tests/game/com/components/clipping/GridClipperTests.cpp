@@ -3,6 +3,7 @@
 
 #include "com/components/clipping/GridClipper.hpp"
 #include "com/components/utils/Utils.hpp"
+#include "core/Singletons.hpp"
 #include "engine/support/TickerTest.hpp"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
         clipper.setMaskara(mask.get());
     }
     void TearDown() override {
-        Utils::reset();
+        engine::Singletons::destroyAll();
         TickerTest::TearDown();
     }
     void expectMask(double x, double y, double w, double h) {

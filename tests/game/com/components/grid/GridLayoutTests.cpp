@@ -9,6 +9,7 @@
 #include "com/components/grid/GridZapper.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/utils/Utils.hpp"
+#include "core/Singletons.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 #include "display/Sprite.hpp"
 #include "engine/support/TickerTest.hpp"
@@ -27,12 +28,11 @@ protected:
         setStage(720, 1280);
     }
     void TearDown() override {
-        SignalsManager::destroyInstance();
-        Utils::reset();
+        engine::Singletons::destroyAll();
         TickerTest::TearDown();
     }
     void setStage(int width, int height) {
-        Utils::reset();
+        engine::Singletons::destroyAll();
         auto& utils = Utils::getInstance();
         utils.stageWidth = width;
         utils.stageHeight = height;

@@ -10,6 +10,7 @@
 
 #include "com/components/signals/SignalsManager.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 
 using brellmoor::Payload;
 using brellmoor::SignalsManager;
@@ -29,8 +30,8 @@ private:
 
 class SignalsManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { SignalsManager::destroyInstance(); }
-    void TearDown() override { SignalsManager::destroyInstance(); }
+    void SetUp() override { engine::Singletons::destroyAll(); }
+    void TearDown() override { engine::Singletons::destroyAll(); }
     SignalsManager& bus() { return SignalsManager::getInstance(); }
     std::vector<std::string> journal;
 };
@@ -223,7 +224,7 @@ TEST_F(SignalsManagerTest, a_hearer_throwing_anything_is_logged_with_the_id_and_
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SignalsManager::destroyInstance();
+        engine::Singletons::destroyAll();
         journal.clear();
         std::vector<std::string> lines;
         int sink = engine::Log::addSink([&](std::string_view l) { lines.emplace_back(l); });
