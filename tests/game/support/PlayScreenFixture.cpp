@@ -12,6 +12,7 @@
 #include "com/models/GridElementSizeModel.hpp"
 #include "com/views/MainView.hpp"
 #include "core/Log.hpp"
+#include "text/UnicodeCase.hpp"
 
 namespace testsupport {
 
@@ -39,6 +40,7 @@ void PlayScreenFixture::TearDown() {
 }
 
 void PlayScreenFixture::launchToHome(int width, int height, const std::string& languageTag) {
+    heard_.clear();
     engine::AppOptions options;
     options.platform.stageWidth = width;
     options.platform.stageHeight = height;
@@ -109,7 +111,26 @@ void PlayScreenFixture::swipe(double pixelsPerFrame, int frames) {
     driver_->advanceFrames(1);
 }
 
-bool PlayScreenFixture::tapKey(const std::string&) { return false; }
+bool PlayScreenFixture::tapKey(const std::string& text) {
+    brellmoor::Keyboard& keyboard = *view().keyboard;
+    brellmoor::KeyboardLayout* layout = keyboard.getLayout(keyboard.getCurrentLayout());
+    std::string wanted = engine::UnicodeCase::toLower(text);
+    // The answer reads these as a plain "a", and no key shows them.
+    if (wanted == "â" || wanted == "ã") wanted = "a";
+    for (const auto& keyText : layout->keyTexts()) {
+        if (engine::UnicodeCase::toLower(keyText) != wanted) continue;
+        return tapObject(*layout->getKey(keyText));
+    }
+    return false;
+}
+
+bool PlayScreenFixture::tapObject(const engine::DisplayObject& object) {
+    if (!object.stage()) return false;
+    const engine::Rect bounds = object.getBounds(&driver_->stage());
+    driver_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    driver_->advanceFrames(1);
+    return true;
+}
 
 std::vector<std::string> PlayScreenFixture::heard(const std::string& id, const std::string& key) const {
     std::vector<std::string> out;

@@ -34,6 +34,8 @@ protected:
     void swipe(double pixelsPerFrame, int frames = 3);
     // A tap on the key of the on-screen keyboard that writes `text`; false when no key shows it.
     bool tapKey(const std::string& text);
+    // A tap on the centre of an object on the stage, then a frame; false when it is not on the stage.
+    bool tapObject(const engine::DisplayObject& object);
     // The payload ids (or, with `key`, that key's texts) heard for `id` since launch, in order.
     std::vector<std::string> heard(const std::string& id, const std::string& key = "id") const;
     void screenshot(const std::string& name);

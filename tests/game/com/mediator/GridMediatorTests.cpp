@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
+#include "com/Brellmoor.hpp"
+#include "com/components/configuration/Config.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
+#include "com/components/hangletters/WordCalculator.hpp"
+#include "com/components/lang/Lang.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
+#include "com/components/utils/Utils.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "events/KeyCode.hpp"
 #include "game/support/PlayScreenFixture.hpp"
+#include "text/UnicodeCase.hpp"
 
 namespace {
 
@@ -227,6 +234,188 @@ TEST_F(GridMediatorTest, the_arrow_guard_counts_a_refused_press) {
     driver_->advance(0.06);
     bus.dispatchSignal(SignalsManager::ON_CHARACTER_ARROW_CLICKED, brellmoor::Payload{{"id", "prevButton"}});
     EXPECT_EQ(mediator().getCurrentCharacter(), 24);
+}
+
+
+
+// Where a name of the game stands.
+struct NameInLevel {
+    int level = 0;
+    int place = 0;
+    std::string label;
+};
+
+// The name of the names language in use with the most slot rows, then with a special character
+// for the cursor to pass over, then with the most slots.
+NameInLevel widestName() {
+    auto& xml = brellmoor::XMLDataModel::getInstance();
+    NameInLevel best;
+    auto rank = [](const std::string& label) {
+        const auto slots = brellmoor::WordCalculator::slotCharacters(label);
+        const auto rows = brellmoor::WordCalculator::getCalculation(label, Constants::MAX_LETTERS_PER_ROW).wordsPerRowArray.size();
+        const bool special = std::any_of(slots.begin(), slots.end(), brellmoor::Config::isSpecialLetter);
+        return std::make_tuple(rows, special, slots.size());
+    };
+    for (int level = 1; level <= 9; ++level) {
+        for (int place = 1; place <= 25; ++place) {
+            const std::string label = xml.getLabel(xml.getCharacterLabelFromNum(level, place).value_or(""));
+            if (best.label.empty() || rank(label) > rank(best.label)) best = {level, place, label};
+        }
+    }
+    return best;
+}
+
+// The slot the cursor reaches from `at` stepping `step` over special characters.
+int expectedCursor(const std::vector<std::string>& slots, int at, int step) {
+    const int n = static_cast<int>(slots.size());
+    for (int i = 1; i <= n; ++i) {
+        const int next = ((at + step * i) % n + n) % n;
+        if (!brellmoor::Config::isSpecialLetter(slots[static_cast<std::size_t>(next)])) return next;
+    }
+    return at;
+}
+
+class TypingModeTest : public GridMediatorTest {
+protected:
+    // Opens the typing mode on the character at `place` of `level`.
+    void openTypingOn(int level, int place) {
+        openLevel("LEVEL" + std::to_string(level));
+        tapTile((place - 1) % 5, (place - 1) / 5);
+        ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
+        driver_->advance(0.6);
+        tapCharacter();
+        ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
+        driver_->advance(0.6);
+    }
+    // Types the name with taps on the keys shown, slot by slot from the cursor's start.
+    void typeName(const std::string& label) {
+        for (const auto& character : brellmoor::WordCalculator::slotCharacters(label)) {
+            if (brellmoor::Config::isSpecialLetter(character)) continue;
+            ASSERT_TRUE(tapKey(character)) << "no key shows '" << character << "' of " << label;
+        }
+    }
+    std::string typed() const { return engine::UnicodeCase::toLower(view().getUserInput()); }
+    std::string answer(const std::string& label) const {
+        std::string out;
+        for (const auto& c : brellmoor::WordCalculator::slotCharacters(label)) out += c;
+        return engine::UnicodeCase::toLower(out);
+    }
+    // Nothing of the typing mode stands off the stage or over another part of it.
+    void expectLaidOut() {
+        const auto& stage = driver_->stage();
+        brellmoor::Keyboard& keyboard = *view().keyboard;
+        const engine::Rect keys = keyboard.getLayout(keyboard.getCurrentLayout())->getBounds(&stage);
+        EXPECT_GE(keys.x, 0);
+        EXPECT_LE(keys.x + keys.width, stage.stageWidth());
+        EXPECT_LE(keys.y + keys.height, stage.stageHeight() + 0.5);
+        const engine::Rect slots = view().hangLetters->getBounds(&stage);
+        EXPECT_GE(slots.x, 0) << "slots run past the left edge";
+        EXPECT_LE(slots.x + slots.width, stage.stageWidth()) << "slots run past the right edge";
+        EXPECT_LE(slots.y + slots.height, keys.y) << "slots sit over the keyboard";
+        // The character, seen through the mask: its art's last pixel row is clear, so the slots'
+        // letters may reach into it.
+        const engine::Rect mask = view().getMaskara()->getBounds(&stage);
+        const auto& utils = brellmoor::Utils::getInstance();
+        const double characterBottom =
+            std::min(mask.y + mask.height, view().yZoomIn - 28 * utils.scale + 2 * utils.characterInfo.height);
+        EXPECT_LE(characterBottom, slots.y + 2 * utils.characterScale) << "the character sits over the slots";
+    }
+};
+
+TEST_F(TypingModeTest, a_name_typed_with_key_taps_the_cursor_arrows_and_a_names_language_change) {
+    launchToHome();
+    const NameInLevel name = widestName();
+    ASSERT_FALSE(name.label.empty());
+    openTypingOn(name.level, name.place);
+    EXPECT_TRUE(view().isKeyboardShow);
+    EXPECT_EQ(view().keyboard->getCurrentLayout(), Constants::KEYBOARD_STANDARD);
+    EXPECT_EQ(view().keyboard->checkButton->getID(), "keyboard_invalid_submit");
+    expectLaidOut();
+
+    // The cursor arrows pass over the special characters, both ways round the name.
+    const auto slots = brellmoor::WordCalculator::slotCharacters(name.label);
+    const int start = mediator().getCursor();
+    EXPECT_FALSE(brellmoor::Config::isSpecialLetter(slots[static_cast<std::size_t>(start)]));
+    auto& layout = *view().keyboard->getLayout(view().keyboard->getCurrentLayout());
+    int at = start;
+    for (std::size_t i = 0; i < slots.size() + 2; ++i) {
+        ASSERT_TRUE(tapObject(*layout.getNextArrow()));
+        at = expectedCursor(slots, at, 1);
+        ASSERT_EQ(mediator().getCursor(), at) << i;
+    }
+    for (std::size_t i = 0; i < slots.size() + 2; ++i) {
+        ASSERT_TRUE(tapObject(*layout.getPrevArrow()));
+        at = expectedCursor(slots, at, -1);
+        ASSERT_EQ(mediator().getCursor(), at) << i;
+    }
+    while (mediator().getCursor() != start) ASSERT_TRUE(tapObject(*layout.getNextArrow()));
+
+    heard_.clear();
+    typeName(name.label);
+    EXPECT_EQ(typed(), answer(name.label));
+    EXPECT_FALSE(heard(SignalsManager::ON_HANGLETTERS_FULLY_SETTED).empty());
+    EXPECT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
+    screenshot("typing_name_en");
+    // No English name of ours takes two rows at this size; a made-up one shows the two-row slots.
+    const std::string twoRows = "Morgan le Fay of Avalon Island";
+    view().setupLabel(twoRows, brellmoor::WordCalculator::getCalculation(twoRows, Constants::MAX_LETTERS_PER_ROW));
+    ASSERT_EQ(brellmoor::WordCalculator::getCalculation(twoRows, Constants::MAX_LETTERS_PER_ROW).wordsPerRowArray.size(), 2u);
+    for (int i = 0; i < 6; ++i) view().setLetter(i, std::string(1, "MORGAN"[i]));
+    expectLaidOut();
+    screenshot("typing_two_row_name_en");
+
+    // The names language changes while typing: the Russian name, its keyboard, its slots.
+    auto& lang = brellmoor::Lang::getInstance();
+    while (lang.getRurureLang() != "ru") lang.nextHeroLang();
+    driver_->advance(0.6);
+    EXPECT_EQ(view().keyboard->getCurrentLayout(), Constants::KEYBOARD_RUSSIAN);
+    EXPECT_EQ(view().keyboard->checkButton->getID(), "keyboard_invalid_submit");
+    const std::string russian = brellmoor::XMLDataModel::getInstance().getLabel(mediator().getCurrentCharacterID());
+    EXPECT_NE(russian, name.label);
+    EXPECT_EQ(view().hangLetters->getCurrentLabel(), russian);
+    EXPECT_NEAR(view().keyboard->y(), driver_->stage().stageHeight() - view().keyboard->getHeight(), 0.5);
+    expectLaidOut();
+    typeName(russian);
+    EXPECT_EQ(typed(), answer(russian));
+    EXPECT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
+    screenshot("typing_name_ru");
+
+    // Back to the character, to the grid and to the levels screen.
+    back();
+    EXPECT_EQ(mediator().getState(), Constants::CHARACTER_STATE);
+    driver_->advance(0.6);
+    EXPECT_FALSE(view().keyboard->visible());
+    EXPECT_FALSE(view().hangLetters->visible());
+    back();
+    ASSERT_TRUE(runUntilState(Constants::GRID_STATE));
+    back();
+    driver_->advanceFrames(2);
+    EXPECT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), Constants::LEVELS);
+}
+
+TEST_F(TypingModeTest, every_name_of_a_level_fits_the_stage_in_every_names_language_at_both_sizes) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{720, 1280}, {480, 800}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        launchToHome(width, height);
+        openTypingOn(1, 1);
+        auto& lang = brellmoor::Lang::getInstance();
+        auto& xml = brellmoor::XMLDataModel::getInstance();
+        for (const auto& code : brellmoor::Lang::namesLangs) {
+            while (lang.getRurureLang() != code) lang.nextHeroLang();
+            driver_->advance(0.6);
+            for (int level = 1; level <= 9; ++level) {
+                for (int place = 1; place <= 25; ++place) {
+                    const std::string label = xml.getLabel(xml.getCharacterLabelFromNum(level, place).value_or(""));
+                    view().setupLabel(label, brellmoor::WordCalculator::getCalculation(label, Constants::MAX_LETTERS_PER_ROW));
+                    SCOPED_TRACE(code + " " + label);
+                    expectLaidOut();
+                    if (HasFailure()) return;
+                }
+            }
+        }
+        brellmoor::Brellmoor::destroySingletons();
+        driver_.reset();
+    }
 }
 
 }  // namespace
