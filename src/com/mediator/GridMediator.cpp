@@ -61,7 +61,10 @@ GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), stat
     bus.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
 }
 
-GridMediator::~GridMediator() { stopSampling(); }
+GridMediator::~GridMediator() {
+    stopSampling();
+    if (trackedStage_) trackedStage_->removeEventListener(pointerTracker_);
+}
 
 void GridMediator::onAssetsLoaded(const Payload* payload) {
     SectionMediator::onAssetsLoaded(payload);
@@ -116,6 +119,7 @@ void GridMediator::startSampling(double pointerX) {
     pointerX_ = pointerX;
     engine::Stage* stage = view->stage();
     if (stage && pointerTracker_ == 0) {
+        trackedStage_ = stage;
         pointerTracker_ = stage->addEventListener(engine::EventType::PointerMove,
                                                   [this](engine::Event& e) { pointerX_ = e.stageX; });
     }

@@ -105,6 +105,7 @@ private:
     std::string label_;
     int sampler_ = 0;
     int pointerTracker_ = 0;
+    engine::DisplayObject* trackedStage_ = nullptr;
     double pointerX_ = 0;
 };
 

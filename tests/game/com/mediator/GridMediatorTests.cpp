@@ -16,6 +16,7 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "com/components/utils/Utils.hpp"
+#include "com/models/HangmanPlayModel.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "events/KeyCode.hpp"
 #include "game/support/PlayScreenFixture.hpp"
@@ -76,6 +77,11 @@ TEST_F(GridMediatorTest, a_level_opens_on_its_grid_with_its_title_before_the_sec
     EXPECT_EQ(view().holder->x(), 51);
     EXPECT_EQ(view().holder->y(), 283);
     screenshot("grid_level1");
+    // One tap of the top bar's back button is one step: the levels screen, which hears the tap
+    // before the play screen, stays where the play screen sends the player.
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, brellmoor::Payload{{"id", "back_button"}});
+    driver_->advanceFrames(2);
+    EXPECT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), Constants::LEVELS);
 }
 
 TEST_F(GridMediatorTest, tile_pick_zoom_strip_moves_to_both_ends_and_back_steps_to_levels) {
@@ -265,6 +271,9 @@ NameInLevel widestName() {
     return best;
 }
 
+// The slot the cursor starts on for a name.
+int HangmanPlayModelStart(const std::string& label) { return brellmoor::HangmanPlayModel::firstTypedPosition(label); }
+
 // The slot the cursor reaches from `at` stepping `step` over special characters.
 int expectedCursor(const std::vector<std::string>& slots, int at, int step) {
     const int n = static_cast<int>(slots.size());
@@ -379,6 +388,15 @@ TEST_F(TypingModeTest, a_name_typed_with_key_taps_the_cursor_arrows_and_a_names_
     EXPECT_EQ(typed(), answer(russian));
     EXPECT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
     screenshot("typing_name_ru");
+
+    // An interface-language change while typing clears the letters typed; the name stays.
+    const int cursorStart = HangmanPlayModelStart(russian);
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLICK_NEW_LANG, brellmoor::Payload{{"lang", "es"}});
+    driver_->advance(0.6);
+    EXPECT_EQ(view().hangLetters->getCurrentLabel(), russian);
+    EXPECT_EQ(mediator().getCursor(), cursorStart);
+    EXPECT_EQ(view().keyboard->checkButton->getID(), "keyboard_invalid_submit");
+    EXPECT_LT(brellmoor::WordCalculator::length(view().getUserInput()), brellmoor::WordCalculator::length(answer(russian)));
 
     // Back to the character, to the grid and to the levels screen.
     back();
