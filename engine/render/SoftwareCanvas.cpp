@@ -7,6 +7,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -20,6 +24,63 @@ inline std::uint32_t blend(std::uint32_t s, std::uint32_t d, std::uint32_t a) {
     std::uint32_t ag = (((s >> 8) & 0xFFu) | 0xFF0000u) * a + ((d >> 8) & 0xFF00FFu) * ia + 0x800080u;
     ag = ((ag + ((ag >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
     return rb | (ag << 8);
+}
+
+// A row of opaque pixels blended over `out` at one alpha (a fade): the same sums as blend(),
+// four pixels at a time where the processor allows.
+void blendRow(const std::uint32_t* in, std::uint32_t* out, int count, std::uint32_t a) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - a));
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaqueLane = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    auto mix = [&](__m128i s, __m128i d) {
+        __m128i r = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, alpha), _mm_mullo_epi16(d, inverse)), half);
+        return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_epi16(r, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        __m128i s = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), opaqueLane);
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) out[i] = blend(in[i], out[i], a);
+}
+
+// Pixels of any alpha blended over `out`, each by its own alpha: the same sums as blend().
+void blendPixelsRow(const std::uint32_t* in, std::uint32_t* out, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaqueLane = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    // Each pixel's alpha in all four of its lanes.
+    auto alphas = [](__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); };
+    auto mix = [&](__m128i s, __m128i d, __m128i a) {
+        __m128i r = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
+        return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_epi16(r, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        __m128i s = _mm_or_si128(raw, opaqueLane);
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i rawLo = _mm_unpacklo_epi8(raw, zero), rawHi = _mm_unpackhi_epi8(raw, zero);
+        __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alphas(rawLo));
+        __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alphas(rawHi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) {
+        std::uint32_t v = in[i], a = v >> 24;
+        if (a == 255) out[i] = v;
+        else if (a != 0) out[i] = blend(v, out[i], a);
+    }
 }
 
 // The colour transform as four 256-entry tables, exact to ColorTransform::apply.
@@ -78,6 +139,7 @@ void SoftwareCanvas::drawImage(const BitmapData& image, bool opaque, const Pixel
     if (!identity && !fade) tables.emplace(colour);
     const std::uint32_t* pixels = image.pixels().data();
     const int* cols = columns_.data();
+    rowBuffer_.resize(static_cast<std::size_t>(area.width));
     int previousSourceRow = -1;
     const std::uint32_t* previousRow = nullptr;
     for (int y = area.y; y < area.y + area.height; ++y) {
@@ -93,34 +155,44 @@ void SoftwareCanvas::drawImage(const BitmapData& image, bool opaque, const Pixel
                 for (int i = 0; i < area.width; ++i) out[i] = in[cols[i]];
             previousSourceRow = sy;
             previousRow = out;
-        } else if (fade) {
-            for (int i = 0; i < area.width; ++i) out[i] = blend(in[cols[i]], out[i], fadeAlpha);
         } else {
-            for (int i = 0; i < area.width; ++i) {
-                std::uint32_t v = in[cols[i]];
-                if (tables) v = tables->apply(v);
-                std::uint32_t a = v >> 24;
-                if (a == 255) out[i] = v;
-                else if (a != 0) out[i] = blend(v, out[i], a);
+            // The row as drawn, then blended over the target.
+            const std::uint32_t* line = in + cols[0];
+            std::uint32_t* buffer = rowBuffer_.data();
+            if (tables) {
+                for (int i = 0; i < area.width; ++i) buffer[i] = tables->apply(in[cols[i]]);
+                line = buffer;
+            } else if (!straight) {
+                for (int i = 0; i < area.width; ++i) buffer[i] = in[cols[i]];
+                line = buffer;
             }
+            if (fade) blendRow(line, out, area.width, fadeAlpha);
+            else blendPixelsRow(line, out, area.width);
         }
     }
 }
 
 void SoftwareCanvas::replace(const PixelRect& rect, std::uint32_t argb) {
     const PixelRect area = intersect(rect, {0, 0, width_, height_});
-    for (int y = area.y; y < area.y + area.height; ++y) std::fill(row(y) + area.x, row(y) + area.x + area.width, argb);
+    if (area.isEmpty()) return;
+    // One row by hand, the others copied from it (a copy moves many pixels at a time).
+    std::uint32_t* first = row(area.y) + area.x;
+    std::fill(first, first + area.width, argb);
+    for (int y = area.y + 1; y < area.y + area.height; ++y)
+        std::memcpy(row(y) + area.x, first, static_cast<std::size_t>(area.width) * 4);
 }
 
 void SoftwareCanvas::fillRect(const PixelRect& rect, std::uint32_t argb, const PixelRect& clip) {
     const PixelRect area = intersect(intersect(rect, clip), {0, 0, width_, height_});
     const std::uint32_t a = argb >> 24;
     if (area.isEmpty() || a == 0) return;
+    if (a == 255) {
+        replace(area, argb);
+        return;
+    }
     for (int y = area.y; y < area.y + area.height; ++y) {
         std::uint32_t* out = row(y) + area.x;
-        if (a == 255) std::fill(out, out + area.width, argb);
-        else
-            for (int i = 0; i < area.width; ++i) out[i] = blend(argb, out[i], a);
+        for (int i = 0; i < area.width; ++i) out[i] = blend(argb, out[i], a);
     }
 }
 

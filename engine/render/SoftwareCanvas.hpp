@@ -43,6 +43,7 @@ private:
     int height_;
     int pitch_;
     std::vector<int> columns_;
+    std::vector<std::uint32_t> rowBuffer_;
 };
 
 }  // namespace engine
