@@ -162,12 +162,18 @@ void App::takeDueSnapshots() {
     while (!pendingSnapshots_.empty() && pendingSnapshots_.front().seconds <= clock_->nowSeconds() + 1e-6) {
         SnapshotRequest due = pendingSnapshots_.front();
         pendingSnapshots_.erase(pendingSnapshots_.begin());
-        try {
-            snapshot(due.file);
-        } catch (const std::exception& e) {
-            Log::line(std::string("app: snapshot failed: ") + e.what());
-            snapshotFailed_ = true;
-        }
+        takeSnapshot(due.file);
+    }
+}
+
+bool App::takeSnapshot(const std::string& path) {
+    try {
+        snapshot(path);
+        return true;
+    } catch (const std::exception& e) {
+        Log::line(std::string("app: snapshot failed: ") + e.what());
+        snapshotFailed_ = true;
+        return false;
     }
 }
 
