@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "com/commands/RequestLevelCommand.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/navigator/Navigator.hpp"
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(RequestLevelCommandTest, each_id_opens_its_level_and_the_tutorial_check_follows_a_second_later) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     for (const auto& [id, level] : std::vector<std::pair<std::string, int>>{{"LEVEL1", 1}, {"LEVEL9", 9}}) {
         heard_.clear();
         openLevel(id);
@@ -51,7 +52,7 @@ TEST_F(RequestLevelCommandTest, each_id_opens_its_level_and_the_tutorial_check_f
 }
 
 TEST_F(RequestLevelCommandTest, the_tutorial_shows_once_and_its_flag_is_stored) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     auto& user = brellmoor::User::getInstance();
     user.isTutorialSeen = false;
     user.getUserModel().isTutorialSeen = false;
@@ -74,7 +75,7 @@ TEST_F(RequestLevelCommandTest, the_tutorial_shows_once_and_its_flag_is_stored) 
 }
 
 TEST_F(RequestLevelCommandTest, a_player_gone_from_the_play_screen_within_the_second_gets_no_tutorial_check) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     auto& user = brellmoor::User::getInstance();
     user.isTutorialSeen = false;
     user.getUserModel().isTutorialSeen = false;
@@ -95,11 +96,11 @@ TEST_F(RequestLevelCommandTest, a_player_gone_from_the_play_screen_within_the_se
 
 TEST_F(RequestLevelCommandTest, a_level_whose_row_files_do_not_all_arrive_is_logged_and_opened) {
     namespace fs = std::filesystem;
-    appDir_ = folder_ / "app";
-    fs::create_directories(appDir_);
-    fs::copy(fs::path(BRELLMOOR_BINARY_DIR) / "assets", appDir_ / "assets", fs::copy_options::recursive);
-    fs::remove(appDir_ / "assets" / "grids" / "row_2-3.png");
-    launchToHome();
+    const fs::path bundle = folder_ / "assets";
+    fs::copy(fs::path(BRELLMOOR_BINARY_DIR) / "assets", bundle, fs::copy_options::recursive);
+    fs::remove(bundle / "grids" / "row_2-3.png");
+    brellmoor::Assets::setBundleFolder(bundle.string());
+    ASSERT_TRUE(launchToHome());
     openLevel("LEVEL2");
     EXPECT_EQ(mediator().getCurrentGrid(), 2);
     EXPECT_EQ(mediator().getState(), Constants::GRID_STATE);
@@ -111,7 +112,7 @@ TEST_F(RequestLevelCommandTest, a_level_whose_row_files_do_not_all_arrive_is_log
 }
 
 TEST_F(RequestLevelCommandTest, an_id_without_a_level_digit_opens_nothing) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     for (const std::string id : {"", "LEVEL", "LEVELX", "LEVEL0"}) {
         RequestLevelCommand::getInstance().requestLevel(id);
         driver_->advance(0.2);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "com/Brellmoor.hpp"
 #include "com/components/configuration/Config.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
@@ -55,7 +54,7 @@ protected:
 };
 
 TEST_F(GridMediatorTest, a_level_opens_on_its_grid_with_its_title_before_the_section_changes) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     openLevel("LEVEL1");
     EXPECT_EQ(mediator().getState(), Constants::GRID_STATE);
     EXPECT_EQ(mediator().getCurrentGrid(), 1);
@@ -85,12 +84,16 @@ TEST_F(GridMediatorTest, a_level_opens_on_its_grid_with_its_title_before_the_sec
 }
 
 TEST_F(GridMediatorTest, tile_pick_zoom_strip_moves_to_both_ends_and_back_steps_to_levels) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
+    std::string lastTitle;
+    int owner = 0;
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_NEW_SECTION_TITLE, &owner, "title",
+                                              [&](const brellmoor::Payload* p) { lastTitle = p ? p->text("label") : ""; });
     openLevel("LEVEL1");
     tapTile(2, 1);
     EXPECT_EQ(mediator().getState(), Constants::TWEENING_STATE);
     EXPECT_EQ(mediator().getCurrentCharacter(), 8);
-    EXPECT_EQ(heard(SignalsManager::ON_NEW_SECTION_TITLE, "label").back(), "#8");
+    EXPECT_EQ(lastTitle, "#8");
     ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
     auto* level = view().getHolderGrid(1);
     // The tile zoom's end: zoom 5, holder at (xZoomIn, yZoomIn); then the strip centres character 8.
@@ -155,7 +158,7 @@ TEST_F(GridMediatorTest, tile_pick_zoom_strip_moves_to_both_ends_and_back_steps_
 }
 
 TEST_F(GridMediatorTest, at_720_pixels_wide_six_pixels_a_frame_is_a_tap_and_seven_a_swipe) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     openLevel("LEVEL1");
     EXPECT_EQ(mediator().getMinSpeed(), 7);
     tapTile(0, 0);
@@ -172,7 +175,7 @@ TEST_F(GridMediatorTest, at_720_pixels_wide_six_pixels_a_frame_is_a_tap_and_seve
 }
 
 TEST_F(GridMediatorTest, the_typing_mode_zooms_to_two_and_the_back_key_returns_to_the_character_at_once) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     openLevel("LEVEL1");
     tapTile(1, 0);
     ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
@@ -200,7 +203,7 @@ TEST_F(GridMediatorTest, the_typing_mode_zooms_to_two_and_the_back_key_returns_t
 }
 
 TEST_F(GridMediatorTest, solved_tiles_are_marked_and_open_no_typing_mode) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     solve(1, 3, -1);
     solve(1, 4, 2);
     openLevel("LEVEL1");
@@ -227,7 +230,7 @@ TEST_F(GridMediatorTest, solved_tiles_are_marked_and_open_no_typing_mode) {
 }
 
 TEST_F(GridMediatorTest, the_arrow_guard_counts_a_refused_press) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     openLevel("LEVEL1");
     tapTile(4, 4);
     ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
@@ -332,7 +335,7 @@ protected:
 };
 
 TEST_F(TypingModeTest, a_name_typed_with_key_taps_the_cursor_arrows_and_a_names_language_change) {
-    launchToHome();
+    ASSERT_TRUE(launchToHome());
     const NameInLevel name = widestName();
     ASSERT_FALSE(name.label.empty());
     openTypingOn(name.level, name.place);
@@ -414,7 +417,7 @@ TEST_F(TypingModeTest, a_name_typed_with_key_taps_the_cursor_arrows_and_a_names_
 TEST_F(TypingModeTest, every_name_of_a_level_fits_the_stage_in_every_names_language_at_both_sizes) {
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{720, 1280}, {480, 800}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        launchToHome(width, height);
+        ASSERT_TRUE(launchToHome(width, height));
         openTypingOn(1, 1);
         auto& lang = brellmoor::Lang::getInstance();
         auto& xml = brellmoor::XMLDataModel::getInstance();
@@ -431,8 +434,7 @@ TEST_F(TypingModeTest, every_name_of_a_level_fits_the_stage_in_every_names_langu
                 }
             }
         }
-        brellmoor::Brellmoor::destroySingletons();
-        driver_.reset();
+        quit();
     }
 }
 
