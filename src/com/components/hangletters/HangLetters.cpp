@@ -8,11 +8,18 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/ui/keyboard/Keyboard.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "text/UnicodeCase.hpp"
 #include "text/Utf8.hpp"
 #include "tween/Tween.hpp"
 
 namespace brellmoor {
+
+namespace {
+// A new run of the game starts from the declared row spacing, as the first one did.
+const engine::Singletons::Kept rowSpacingReset{"HangLetters::LETTER_VERTICAL_SPACING",
+                                               [] { HangLetters::LETTER_VERTICAL_SPACING = 13; }};
+}  // namespace
 
 HangLetters::HangLetters() {
     int scale = static_cast<int>(utils.scale);

@@ -46,6 +46,7 @@ protected:
 }  // namespace
 
 TEST_F(HangLettersTest, the_pool_and_the_spacings_follow_the_display_scale) {
+    EXPECT_EQ(HangLetters::LETTER_VERTICAL_SPACING, 13) << "until the first slots are built";
     makeSlots(720, 1280);
     EXPECT_EQ(slots->poolSize(), 44 * 4);
     EXPECT_EQ(HangLetters::LETTER_VERTICAL_SPACING, 52);
