@@ -122,6 +122,10 @@ std::string HangLetters::getUserInput() const {
     return text;
 }
 
+bool HangLetters::isFullySet() const {
+    return WordCalculator::length(getUserInput()) == static_cast<int>(WordCalculator::slotCharacters(currentLabel).size());
+}
+
 void HangLetters::placeAbove(const Keyboard& keyboard) {
     keyboard_ = &keyboard;
     keyboardAlive_ = keyboard.lifetime();

@@ -43,6 +43,8 @@ public:
     bool isLetterBlocked(int num) const;
     // The texts of the name's slots joined in order, as written.
     std::string getUserInput() const;
+    // The typed text has as many characters (not bytes) as the name has without blanks.
+    bool isFullySet() const;
 
     // Puts the slots' base line 16 x scale above the keyboard's top edge now, and again each time
     // the keyboard changes layout (and height).
