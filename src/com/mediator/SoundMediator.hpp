@@ -8,6 +8,7 @@
 
 #include "com/components/signals/Payload.hpp"
 #include "display/DisplayObject.hpp"
+#include "signal/Registration.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundChannel.hpp"
 #include "sound/SoundMixer.hpp"
@@ -62,8 +63,9 @@ private:
     double effectsVolume_ = EFFECTS_VOLUME;
     bool soundOn_ = true;
     bool musicOn_ = false;
-    engine::DisplayObject* appListener_ = nullptr;
-    int activateId_ = 0, deactivateId_ = 0;
+
+    // Last, so it stops hearing the bus and the app before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

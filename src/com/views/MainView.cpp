@@ -36,8 +36,8 @@ MainView::~MainView() { engine::SingletonSlot<MainView>::forget(this); }
 
 void MainView::init() {
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &MainView::onInitialLoadingFinished);
-    bus.addCallback(SignalsManager::ON_ASSETS_COMPLETED, this, &MainView::onAssetsLoaded);
+    hearings_ += bus.connect(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &MainView::onInitialLoadingFinished);
+    hearings_ += bus.connect(SignalsManager::ON_ASSETS_COMPLETED, this, &MainView::onAssetsLoaded);
 
     backgroundView_ = addChild(std::make_unique<BackgroundView>());
     holder = addChild(std::make_unique<engine::Sprite>());

@@ -8,6 +8,7 @@
 
 #include "com/components/signals/Payload.hpp"
 #include "display/Sprite.hpp"
+#include "signal/Registration.hpp"
 #include "time/Timer.hpp"
 
 namespace brellmoor {
@@ -81,6 +82,9 @@ private:
     }
     std::unique_ptr<engine::Timer> temporizadorMediators;
     bool assetsHeard_ = false;
+
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

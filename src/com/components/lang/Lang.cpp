@@ -40,11 +40,11 @@ Lang::Lang(Token) {
     rurureNamePosition_ = indexOf(namesLangs, langNames_);
 
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_CLICK_NEW_LANG, this, &Lang::onClickNewLang);
-    bus.addCallback(SignalsManager::ON_PREV_LANG, this, &Lang::onPrevLang);
-    bus.addCallback(SignalsManager::ON_NEXT_LANG, this, &Lang::onNextLang);
-    bus.addCallback(SignalsManager::ON_PREV_HERO_LANG, this, &Lang::onPrevHeroLang);
-    bus.addCallback(SignalsManager::ON_NEXT_HERO_LANG, this, &Lang::onNextHeroLang);
+    hearings_ += bus.connect(SignalsManager::ON_CLICK_NEW_LANG, this, &Lang::onClickNewLang);
+    hearings_ += bus.connect(SignalsManager::ON_PREV_LANG, this, &Lang::onPrevLang);
+    hearings_ += bus.connect(SignalsManager::ON_NEXT_LANG, this, &Lang::onNextLang);
+    hearings_ += bus.connect(SignalsManager::ON_PREV_HERO_LANG, this, &Lang::onPrevHeroLang);
+    hearings_ += bus.connect(SignalsManager::ON_NEXT_HERO_LANG, this, &Lang::onNextHeroLang);
 }
 
 void Lang::nextLang() {

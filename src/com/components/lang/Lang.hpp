@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "com/components/signals/Payload.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -52,6 +53,9 @@ private:
     int langPosition_ = 0;
     std::string langNames_;
     int rurureNamePosition_ = 0;
+
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -44,13 +44,11 @@ Label::Label(const LabelOptions& options, engine::DisplayObjectContainer& holder
 
     text_ = options_.toUppercase ? engine::UnicodeCase::toUpper(options_.text) : options_.text;
     draw();
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &Label::onNewLanguage);
+    languageHearing_ = SignalsManager::getInstance().connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &Label::onNewLanguage);
 }
 
-Label::~Label() {
-    // The bitmap belongs to its holder's tree and stays there.
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &Label::onNewLanguage);
-}
+// The bitmap belongs to its holder's tree and stays there.
+Label::~Label() = default;
 
 engine::Bitmap* Label::getBitmap() const { return bitmapAlive_.expired() ? nullptr : bitmap_; }
 

@@ -20,11 +20,11 @@ User::User(Token) {
     TWDataBase::getInstance();
     isLoggedInGameCenter = false;
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_FACEBOOK_LOOGED_IN, this, &User::onFacebookLoggedIn);
-    bus.addCallback(SignalsManager::ON_FACEBOOK_LOOGED_OUT, this, &User::onFacebookLoggedOut);
-    bus.addCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &User::onDatabaseInitialized);
-    bus.addCallback(SignalsManager::ON_UPDATE_USER_PROPERTY, this, &User::onUpdateUserProperty);
-    bus.addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &User::onRewardVideoFinished);
+    hearings_ += bus.connect(SignalsManager::ON_FACEBOOK_LOOGED_IN, this, &User::onFacebookLoggedIn);
+    hearings_ += bus.connect(SignalsManager::ON_FACEBOOK_LOOGED_OUT, this, &User::onFacebookLoggedOut);
+    hearings_ += bus.connect(SignalsManager::ON_DATABASE_INITIALIZED, this, &User::onDatabaseInitialized);
+    hearings_ += bus.connect(SignalsManager::ON_UPDATE_USER_PROPERTY, this, &User::onUpdateUserProperty);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &User::onRewardVideoFinished);
 }
 
 void User::onDatabaseInitialized(const Payload*) {

@@ -8,6 +8,7 @@
 #include "com/models/UserModel.hpp"
 #include "com/models/win/ConsumeClueModel.hpp"
 #include "com/models/win/WinCharacterModel.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -57,6 +58,9 @@ private:
     double golds_ = 0, silvers_ = 0, bronzes_ = 0;
     double time_ = 0;
     int currentCharacterTotalNumber_ = 0;
+
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

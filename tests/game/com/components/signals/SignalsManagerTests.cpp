@@ -269,6 +269,71 @@ TEST_F(SignalsManagerTest, hearers_added_to_other_ids_during_a_send_are_kept) {
     EXPECT_EQ(journal, std::vector<std::string>{"late:null"});
 }
 
+namespace {
+
+// Held by a hearer's callback: the log shows when the callback itself was destroyed.
+struct Sentinel {
+    std::vector<std::string>* log;
+    ~Sentinel() { log->push_back("freed"); }
+};
+
+// A hearer that holds its own registration, as labels and views do.
+struct OwnedHearer {
+    std::string name;
+    std::vector<std::string>* log;
+    std::function<void()> then;
+    engine::Registration registration;
+};
+
+}  // namespace
+
+TEST_F(SignalsManagerTest, a_hearer_that_drops_itself_and_a_later_hearer_inside_a_send) {
+    // The later hearer goes by its owner's destruction (its handle) or by removeCallback.
+    for (bool byHandle : {true, false}) {
+        SCOPED_TRACE(byHandle ? "by handle" : "by removeCallback");
+        engine::Singletons::destroyAll();
+        std::vector<std::string> log;
+        const std::string& id = SignalsManager::ON_VIEW_RENDERED;
+        std::vector<OwnedHearer*> hearers;
+        for (const char* name : {"first", "killer", "victim", "last"}) {
+            auto* h = new OwnedHearer{name, &log, {}, {}};
+            auto held = std::make_shared<Sentinel>(Sentinel{&log});
+            h->registration = bus().connect(id, h, "hear", [h, held](const Payload*) {
+                h->log->push_back(h->name);
+                if (auto next = h->then) next();
+            });
+            hearers.push_back(h);
+        }
+        log.clear();  // the temporaries' copies
+        OwnedHearer *killer = hearers[1], *victim = hearers[2];
+        killer->then = [&, killer, victim] {
+            if (byHandle) {
+                delete victim;
+            } else {
+                bus().removeCallback(id, victim, "hear");
+                delete victim;
+            }
+            delete killer;
+        };
+        bus().dispatchSignal(id, nullptr);
+        EXPECT_EQ(log, (std::vector<std::string>{"first", "killer", "last", "freed", "freed"}));
+        EXPECT_EQ(bus().callbackCount(id), 2u);
+        delete hearers[0];
+        delete hearers[3];
+        EXPECT_EQ(bus().callbackCount(id), 0u);
+    }
+}
+
+TEST_F(SignalsManagerTest, a_handle_outliving_the_bus_does_nothing_and_does_not_bring_it_back) {
+    int owner = 0;
+    engine::Registration kept = bus().connect(SignalsManager::ON_VIEW_RENDERED, &owner, "kept", [](const Payload*) {});
+    EXPECT_EQ(bus().callbackCount(SignalsManager::ON_VIEW_RENDERED), 1u);
+    engine::Singletons::destroyAll();
+    kept.reset();
+    EXPECT_EQ(engine::Singletons::count(), 0u);
+    EXPECT_FALSE(bus().connect("NO_SUCH_SIGNAL", &owner, "x", [](const Payload*) {}));
+}
+
 TEST(Payload, missing_keys_differ_from_null_zero_false_and_empty) {
     Payload p{{"null", nullptr}, {"zero", 0}, {"no", false}, {"empty", ""}};
     EXPECT_FALSE(p.has("x"));
