@@ -33,14 +33,10 @@ HangLetters::HangLetters() {
         letter->setVisible(false);
         letters_aray.push_back(letter);
     }
-    _sm.addCallback(SignalsManager::ON_REDEEM, this, &HangLetters::onRedeem);
+    hearings_ += _sm.connect(SignalsManager::ON_REDEEM, this, &HangLetters::onRedeem);
 }
 
-HangLetters::~HangLetters() {
-    cancelRedeem();
-    _sm.removeCallback(SignalsManager::ON_REDEEM, this, &HangLetters::onRedeem);
-    _sm.removeCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &HangLetters::onLayoutChanged);
-}
+HangLetters::~HangLetters() { cancelRedeem(); }
 
 void HangLetters::setupLabel(const std::string& label, const std::vector<std::string>& wordsArray,
                              const std::vector<int>& wordsPerRowArray, const std::vector<int>& spacesPerRowArray) {
@@ -131,7 +127,8 @@ void HangLetters::placeAbove(const Keyboard& keyboard) {
     keyboardAlive_ = keyboard.lifetime();
     placeOverKeyboard();
     // Heard after the keyboard's own hearer, which switches the layout first.
-    _sm.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &HangLetters::onLayoutChanged);
+    layoutHearing_.reset();
+    layoutHearing_ = _sm.connect(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &HangLetters::onLayoutChanged);
 }
 
 void HangLetters::placeOverKeyboard() {

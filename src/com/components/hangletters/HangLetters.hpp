@@ -9,6 +9,7 @@
 #include "com/components/hangletters/HLetter.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
 #include "com/views/View.hpp"
+#include "signal/Registration.hpp"
 #include "tween/TweenSpec.hpp"
 
 namespace brellmoor {
@@ -75,6 +76,8 @@ private:
     const Keyboard* keyboard_ = nullptr;
     std::weak_ptr<const void> keyboardAlive_;
     std::vector<engine::TweenHandle> redeemCalls_;
+    engine::Registration layoutHearing_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

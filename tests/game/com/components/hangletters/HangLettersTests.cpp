@@ -269,4 +269,12 @@ TEST_F(HangLettersTest, the_slots_stand_above_the_keyboard_of_the_names_language
     EXPECT_EQ(slots->y(), 1280 - cyrillic - 16 * 4);
     setNamesLanguage("en");
     EXPECT_EQ(slots->y(), 1280 - latin - 16 * 4);
+
+    slots->placeAbove(*keyboard);  // asked again: still one hearer, still following
+    setNamesLanguage("ru");
+    EXPECT_EQ(slots->y(), 1280 - cyrillic - 16 * 4);
+
+    stage->removeChild(keyboard);  // the keyboard gone: the slots stay where they are
+    setNamesLanguage("en");
+    EXPECT_EQ(slots->y(), 1280 - cyrillic - 16 * 4);
 }
