@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
@@ -49,6 +50,8 @@ struct Geometry {
     int keyScale;
     double gap, rowGap, bottomGap, keysBottom;
 };
+// Test names stay the same from build to build.
+void PrintTo(const Geometry& g, std::ostream* os) { *os << g.width << "x" << g.height << " " << g.layout; }
 
 }  // namespace
 
