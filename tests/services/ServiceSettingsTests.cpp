@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ServiceSettings.hpp"
-#include "engine/sql/TempFolder.hpp"
-#include "services/LogCapture.hpp"
+#include "support/TempFolder.hpp"
+#include "support/LogCapture.hpp"
 
 using services::ServiceSettings;
 
