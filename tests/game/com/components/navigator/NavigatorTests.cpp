@@ -70,7 +70,6 @@ protected:
             });
     }
     void TearDown() override {
-        Navigator::destroyInstance();
         GameDataFixture::TearDown();
     }
     void send(const std::string& signal, const std::string& id) {

@@ -8,6 +8,7 @@
 
 #include "ServiceContext.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
+#include "core/Singletons.hpp"
 #include "support/TempFolder.hpp"
 
 using brellmoor::KorvoController;
@@ -21,7 +22,7 @@ protected:
         services::ServiceContext::setDataFolder(folder_.string());
     }
     void TearDown() override {
-        services::ServiceContext::reset();
+        engine::Singletons::destroyAll();
     }
     // The last app event journalled: {"event", "parameters"}.
     nlohmann::json lastEvent() {
