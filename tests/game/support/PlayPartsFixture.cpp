@@ -3,18 +3,16 @@
 
 #include <filesystem>
 
-#include "EmbeddedContent.hpp"
-#include "com/components/assets/Assets.hpp"
 #include "com/components/lang/Lang.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "game/support/RealBundle.hpp"
 #include "render/BitmapCapture.hpp"
 
 namespace testsupport {
 
 void PlayPartsFixture::SetUp() {
     AssetsFixture::SetUp();
-    registerEmbeddedContent();
-    brellmoor::Assets::setBundleFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets");
+    useRealBundle();
 }
 
 void PlayPartsFixture::TearDown() {

@@ -8,11 +8,18 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/ui/keyboard/Keyboard.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "text/UnicodeCase.hpp"
 #include "text/Utf8.hpp"
 #include "tween/Tween.hpp"
 
 namespace brellmoor {
+
+namespace {
+// A new run of the game starts from the declared row spacing, as the first one did.
+const engine::Singletons::Kept rowSpacingReset{"HangLetters::LETTER_VERTICAL_SPACING",
+                                               [] { HangLetters::LETTER_VERTICAL_SPACING = 13; }};
+}  // namespace
 
 HangLetters::HangLetters() {
     int scale = static_cast<int>(utils.scale);
@@ -26,14 +33,10 @@ HangLetters::HangLetters() {
         letter->setVisible(false);
         letters_aray.push_back(letter);
     }
-    _sm.addCallback(SignalsManager::ON_REDEEM, this, &HangLetters::onRedeem);
+    hearings_ += _sm.connect(SignalsManager::ON_REDEEM, this, &HangLetters::onRedeem);
 }
 
-HangLetters::~HangLetters() {
-    cancelRedeem();
-    _sm.removeCallback(SignalsManager::ON_REDEEM, this, &HangLetters::onRedeem);
-    _sm.removeCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &HangLetters::onLayoutChanged);
-}
+HangLetters::~HangLetters() { cancelRedeem(); }
 
 void HangLetters::setupLabel(const std::string& label, const std::vector<std::string>& wordsArray,
                              const std::vector<int>& wordsPerRowArray, const std::vector<int>& spacesPerRowArray) {
@@ -115,12 +118,17 @@ std::string HangLetters::getUserInput() const {
     return text;
 }
 
+bool HangLetters::isFullySet() const {
+    return WordCalculator::length(getUserInput()) == static_cast<int>(WordCalculator::slotCharacters(currentLabel).size());
+}
+
 void HangLetters::placeAbove(const Keyboard& keyboard) {
     keyboard_ = &keyboard;
     keyboardAlive_ = keyboard.lifetime();
     placeOverKeyboard();
     // Heard after the keyboard's own hearer, which switches the layout first.
-    _sm.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &HangLetters::onLayoutChanged);
+    layoutHearing_.reset();
+    layoutHearing_ = _sm.connect(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &HangLetters::onLayoutChanged);
 }
 
 void HangLetters::placeOverKeyboard() {

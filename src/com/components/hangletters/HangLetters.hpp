@@ -9,6 +9,7 @@
 #include "com/components/hangletters/HLetter.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
 #include "com/views/View.hpp"
+#include "signal/Registration.hpp"
 #include "tween/TweenSpec.hpp"
 
 namespace brellmoor {
@@ -43,6 +44,8 @@ public:
     bool isLetterBlocked(int num) const;
     // The texts of the name's slots joined in order, as written.
     std::string getUserInput() const;
+    // The typed text has as many characters (not bytes) as the name has without blanks.
+    bool isFullySet() const;
 
     // Puts the slots' base line 16 x scale above the keyboard's top edge now, and again each time
     // the keyboard changes layout (and height).
@@ -73,6 +76,8 @@ private:
     const Keyboard* keyboard_ = nullptr;
     std::weak_ptr<const void> keyboardAlive_;
     std::vector<engine::TweenHandle> redeemCalls_;
+    engine::Registration layoutHearing_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -16,13 +16,8 @@ Keyboard::Keyboard() {
     checkButton = standard_->checkButton;
     current_ = Constants::KEYBOARD_STANDARD;
     chooseLayout(Lang::getInstance().getRurureLang());
-    _sm.addCallback(SignalsManager::ON_HANGLETTERS_FULLY_SETTED, this, &Keyboard::onFullySet);
-    _sm.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &Keyboard::onNewNamesLanguage);
-}
-
-Keyboard::~Keyboard() {
-    _sm.removeCallback(SignalsManager::ON_HANGLETTERS_FULLY_SETTED, this, &Keyboard::onFullySet);
-    _sm.removeCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &Keyboard::onNewNamesLanguage);
+    hearings_ += _sm.connect(SignalsManager::ON_HANGLETTERS_FULLY_SETTED, this, &Keyboard::onFullySet);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &Keyboard::onNewNamesLanguage);
 }
 
 const std::string& Keyboard::layoutFor(const std::string& namesLang) {

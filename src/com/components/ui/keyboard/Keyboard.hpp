@@ -9,6 +9,7 @@
 #include "com/components/ui/keyboard/KeyboardRussian.hpp"
 #include "com/components/ui/keyboard/KeyboardStandard.hpp"
 #include "com/views/View.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -17,7 +18,6 @@ public:
     static constexpr double DIMMED_ALPHA = 0.5;
 
     Keyboard();
-    ~Keyboard() override;
 
     // The height of the layout of the names language in force now.
     int getHeight() const;
@@ -41,6 +41,7 @@ private:
     KeyboardStandard* standard_ = nullptr;
     KeyboardRussian* russian_ = nullptr;
     std::string current_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

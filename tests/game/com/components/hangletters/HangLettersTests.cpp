@@ -46,6 +46,7 @@ protected:
 }  // namespace
 
 TEST_F(HangLettersTest, the_pool_and_the_spacings_follow_the_display_scale) {
+    EXPECT_EQ(HangLetters::LETTER_VERTICAL_SPACING, 13) << "until the first slots are built";
     makeSlots(720, 1280);
     EXPECT_EQ(slots->poolSize(), 44 * 4);
     EXPECT_EQ(HangLetters::LETTER_VERTICAL_SPACING, 52);
@@ -110,10 +111,25 @@ TEST_F(HangLettersTest, special_characters_are_shown_blocked_and_count_in_the_ty
     slots->setLetter(5, "Ñ");
     EXPECT_EQ(slots->getUserInput(), "AB-DEÑ");
 
+    EXPECT_TRUE(slots->isFullySet());
+
     // Laying out again discards the typing.
     layOut("ab-d ef");
     EXPECT_EQ(slots->getUserInput(), "-");
+    EXPECT_FALSE(slots->isFullySet());
     EXPECT_FALSE(slots->getLetter(0)->isLetterBlocked());
+
+    // Characters are counted, not bytes: one Latin key fills the slot of an "ã".
+    layOut("São Tomé");
+    for (int i = 0; i < 7; ++i) slots->setLetter(i, i == 4 ? "" : "A");
+    EXPECT_FALSE(slots->isFullySet());
+    slots->setLetter(4, "M");
+    EXPECT_TRUE(slots->isFullySet());
+    layOut("Яга");
+    for (const auto& [i, letter] : std::vector<std::pair<int, std::string>>{{0, "я"}, {1, "г"}, {2, "\u0410"}})
+        slots->setLetter(i, letter);
+    EXPECT_TRUE(slots->isFullySet());
+    EXPECT_EQ(slots->getUserInput(), "яг\u0410");
 }
 
 TEST_F(HangLettersTest, the_cursor_slot_is_drawn_in_the_focus_colour) {
@@ -253,4 +269,12 @@ TEST_F(HangLettersTest, the_slots_stand_above_the_keyboard_of_the_names_language
     EXPECT_EQ(slots->y(), 1280 - cyrillic - 16 * 4);
     setNamesLanguage("en");
     EXPECT_EQ(slots->y(), 1280 - latin - 16 * 4);
+
+    slots->placeAbove(*keyboard);  // asked again: still one hearer, still following
+    setNamesLanguage("ru");
+    EXPECT_EQ(slots->y(), 1280 - cyrillic - 16 * 4);
+
+    stage->removeChild(keyboard);  // the keyboard gone: the slots stay where they are
+    setNamesLanguage("en");
+    EXPECT_EQ(slots->y(), 1280 - cyrillic - 16 * 4);
 }

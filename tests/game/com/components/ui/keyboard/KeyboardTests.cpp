@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
@@ -49,6 +50,8 @@ struct Geometry {
     int keyScale;
     double gap, rowGap, bottomGap, keysBottom;
 };
+// Test names stay the same from build to build.
+void PrintTo(const Geometry& g, std::ostream* os) { *os << g.width << "x" << g.height << " " << g.layout; }
 
 }  // namespace
 
@@ -59,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Geometry{480, 800, Constants::KEYBOARD_STANDARD, 4, 40.0 / 11, 5, 10, 292},
                       Geometry{480, 800, Constants::KEYBOARD_RUSSIAN, 3, 9.75, 9.75, 10, 243},
                       Geometry{720, 1280, Constants::KEYBOARD_STANDARD, 6, 60.0 / 11, 60.0 / 11, 10, 429.818},
-                      Geometry{720, 1280, Constants::KEYBOARD_RUSSIAN, 5, 115.0 / 12, 115.0 / 12, 10, 378.333}));
+                      Geometry{720, 1280, Constants::KEYBOARD_RUSSIAN, 5, 115.0 / 12, 115.0 / 12, 10, 378.333}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) +
+               (info.param.layout == Constants::KEYBOARD_RUSSIAN ? "_cyrillic" : "_latin");
+    });
 
 TEST_P(KeyboardGeometryTest, the_layout_is_sized_by_the_stage_width) {
     const Geometry& g = GetParam();

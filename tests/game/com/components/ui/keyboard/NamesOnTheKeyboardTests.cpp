@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <iostream>
+#include <ostream>
 #include <set>
 
 #include "com/components/configuration/Config.hpp"
@@ -26,6 +28,8 @@ namespace {
 struct Screen {
     int width, height;
 };
+// Test names stay the same from build to build.
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 class NamesOnTheKeyboardTest : public testsupport::PlayPartsFixture {
 protected:
