@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServiceContext.hpp"
-#include "engine/sql/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "graphics/BitmapData.hpp"
 
 using services::SocialSharingService;

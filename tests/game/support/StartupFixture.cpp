@@ -1,4 +1,4 @@
-// The whole game headless on the virtual clock, from launch: a temp data folder, the levels
+// The whole game headless on the virtual clock, from launch, on the real built bundle.
 #include "game/support/StartupFixture.hpp"
 
 #include <fstream>
@@ -9,19 +9,17 @@
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
 #include "game/support/GameDataFixture.hpp"
+#include "game/support/RealBundle.hpp"
+#include "support/TempFolder.hpp"
 
 namespace testsupport {
 
 using brellmoor::SignalsManager;
 
 void StartupFixture::SetUp() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("brellmoor-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = testsupport::testFolder();
     sink_ = engine::Log::addSink([this](std::string_view line) { logLines_.emplace_back(line); });
-    registerLevelsFixture(9);
+    useRealBundle();
     seam_ = StartupServicesDouble::install();
 }
 
@@ -29,7 +27,6 @@ void StartupFixture::TearDown() {
     quit();
     brellmoor::StartupServices::uninstall();
     engine::Log::removeSink(sink_);
-    std::filesystem::remove_all(folder_);
 }
 
 void StartupFixture::launch(int width, int height) {
@@ -67,6 +64,11 @@ bool StartupFixture::runUntil(const std::string& id, double seconds) {
     double until = driver_->now() + seconds;
     while (timeOf(id) < 0 && driver_->now() < until && !driver_->app().quitting()) driver_->advanceFrames(1);
     return timeOf(id) >= 0;
+}
+
+bool StartupFixture::launchToHome(int width, int height) {
+    launch(width, height);
+    return runUntil(SignalsManager::ON_HOME_SHOW_FINISHED);
 }
 
 double StartupFixture::timeOf(const std::string& id) const {

@@ -2,11 +2,10 @@
 
 #include <random>
 
-#include "EmbeddedContent.hpp"
+#include "game/support/RealBundle.hpp"
 
 #include "com/components/assets/Assets.hpp"
 #include "com/components/signals/SignalsManager.hpp"
-#include "com/components/text/FontManager.hpp"
 #include "com/components/utils/Utils.hpp"
 #include "render/BitmapCapture.hpp"
 
@@ -14,10 +13,8 @@ namespace testsupport {
 
 void WinScreenFixture::SetUp() {
     GameDataFixture::SetUp();
-    registerEmbeddedContent();  // the game's own levels, names and interface texts
+    useRealBundle();
     restartApp();
-    brellmoor::Assets::setBundleFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets");
-    brellmoor::FontManager::setFontFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets/fonts");
     auto& utils = brellmoor::Utils::getInstance();
     utils.stageWidth = 720;
     utils.stageHeight = 1280;
@@ -30,7 +27,7 @@ void WinScreenFixture::SetUp() {
     brellmoor::Assets::getInstance().loadAssets();
     for (int i = 0; i < 600 && !loaded; ++i) runFrames(1);
     bus.removeCallback(brellmoor::SignalsManager::ON_ASSETS_COMPLETED, &owner, "fixture");
-    ASSERT_TRUE(loaded) << "the built bundle in " << BRELLMOOR_BINARY_DIR << "/assets";
+    ASSERT_TRUE(loaded) << "the built bundle in " << realBundleFolder();
     root_ = std::make_unique<engine::Sprite>();
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "com/components/assets/BuiltinArt.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/lang/Lang.hpp"
 #include "com/components/signals/SignalsManager.hpp"
@@ -47,6 +48,7 @@ Assets::Assets(Token) {
     std::string folder = bundleFolder() ? *bundleFolder() : engine::Platform::current().assetsDir();
     loader_ = std::make_unique<engine::BulkLoader>(folder, engine::Ticker::current());
     loader_->onError = [this](const engine::BulkLoadError& error) { onLoaderError(error); };
+    if (BuiltinArt::builtIntoProgram()) BuiltinArt::registerInto(*this);
 }
 
 Assets::~Assets() = default;
@@ -138,8 +140,11 @@ void Assets::finishStartUp() {
         return;
     }
     completed_ = true;
-    Payload payload{{"id", 1}};
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_ASSETS_COMPLETED, &payload);
+    sendAssetsCompleted();
+}
+
+void Assets::sendAssetsCompleted() {
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_ASSETS_COMPLETED, Payload{{"id", 1}});
     Constants::CLUES_REWARD_NUMBER = CLUES_FOR_A_VIDEO;
 }
 
@@ -163,6 +168,13 @@ void Assets::finishLevel() {
     int level = levelRequested_;
     auto queued = std::move(levelsQueued_);
     levelsQueued_.clear();
+    // The grid draws the sheet's row sprites, so a row file that did not arrive only delays nothing.
+    int missing = 0;
+    for (int row = 1; row <= LEVEL_ROWS; ++row) missing += loader_->has(levelRowId(level, row)) ? 0 : 1;
+    if (missing > 0) {
+        engine::Log::line("[WARNING] Assets: level " + std::to_string(level) + " opens without " +
+                          std::to_string(missing) + " of its " + std::to_string(LEVEL_ROWS) + " row files");
+    }
     Payload payload{{"level", level}};
     SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, &payload);
     for (int n : queued) {

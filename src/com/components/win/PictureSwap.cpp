@@ -3,20 +3,15 @@
 
 namespace brellmoor {
 
-std::unique_ptr<engine::Bitmap> makePicture(StartupServices& assets, const std::string& imageId) {
+std::unique_ptr<engine::Bitmap> makePicture(const Assets& assets, const std::string& imageId) {
     auto image = assets.getImage(imageId, 0);
-    if (dynamic_cast<engine::Bitmap*>(image.get())) {
-        image->setName(imageId);
-        return std::unique_ptr<engine::Bitmap>(static_cast<engine::Bitmap*>(image.release()));
-    }
-    auto empty = std::make_unique<engine::Bitmap>(std::make_shared<engine::BitmapData>());
-    empty->setName(imageId);
-    return empty;
+    if (!image) image = std::make_unique<engine::Bitmap>(std::make_shared<engine::BitmapData>());
+    image->setName(imageId);
+    return image;
 }
 
-void swapPicture(StartupServices& assets, engine::Bitmap& bitmap, const std::string& imageId) {
-    auto image = assets.getImage(imageId, 0);
-    if (auto* fresh = dynamic_cast<engine::Bitmap*>(image.get())) {
+void swapPicture(const Assets& assets, engine::Bitmap& bitmap, const std::string& imageId) {
+    if (auto fresh = assets.getImage(imageId, 0)) {
         bitmap.setBitmapData(fresh->bitmapData());
         bitmap.setScaleX(fresh->scaleX());
         bitmap.setScaleY(fresh->scaleY());

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "com/StartupServices.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "display/Bitmap.hpp"
 
 namespace brellmoor {
 
-// A bitmap of `imageId` at the display scale; an empty bitmap when the picture is of another kind.
-std::unique_ptr<engine::Bitmap> makePicture(StartupServices& assets, const std::string& imageId);
+// A bitmap of `imageId` at the display scale.
+std::unique_ptr<engine::Bitmap> makePicture(const Assets& assets, const std::string& imageId);
 // Shows `imageId` in place of the pixels of `bitmap`, which keeps its place.
-void swapPicture(StartupServices& assets, engine::Bitmap& bitmap, const std::string& imageId);
+void swapPicture(const Assets& assets, engine::Bitmap& bitmap, const std::string& imageId);
 
 }  // namespace brellmoor
