@@ -72,6 +72,9 @@ void GridView::renderView() {
     shareModule->setName("shareModule");
 
     buildTyping();
+    winInformationView = addChild(std::make_unique<WinInformationView>());
+    winInformationView->setName("winInformationView");
+    winInformationView->setX(Sw);
     buildPanelButtons();
 
     // The wrong-answer effect lives in the lightbox layer; its plate joins this view last.

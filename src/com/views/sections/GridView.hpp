@@ -15,6 +15,7 @@
 #include "com/components/loose/LooseEffect.hpp"
 #include "com/components/ui/keyboard/Keyboard.hpp"
 #include "com/views/View.hpp"
+#include "com/views/sections/WinInformationView.hpp"
 #include "clip/Clip.hpp"
 #include "display/Shape.hpp"
 
@@ -99,6 +100,8 @@ public:
     ShareModule* shareModule = nullptr;
     Keyboard* keyboard = nullptr;
     HangLetters* hangLetters = nullptr;
+    // One stage width right of the play screen, so that it comes into sight when the screen steps aside.
+    WinInformationView* winInformationView = nullptr;
     std::map<int, engine::Sprite*> gridArray;
     std::vector<Row*> gridLevelButtons;
 

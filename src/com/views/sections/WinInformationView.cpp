@@ -22,6 +22,8 @@ void WinInformationView::renderView() {
     auto& fonts = FontManager::getInstance();
     titleHolder = addChild(std::make_unique<engine::Sprite>());
     titleHolder->setName("winTitle");
+    // The title only shows: taps go through it to what lies below.
+    titleHolder->setMouseEnabled(false);
     const std::string text = assets.getText("win_congratulations");
     const std::string font = fonts.getFontName(Constants::STANDARD_0765);
     titleShadow = std::make_unique<Label>(
@@ -129,10 +131,12 @@ void WinInformationView::setTitle() {
     titleHolder->setPosition(std::floor(utils.stageWidth / 2.0), std::floor(utils.stageHeight / 2.0));
     titleHolder->setScaleX(0);
     titleHolder->setScaleY(0);
+    titleHolder->setVisible(false);
 }
 
 void WinInformationView::moveTitle() {
     const double top = utils.stageHeight / 2.0 - pointsPanel->bg->height() / 2 - 20 * utils.scale;
+    titleHolder->setVisible(true);
     engine::Tween::to(*titleHolder, 0.5, {{"scaleX", 1.0}, {"scaleY", 1.0}}, {.ease = engine::Ease::strongOut});
     engine::Tween::to(*titleHolder, 0.5, {{"y", std::floor(top)}}, {.ease = engine::Ease::strongInOut, .delay = 0.5});
 }
