@@ -147,7 +147,7 @@ void App::openWindow() {
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
         scale = std::min({1.0, 0.95 * usable.w / w, 0.95 * usable.h / h});
     int ww = std::max(1, static_cast<int>(w * scale)), wh = std::max(1, static_cast<int>(h * scale));
-    window_ = SDL_CreateWindow("Brellmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+    window_ = SDL_CreateWindow(options_.platform.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -287,12 +287,18 @@ void App::takeDueSnapshots() {
     while (!pendingSnapshots_.empty() && pendingSnapshots_.front().seconds <= clock_->nowSeconds() + 1e-6) {
         SnapshotRequest due = pendingSnapshots_.front();
         pendingSnapshots_.erase(pendingSnapshots_.begin());
-        try {
-            snapshot(due.file);
-        } catch (const std::exception& e) {
-            Log::line(std::string("app: snapshot failed: ") + e.what());
-            snapshotFailed_ = true;
-        }
+        takeSnapshot(due.file);
+    }
+}
+
+bool App::takeSnapshot(const std::string& path) {
+    try {
+        snapshot(path);
+        return true;
+    } catch (const std::exception& e) {
+        Log::line(std::string("app: snapshot failed: ") + e.what());
+        snapshotFailed_ = true;
+        return false;
     }
 }
 

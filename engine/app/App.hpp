@@ -73,6 +73,9 @@ public:
 
     // Writes a PNG of the stage as it is now; throws AssetError when the file cannot be written.
     void snapshot(const std::string& path);
+    // The one rule of --snapshot-at and the script's snapshot: a failed write is logged, the run
+    // goes on and ends with exit code 1. False when it failed.
+    bool takeSnapshot(const std::string& path);
 
 private:
     void openHeadless();

@@ -7,19 +7,15 @@
 #include <fstream>
 #include <string>
 
-#include "engine/testing/ReadPng.hpp"
 #include "graphics/BitmapData.hpp"
+#include "support/ReadPng.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One folder per test: CTest runs them side by side.
-fs::path workDir() {
-    fs::path d = fs::temp_directory_path() / "brellmoor-e2e" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(d);
-    return d;
-}
+fs::path workDir() { return testsupport::testFolder(); }
 
 // Runs the app with `args` (no shell-special characters in them), output to a log; exit code.
 int runApp(const std::string& args) {
@@ -43,7 +39,7 @@ TEST(AppRun, headless_run_writes_a_snapshot) {
         << output();
     ASSERT_TRUE(fs::exists(png));
     EXPECT_GT(fs::file_size(png), 0u);
-    engine::BitmapData shot = engine::testing::readPng(png.string());
+    engine::BitmapData shot = testsupport::readPng(png.string());
     EXPECT_EQ(shot.width(), 720);
     EXPECT_EQ(shot.height(), 1280);
     EXPECT_NE(shot.opaqueBounds(), engine::PixelRect{});
@@ -58,7 +54,7 @@ TEST(AppRun, size_and_script_are_followed) {
                      (workDir() / "data").string()),
               0)
         << output();
-    EXPECT_EQ(engine::testing::readPng(png.string()).width(), 360);
+    EXPECT_EQ(testsupport::readPng(png.string()).width(), 360);
     EXPECT_NE(output().find("leaving the app"), std::string::npos);
 }
 
@@ -78,10 +74,26 @@ TEST(AppRun, bad_flags_exit_with_2_and_say_why) {
         {"--headless --snapshot-at demo.png", "--snapshot-at needs SECONDS:FILE"},
         {"--size 12", "--size needs WxH"},
         {"--headless --script /nonexistent/brellmoor-script.txt", "cannot read the script"},
+        {"--headless --script /tmp", "/tmp: cannot read the script (it is a folder, not a file)"},
+        {"--headless --script /dev/zero", "/dev/zero: cannot read the script (it is not a regular file)"},
     };
     for (const auto& [args, message] : cases) {
         EXPECT_EQ(runApp(args), 2) << args;
         EXPECT_NE(output().find(message), std::string::npos) << args << ": " << output();
+    }
+}
+
+TEST(AppRun, a_snapshot_that_cannot_be_written_fails_the_run_the_same_way_from_a_flag_or_a_script) {
+    fs::path script = workDir() / "snapshot-script.txt";
+    std::ofstream(script) << "wait 0.5\nsnapshot /dev/full\nwait 0.5\n";
+    const std::vector<std::string> runs = {
+        "--headless --frames 180 --snapshot-at 1:/dev/full",
+        "--headless --script " + script.string(),
+    };
+    for (const auto& args : runs) {
+        EXPECT_EQ(runApp(args + " --data-dir " + (workDir() / "data").string()), 1) << args << "\n" << output();
+        EXPECT_NE(output().find("app: snapshot failed: /dev/full: cannot write PNG"), std::string::npos) << args << "\n" << output();
+        EXPECT_EQ(output().find("app: snapshot /dev/full"), std::string::npos) << args << "\n" << output();
     }
 }
 
