@@ -13,9 +13,9 @@ struct StartupServices {
     using OnLoaded = std::function<void()>;
     using OnFailed = std::function<void(const std::string& file, const std::string& why)>;
 
-    // Starts loading the start-up files (sprite sheet, its description, the clip library). Exactly
-    // one of the two callbacks follows, on a later frame: onComplete when all have arrived (the
-    // chain then sends ON_ASSETS_COMPLETED {id: 1}), or onFailed naming the file that did not load.
+    // Starts loading the start-up files (sprite sheet, its description, the clip library). Exactly one
+    // of two things follows, on a later frame: the completion when all have arrived (onComplete is
+    // Assets::sendAssetsCompleted, which the asset store runs itself), or onFailed naming the file.
     std::function<void(OnLoaded onComplete, OnFailed onFailed)> startAssetLoading;
 
     // The services in use: the installed ones, else the asset store.

@@ -36,11 +36,16 @@ TEST(Platform, storage_folder_follows_xdg_data_home) {
     std::string saved = old ? old : "";
     testsupport::TempFolder xdg("xdg");
     setenv("XDG_DATA_HOME", xdg.path().c_str(), 1);
-    EXPECT_EQ(Platform().privateStorageDir(), (xdg.path() / "brellmoor").string());
+    PlatformSettings named;
+    named.appName = "Brellmoor";
+    EXPECT_EQ(Platform(named).privateStorageDir(), (xdg.path() / "brellmoor").string());
+    named.appName = "Other Game";
+    EXPECT_EQ(Platform(named).privateStorageDir(), (xdg.path() / "other-game").string());
     unsetenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (home) {
         PlatformSettings s;
+        s.appName = "Brellmoor";
         s.dataDir = "";
         EXPECT_EQ(Platform(s).privateStorageDir(), std::string(home) + "/.local/share/brellmoor");
     }

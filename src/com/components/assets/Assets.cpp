@@ -140,8 +140,11 @@ void Assets::finishStartUp() {
         return;
     }
     completed_ = true;
-    Payload payload{{"id", 1}};
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_ASSETS_COMPLETED, &payload);
+    sendAssetsCompleted();
+}
+
+void Assets::sendAssetsCompleted() {
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_ASSETS_COMPLETED, Payload{{"id", 1}});
     Constants::CLUES_REWARD_NUMBER = CLUES_FOR_A_VIDEO;
 }
 

@@ -57,6 +57,10 @@ public:
     ~Assets();
     static Assets& getInstance();
 
+    // The end of the start-up files: sends ON_ASSETS_COMPLETED {id: 1} and sets the clues a video
+    // gives. The one sender, whoever loaded the files.
+    static void sendAssetsCompleted();
+
     // Hears every file that fails to load or parse (after its log line). The start-up code ends
     // the app on a start-up failure; without a hearer the failure is only logged.
     std::function<void(const AssetLoadFailure&)> onLoadError;
