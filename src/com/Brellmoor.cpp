@@ -13,6 +13,7 @@
 #include "com/commands/DatabaseCommand.hpp"
 #include "com/commands/InitializeCommand.hpp"
 #include "com/commands/LoginGameCenterCommand.hpp"
+#include "com/commands/RequestLevelCommand.hpp"
 #include "com/commands/SocialMediaInitCommand.hpp"
 #include "com/components/android/BackButtonAndroid.hpp"
 #include "com/components/constants/Constants.hpp"
@@ -146,6 +147,7 @@ void Brellmoor::onHomeShowFinished(const Payload*) {
 
 void Brellmoor::destroySingletons() {
     Navigator::destroyInstance();
+    RequestLevelCommand::destroyInstance();
     LightboxMediator::destroyInstance();
     FBLightboxMediator::destroyInstance();
     TutorialLightboxMediator::destroyInstance();

@@ -1,6 +1,10 @@
-// The Facebook warning lightbox's mediator, a singleton born when the assets have loaded; for now it renders its view.
+// The Facebook warning lightbox's mediator, a singleton born when the assets have loaded: shows the
+// warning and hides it on its buttons and at the start of every Facebook share.
 #pragma once
 
+#include <string>
+
+#include "com/components/signals/Payload.hpp"
 #include "com/views/elements/FBLightboxView.hpp"
 
 namespace brellmoor {
@@ -12,7 +16,8 @@ class FBLightboxMediator {
     };
 
 public:
-    explicit FBLightboxMediator(Token) {}
+    explicit FBLightboxMediator(Token);
+    ~FBLightboxMediator();
     static FBLightboxMediator& getInstance();
     // Tests and a new app start without one.
     static void destroyInstance();
@@ -20,8 +25,13 @@ public:
 
     // Keeps the view, renders it and sends ON_VIEW_RENDERED {id: "ligbhtbox"}.
     void setView(FBLightboxView* view);
+    void setAcceptID(const std::string& id);
 
 private:
+    void onHide(const Payload*);
+    void onWarning(const Payload*);
+    void onButtonClicked(const Payload* o);
+
     FBLightboxView* view_ = nullptr;
 };
 

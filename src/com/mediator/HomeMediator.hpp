@@ -1,4 +1,5 @@
-// The home section's mediator: renders its view and starts its first fade-in.
+// The home section's mediator: its first fade-in, and the play and menu buttons, whose ids the
+// top menu's drop-down shares, so they act in every section.
 #pragma once
 
 #include "com/mediator/SectionMediator.hpp"
@@ -9,8 +10,12 @@ namespace brellmoor {
 class HomeMediator : public SectionMediator<HomeView> {
 public:
     explicit HomeMediator(HomeView* view);
+    ~HomeMediator() override;
     // Fades the home view in; ON_HOME_SHOW_FINISHED follows once the fade ends.
     void start() { view->init(); }
+
+private:
+    void onButtonClicked(const Payload* o);
 };
 
 }  // namespace brellmoor

@@ -6,6 +6,7 @@
 
 #include "ServiceContext.hpp"
 #include "com/commands/DatabaseCommand.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/lang/Lang.hpp"
@@ -69,6 +70,8 @@ void GameDataFixture::SetUp() {
 }
 
 void GameDataFixture::dropGameData() {
+    // A view built in a test may have brought the asset store into being on this test's ticker.
+    brellmoor::Assets::destroyInstance();
     brellmoor::User::destroyInstance();
     brellmoor::TWDataBase::destroyInstance();
     brellmoor::XMLDataModel::destroyInstance();
