@@ -13,7 +13,6 @@
 #include "com/commands/DatabaseCommand.hpp"
 #include "com/commands/InitializeCommand.hpp"
 #include "com/commands/LoginGameCenterCommand.hpp"
-#include "com/commands/RequestLevelCommand.hpp"
 #include "com/commands/SocialMediaInitCommand.hpp"
 #include "com/components/android/BackButtonAndroid.hpp"
 #include "com/components/constants/Constants.hpp"
@@ -33,6 +32,7 @@
 #include "com/views/elements/SplashesView.hpp"
 #include "com/views/sections/LoadingView.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "platform/Platform.hpp"
 
 namespace brellmoor {
@@ -145,26 +145,6 @@ void Brellmoor::onHomeShowFinished(const Payload*) {
     SocialMediaInitCommand social;
 }
 
-void Brellmoor::destroySingletons() {
-    Navigator::destroyInstance();
-    RequestLevelCommand::destroyInstance();
-    LightboxMediator::destroyInstance();
-    FBLightboxMediator::destroyInstance();
-    TutorialLightboxMediator::destroyInstance();
-    SoundMediator::destroyInstance();
-    MainView::destroyInstance();
-    Assets::destroyInstance();
-    FontManager::destroyInstance();
-    GameTimer::destroyInstance();
-    User::destroyInstance();
-    TWDataBase::destroyInstance();
-    XMLDataModel::destroyInstance();
-    Lang::destroyInstance();
-    SignalsManager::destroyInstance();
-    services::GameServiceExtension::destroyInstance();
-    services::ServiceContext::reset();
-    Utils::reset();
-    Constants::resetRuntimeFields();
-}
+void Brellmoor::destroySingletons() { engine::Singletons::destroyAll(); }
 
 }  // namespace brellmoor

@@ -1,23 +1,17 @@
 // Opens a level: loads its row pictures, then goes to the play screen and, while the stored flag
 #include "com/commands/RequestLevelCommand.hpp"
 
-#include <memory>
-
 #include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
+#include "core/Singletons.hpp"
 #include "tween/Tween.hpp"
 
 namespace brellmoor {
 
 namespace {
-std::unique_ptr<RequestLevelCommand>& instance() {
-    static std::unique_ptr<RequestLevelCommand> command;
-    return command;
-}
-
 void afterLevelOpened() {
     auto& bus = SignalsManager::getInstance();
     User& user = User::getInstance();
@@ -33,21 +27,12 @@ void afterLevelOpened() {
 }  // namespace
 
 RequestLevelCommand& RequestLevelCommand::getInstance() {
-    auto& command = instance();
-    if (!command) command = std::make_unique<RequestLevelCommand>(Token{});
-    return *command;
+    return engine::SingletonSlot<RequestLevelCommand>::get(Token{});
 }
-
-void RequestLevelCommand::destroyInstance() { instance().reset(); }
 
 RequestLevelCommand::RequestLevelCommand(Token) {
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
+    hearings_ += SignalsManager::getInstance().connect(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
                                               &RequestLevelCommand::onImagesLevelCompleted);
-}
-
-RequestLevelCommand::~RequestLevelCommand() {
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
-                                                 &RequestLevelCommand::onImagesLevelCompleted);
 }
 
 void RequestLevelCommand::requestLevel(const std::string& levelToRequest) {

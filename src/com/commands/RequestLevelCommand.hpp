@@ -5,6 +5,7 @@
 #include <string>
 
 #include "com/components/signals/Payload.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -16,9 +17,7 @@ class RequestLevelCommand {
 
 public:
     explicit RequestLevelCommand(Token);
-    ~RequestLevelCommand();
     static RequestLevelCommand& getInstance();
-    static void destroyInstance();
 
     // `levelToRequest`: "LEVEL1" to "LEVEL9"; the level number is its sixth character.
     void requestLevel(const std::string& levelToRequest);
@@ -27,6 +26,7 @@ private:
     void onImagesLevelCompleted(const Payload* o);
 
     int levelRequested_ = 0;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -5,26 +5,15 @@
 #include <string>
 
 #include "com/components/signals/Payload.hpp"
+#include "com/mediator/LightboxMediatorBase.hpp"
 #include "com/views/elements/FBLightboxView.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
-class FBLightboxMediator {
-    class Token {
-        friend class FBLightboxMediator;
-        Token() = default;
-    };
-
+class FBLightboxMediator : public LightboxMediatorBase<FBLightboxMediator, FBLightboxView> {
 public:
     explicit FBLightboxMediator(Token);
-    ~FBLightboxMediator();
-    static FBLightboxMediator& getInstance();
-    // Tests and a new app start without one.
-    static void destroyInstance();
-    static bool exists();
-
-    // Keeps the view, renders it and sends ON_VIEW_RENDERED {id: "ligbhtbox"}.
-    void setView(FBLightboxView* view);
     void setAcceptID(const std::string& id);
 
 private:
@@ -32,7 +21,7 @@ private:
     void onWarning(const Payload*);
     void onButtonClicked(const Payload* o);
 
-    FBLightboxView* view_ = nullptr;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -7,11 +7,7 @@
 namespace brellmoor {
 
 HomeMediator::HomeMediator(HomeView* view) : SectionMediator(view, Constants::HOME) {
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &HomeMediator::onButtonClicked);
-}
-
-HomeMediator::~HomeMediator() {
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_BUTTON_CLICKED, this, &HomeMediator::onButtonClicked);
+    hearings_ += SignalsManager::getInstance().connect(SignalsManager::ON_BUTTON_CLICKED, this, &HomeMediator::onButtonClicked);
 }
 
 void HomeMediator::onButtonClicked(const Payload* o) {

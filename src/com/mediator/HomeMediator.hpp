@@ -4,18 +4,19 @@
 
 #include "com/mediator/SectionMediator.hpp"
 #include "com/views/sections/HomeView.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
 class HomeMediator : public SectionMediator<HomeView> {
 public:
     explicit HomeMediator(HomeView* view);
-    ~HomeMediator() override;
     // Fades the home view in; ON_HOME_SHOW_FINISHED follows once the fade ends.
     void start() { view->init(); }
 
 private:
     void onButtonClicked(const Payload* o);
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

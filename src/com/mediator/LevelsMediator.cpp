@@ -15,22 +15,12 @@ bool isLevelId(const std::string& id) {
 
 LevelsMediator::LevelsMediator(LevelsView* view) : SectionMediator(view, Constants::LEVELS), navigator(Navigator::getInstance()) {
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &LevelsMediator::onButtonClicked);
-    bus.addCallback(SignalsManager::ON_LEVEL_UNLOCKED, this, &LevelsMediator::onSetupButtons);
-    bus.addCallback(SignalsManager::ON_WIN_CHARACTER, this, &LevelsMediator::onSetupButtons);
-    bus.addCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &LevelsMediator::onSetupButtons);
-    bus.addCallback(SignalsManager::ON_LEVEL_CLICKED, this, &LevelsMediator::onLevelOpened);
-    bus.addCallback(SignalsManager::ON_VIEW_LOAD, this, &LevelsMediator::onViewLoad);
-}
-
-LevelsMediator::~LevelsMediator() {
-    auto& bus = SignalsManager::getInstance();
-    bus.removeCallback(SignalsManager::ON_BUTTON_CLICKED, this, &LevelsMediator::onButtonClicked);
-    bus.removeCallback(SignalsManager::ON_LEVEL_UNLOCKED, this, &LevelsMediator::onSetupButtons);
-    bus.removeCallback(SignalsManager::ON_WIN_CHARACTER, this, &LevelsMediator::onSetupButtons);
-    bus.removeCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &LevelsMediator::onSetupButtons);
-    bus.removeCallback(SignalsManager::ON_LEVEL_CLICKED, this, &LevelsMediator::onLevelOpened);
-    bus.removeCallback(SignalsManager::ON_VIEW_LOAD, this, &LevelsMediator::onViewLoad);
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &LevelsMediator::onButtonClicked);
+    hearings_ += bus.connect(SignalsManager::ON_LEVEL_UNLOCKED, this, &LevelsMediator::onSetupButtons);
+    hearings_ += bus.connect(SignalsManager::ON_WIN_CHARACTER, this, &LevelsMediator::onSetupButtons);
+    hearings_ += bus.connect(SignalsManager::ON_DATABASE_INITIALIZED, this, &LevelsMediator::onSetupButtons);
+    hearings_ += bus.connect(SignalsManager::ON_LEVEL_CLICKED, this, &LevelsMediator::onLevelOpened);
+    hearings_ += bus.connect(SignalsManager::ON_VIEW_LOAD, this, &LevelsMediator::onViewLoad);
 }
 
 void LevelsMediator::onButtonClicked(const Payload* o) {

@@ -6,6 +6,7 @@
 
 #include "com/mediator/SectionMediator.hpp"
 #include "com/views/sections/LevelsView.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -14,7 +15,6 @@ class Navigator;
 class LevelsMediator : public SectionMediator<LevelsView> {
 public:
     explicit LevelsMediator(LevelsView* view);
-    ~LevelsMediator() override;
 
     // The level asked for and not yet opened; "" when none.
     const std::string& pendingLevel() const { return pendingLevel_; }
@@ -27,6 +27,7 @@ private:
 
     Navigator& navigator;
     std::string pendingLevel_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

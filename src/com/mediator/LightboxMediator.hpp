@@ -3,29 +3,19 @@
 #pragma once
 
 #include "com/components/signals/Payload.hpp"
+#include "com/mediator/LightboxMediatorBase.hpp"
 #include "com/views/elements/LightboxView.hpp"
 #include "tween/TweenSpec.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
-class LightboxMediator {
-    class Token {
-        friend class LightboxMediator;
-        Token() = default;
-    };
-
+class LightboxMediator : public LightboxMediatorBase<LightboxMediator, LightboxView> {
 public:
     static constexpr double DEFAULT_DELAY = 1.0;
 
     explicit LightboxMediator(Token);
     ~LightboxMediator();
-    static LightboxMediator& getInstance();
-    // Tests and a new app start without one.
-    static void destroyInstance();
-    static bool exists();
-
-    // Keeps the view, renders it and sends ON_VIEW_RENDERED {id: "ligbhtbox"}.
-    void setView(LightboxView* view);
 
 private:
     void onLightboxShow(const Payload* o);
@@ -33,9 +23,9 @@ private:
     void onShowBlockScreen(const Payload*);
     void onHideBlockScreen(const Payload*);
 
-    LightboxView* view_ = nullptr;
     // Only the newest message's automatic hide may fire: a later message must not be lifted by it.
     engine::TweenHandle autoHide_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -12,19 +12,11 @@ namespace brellmoor {
 MenuMediator::MenuMediator(MenuView* view) : view(view) {
     User::getInstance();
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_RESOLVE_VIEW, this, &MenuMediator::onResolveView);
-    bus.addCallback(SignalsManager::ON_NEW_SECTION_TITLE, this, &MenuMediator::onNewSectionTitle);
-    bus.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &MenuMediator::onButtonClicked);
-    bus.addCallback(SignalsManager::ON_CHARACTERS_LEFT, this, &MenuMediator::onCharactersLeft);
+    hearings_ += bus.connect(SignalsManager::ON_RESOLVE_VIEW, this, &MenuMediator::onResolveView);
+    hearings_ += bus.connect(SignalsManager::ON_NEW_SECTION_TITLE, this, &MenuMediator::onNewSectionTitle);
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &MenuMediator::onButtonClicked);
+    hearings_ += bus.connect(SignalsManager::ON_CHARACTERS_LEFT, this, &MenuMediator::onCharactersLeft);
     resolve(Constants::MENU_STATE_HOME);
-}
-
-MenuMediator::~MenuMediator() {
-    auto& bus = SignalsManager::getInstance();
-    bus.removeCallback(SignalsManager::ON_RESOLVE_VIEW, this, &MenuMediator::onResolveView);
-    bus.removeCallback(SignalsManager::ON_NEW_SECTION_TITLE, this, &MenuMediator::onNewSectionTitle);
-    bus.removeCallback(SignalsManager::ON_BUTTON_CLICKED, this, &MenuMediator::onButtonClicked);
-    bus.removeCallback(SignalsManager::ON_CHARACTERS_LEFT, this, &MenuMediator::onCharactersLeft);
 }
 
 void MenuMediator::onAssetsLoaded(const Payload*) {

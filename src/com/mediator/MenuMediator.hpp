@@ -4,13 +4,13 @@
 
 #include "com/mediator/Mediator.hpp"
 #include "com/views/elements/MenuView.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
 class MenuMediator : public Mediator {
 public:
     explicit MenuMediator(MenuView* view);
-    ~MenuMediator() override;
     // Renders the bar, then sends ON_VIEW_RENDERED {id: "menu"}.
     void onAssetsLoaded(const Payload*) override;
 
@@ -22,6 +22,7 @@ private:
     void resolve(const std::string& state);
 
     MenuView* view;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

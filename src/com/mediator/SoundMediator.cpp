@@ -6,52 +6,33 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "platform/Platform.hpp"
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<SoundMediator>& instance() {
-    static std::unique_ptr<SoundMediator> mediator;
-    return mediator;
-}
-}  // namespace
+SoundMediator& SoundMediator::create() { return engine::SingletonSlot<SoundMediator>::get(); }
 
-SoundMediator& SoundMediator::create() {
-    auto& mediator = instance();
-    if (!mediator) mediator = std::make_unique<SoundMediator>();
-    return *mediator;
-}
-
-SoundMediator* SoundMediator::current() { return instance().get(); }
-
-void SoundMediator::destroyInstance() { instance().reset(); }
+SoundMediator* SoundMediator::current() { return engine::SingletonSlot<SoundMediator>::current(); }
 
 SoundMediator::SoundMediator() {
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_SOUND_TRIGGEDED, this, &SoundMediator::onSoundTriggered);
-    bus.addCallback(SignalsManager::ON_SOUND_SETTED, this, &SoundMediator::onSoundSetted);
-    bus.addCallback(SignalsManager::ON_MUSIC_SETTED, this, &SoundMediator::onMusicSetted);
-    bus.addCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &SoundMediator::onDatabaseInitialized);
-    bus.addCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &SoundMediator::onInitialLoadingFinished);
-    bus.addCallback(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, this, &SoundMediator::onAdvertStarted);
-    bus.addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, this, &SoundMediator::onAdvertStarted);
-    bus.addCallback(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, this, &SoundMediator::onAdvertFinished);
-    bus.addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &SoundMediator::onAdvertFinished);
+    hearings_ += bus.connect(SignalsManager::ON_SOUND_TRIGGEDED, this, &SoundMediator::onSoundTriggered);
+    hearings_ += bus.connect(SignalsManager::ON_SOUND_SETTED, this, &SoundMediator::onSoundSetted);
+    hearings_ += bus.connect(SignalsManager::ON_MUSIC_SETTED, this, &SoundMediator::onMusicSetted);
+    hearings_ += bus.connect(SignalsManager::ON_DATABASE_INITIALIZED, this, &SoundMediator::onDatabaseInitialized);
+    hearings_ += bus.connect(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &SoundMediator::onInitialLoadingFinished);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, this, &SoundMediator::onAdvertStarted);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, this, &SoundMediator::onAdvertStarted);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, this, &SoundMediator::onAdvertFinished);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &SoundMediator::onAdvertFinished);
 }
 
-SoundMediator::~SoundMediator() {
-    if (appListener_) {
-        appListener_->removeEventListener(activateId_);
-        appListener_->removeEventListener(deactivateId_);
-    }
-    mixer_.stopAll();
-}
+SoundMediator::~SoundMediator() { mixer_.stopAll(); }
 
 void SoundMediator::listenToApp(engine::DisplayObject& onStage) {
-    appListener_ = &onStage;
-    deactivateId_ = onStage.addEventListener(engine::EventType::Deactivate, [this](engine::Event&) { stopMusic(); });
-    activateId_ = onStage.addEventListener(engine::EventType::Activate, [this](engine::Event&) { startMusicIfOff(); });
+    hearings_ += onStage.listen(engine::EventType::Deactivate, [this](engine::Event&) { stopMusic(); });
+    hearings_ += onStage.listen(engine::EventType::Activate, [this](engine::Event&) { startMusicIfOff(); });
 }
 
 std::shared_ptr<engine::Sound> SoundMediator::soundFor(const std::string& id, const std::string& file) {

@@ -8,6 +8,7 @@
 
 #include "com/components/signals/Payload.hpp"
 #include "display/DisplayObject.hpp"
+#include "signal/Registration.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundChannel.hpp"
 #include "sound/SoundMixer.hpp"
@@ -29,7 +30,6 @@ public:
     // The one made at start-up, kept for the app's life (its bus registrations point at it).
     static SoundMediator& create();
     static SoundMediator* current();
-    static void destroyInstance();
 
     // Hears the app going to the background and coming back through an object on the stage.
     void listenToApp(engine::DisplayObject& onStage);
@@ -63,8 +63,9 @@ private:
     double effectsVolume_ = EFFECTS_VOLUME;
     bool soundOn_ = true;
     bool musicOn_ = false;
-    engine::DisplayObject* appListener_ = nullptr;
-    int activateId_ = 0, deactivateId_ = 0;
+
+    // Last, so it stops hearing the bus and the app before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

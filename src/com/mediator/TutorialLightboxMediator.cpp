@@ -2,8 +2,6 @@
 // pictures from the first, steps through them and closes them.
 #include "com/mediator/TutorialLightboxMediator.hpp"
 
-#include <memory>
-
 #include "com/components/constants/Constants.hpp"
 #include "com/components/signals/PayloadReading.hpp"
 #include "com/components/signals/SignalsManager.hpp"
@@ -11,40 +9,14 @@
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<TutorialLightboxMediator>& instance() {
-    static std::unique_ptr<TutorialLightboxMediator> mediator;
-    return mediator;
-}
-}  // namespace
-
-TutorialLightboxMediator& TutorialLightboxMediator::getInstance() {
-    auto& mediator = instance();
-    if (!mediator) mediator = std::make_unique<TutorialLightboxMediator>(Token{});
-    return *mediator;
-}
-
-void TutorialLightboxMediator::destroyInstance() { instance().reset(); }
-
-bool TutorialLightboxMediator::exists() { return instance() != nullptr; }
-
 TutorialLightboxMediator::TutorialLightboxMediator(Token) {
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, this, &TutorialLightboxMediator::onTutorialShow);
-    bus.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &TutorialLightboxMediator::onButtonClicked);
+    hearings_ += bus.connect(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, this, &TutorialLightboxMediator::onTutorialShow);
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &TutorialLightboxMediator::onButtonClicked);
 }
 
 TutorialLightboxMediator::~TutorialLightboxMediator() {
     engine::Tween::kill(autoHide_);
-    auto& bus = SignalsManager::getInstance();
-    bus.removeCallback(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, this, &TutorialLightboxMediator::onTutorialShow);
-    bus.removeCallback(SignalsManager::ON_BUTTON_CLICKED, this, &TutorialLightboxMediator::onButtonClicked);
-}
-
-void TutorialLightboxMediator::setView(TutorialLightboxView* view) {
-    view_ = view;
-    view_->renderView();
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_RENDERED, Payload{{"id", Constants::LIGHTBOX}});
 }
 
 void TutorialLightboxMediator::onTutorialShow(const Payload* o) {

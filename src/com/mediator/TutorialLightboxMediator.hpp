@@ -3,27 +3,17 @@
 #pragma once
 
 #include "com/components/signals/Payload.hpp"
+#include "com/mediator/LightboxMediatorBase.hpp"
 #include "com/views/elements/TutorialLightboxView.hpp"
 #include "tween/TweenSpec.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
-class TutorialLightboxMediator {
-    class Token {
-        friend class TutorialLightboxMediator;
-        Token() = default;
-    };
-
+class TutorialLightboxMediator : public LightboxMediatorBase<TutorialLightboxMediator, TutorialLightboxView> {
 public:
     explicit TutorialLightboxMediator(Token);
     ~TutorialLightboxMediator();
-    static TutorialLightboxMediator& getInstance();
-    // Tests and a new app start without one.
-    static void destroyInstance();
-    static bool exists();
-
-    // Keeps the view, renders it and sends ON_VIEW_RENDERED {id: "ligbhtbox"}.
-    void setView(TutorialLightboxView* view);
     // Shown and not yet closed: the back key closes it first.
     bool isOpen() const { return open_; }
     int getCurrentStep() const { return currentStep; }
@@ -36,10 +26,10 @@ private:
     void advance();
     void close();
 
-    TutorialLightboxView* view_ = nullptr;
     int currentStep = 0;
     bool open_ = false;
     engine::TweenHandle autoHide_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

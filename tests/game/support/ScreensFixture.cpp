@@ -1,9 +1,6 @@
 // The whole game headless on the real asset bundle, started to HOME, with every bus signal recorded.
 #include "game/support/ScreensFixture.hpp"
 
-#include "BuiltinArtFiles.hpp"
-#include "EmbeddedContent.hpp"
-#include "com/StartupServices.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/navigator/Navigator.hpp"
@@ -19,10 +16,6 @@ using brellmoor::SignalsManager;
 
 void ScreensFixture::SetUp() {
     StartupFixture::SetUp();
-    // The game's own files and the asset store on the bundle the build laid out, as the app has them.
-    registerEmbeddedContent();
-    registerBuiltinArt();
-    brellmoor::StartupServices::uninstall();
 }
 
 void ScreensFixture::startToHome(int width, int height) {

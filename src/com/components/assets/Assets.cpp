@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "com/components/assets/BuiltinArt.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/lang/Lang.hpp"
 #include "com/components/signals/SignalsManager.hpp"
@@ -14,17 +15,13 @@
 #include "core/AssetError.hpp"
 #include "core/EmbeddedFiles.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "platform/Platform.hpp"
 #include "time/Ticker.hpp"
 
 namespace brellmoor {
 
 namespace {
-std::unique_ptr<Assets>& instance() {
-    static std::unique_ptr<Assets> assets;
-    return assets;
-}
-
 std::optional<std::string>& bundleFolder() {
     static std::optional<std::string> folder;
     return folder;
@@ -45,18 +42,13 @@ std::string Assets::levelRowId(int level, int row) {
 
 void Assets::setBundleFolder(std::string folder) { bundleFolder() = std::move(folder); }
 
-Assets& Assets::getInstance() {
-    auto& assets = instance();
-    if (!assets) assets = std::make_unique<Assets>(Token{});
-    return *assets;
-}
-
-void Assets::destroyInstance() { instance().reset(); }
+Assets& Assets::getInstance() { return engine::SingletonSlot<Assets>::get(Token{}); }
 
 Assets::Assets(Token) {
     std::string folder = bundleFolder() ? *bundleFolder() : engine::Platform::current().assetsDir();
     loader_ = std::make_unique<engine::BulkLoader>(folder, engine::Ticker::current());
     loader_->onError = [this](const engine::BulkLoadError& error) { onLoaderError(error); };
+    if (BuiltinArt::builtIntoProgram()) BuiltinArt::registerInto(*this);
 }
 
 Assets::~Assets() = default;
@@ -148,8 +140,11 @@ void Assets::finishStartUp() {
         return;
     }
     completed_ = true;
-    Payload payload{{"id", 1}};
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_ASSETS_COMPLETED, &payload);
+    sendAssetsCompleted();
+}
+
+void Assets::sendAssetsCompleted() {
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_ASSETS_COMPLETED, Payload{{"id", 1}});
     Constants::CLUES_REWARD_NUMBER = CLUES_FOR_A_VIDEO;
 }
 

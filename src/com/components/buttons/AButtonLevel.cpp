@@ -28,12 +28,7 @@ Look lookOf(const std::string& state) {
 
 AButtonLevel::AButtonLevel(std::array<std::string, 3> images, std::string id, std::string title, int num)
     : id(std::move(id)), num(num), images_(std::move(images)), title_(std::move(title)) {
-    _sm.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &AButtonLevel::onNewLanguage);
-}
-
-// The bus may have gone before the display tree: ask for it, as a label does.
-AButtonLevel::~AButtonLevel() {
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &AButtonLevel::onNewLanguage);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &AButtonLevel::onNewLanguage);
 }
 
 void AButtonLevel::renderButton() {

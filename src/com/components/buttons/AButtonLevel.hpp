@@ -8,6 +8,7 @@
 
 #include "com/components/text/Label.hpp"
 #include "com/views/View.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -15,7 +16,6 @@ class AButtonLevel : public View {
 public:
     // `images`: the locked, open and completed pictures; `id`: "LEVEL<num>".
     AButtonLevel(std::array<std::string, 3> images, std::string id, std::string title, int num);
-    ~AButtonLevel() override;
 
     // Builds the clip, the picture (bottom on the origin) and the two captions.
     void renderButton();
@@ -49,6 +49,7 @@ private:
     std::unique_ptr<Label> white_;
     double imageWidth_ = 0;
     double mcWidth_ = 0;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -9,11 +9,6 @@
 
 namespace brellmoor {
 
-// The bus may have gone before the display tree: ask for it, as a label does.
-FBLightboxView::~FBLightboxView() {
-    if (listening_) SignalsManager::getInstance().removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &FBLightboxView::onNewLanguage);
-}
-
 std::unique_ptr<Label> FBLightboxView::makeLabel(const std::string& id, int size, bool wrap, const std::string& font,
                                                  const std::string& align, bool upper, int width,
                                                  engine::DisplayObjectContainer& holder) {
@@ -54,8 +49,7 @@ void FBLightboxView::renderView() {
     AButton* closeButton = panel_->addChild(std::move(close));
     closeButton->setPosition(plate_->width() - closeButton->width() - 4 * s, -10 * s);
 
-    _sm.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &FBLightboxView::onNewLanguage);
-    listening_ = true;
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &FBLightboxView::onNewLanguage);
     setAlpha(0);
     setVisible(false);
 }

@@ -9,6 +9,7 @@
 #include "com/components/text/Label.hpp"
 #include "com/views/View.hpp"
 #include "com/views/ViewInterface.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -16,7 +17,6 @@ class FBLightboxView : public View, public ViewInterface {
 public:
     static constexpr double SPEED = 0.5;
 
-    ~FBLightboxView() override;
     void renderView() override;
     // The warning panel made visible and the view faded in (auto-alpha).
     void showWarning();
@@ -39,7 +39,7 @@ private:
     std::unique_ptr<Label> heading_;
     std::unique_ptr<Label> explanation_;
     std::unique_ptr<Label> loginCaption_;
-    bool listening_ = false;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

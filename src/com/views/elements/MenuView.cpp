@@ -13,11 +13,6 @@
 
 namespace brellmoor {
 
-// The bus may have gone before the display tree: ask for it, as a label does.
-MenuView::~MenuView() {
-    if (isRendered) SignalsManager::getInstance().removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &MenuView::onNewLanguage);
-}
-
 void MenuView::renderView() {
     if (isRendered) return;
     const double s = utils.scale;
@@ -73,7 +68,7 @@ void MenuView::renderView() {
     }
 
     isRendered = true;
-    _sm.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &MenuView::onNewLanguage);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &MenuView::onNewLanguage);
     setHome();
 }
 

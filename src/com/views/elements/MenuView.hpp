@@ -12,12 +12,12 @@
 #include "com/views/View.hpp"
 #include "com/views/ViewInterface.hpp"
 #include "display/NineSliceBitmap.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
 class MenuView : public View, public ViewInterface {
 public:
-    ~MenuView() override;
 
     // Builds the bar and the drop-down, then applies the home state.
     void renderView() override;
@@ -60,6 +60,7 @@ private:
     AButtonState* menuButton_ = nullptr;
     SubMenu* subMenu_ = nullptr;
     std::unique_ptr<SubMenu> unplacedSubMenu_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

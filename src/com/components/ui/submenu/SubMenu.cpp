@@ -16,15 +16,12 @@ SubMenu::SubMenu(std::string menuID) : menuID(std::move(menuID)) {
     backdrop_ = addChild(std::move(backdrop));
     backdrop_->addEventListener(engine::EventType::PointerDown, [this](engine::Event&) { close(); });
     setVisible(false);
-    _sm.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &SubMenu::onButtonClicked);
-    _sm.addCallback(SignalsManager::ON_SUBMENU_FORCED_HIDE, this, &SubMenu::onForcedHide);
+    hearings_ += _sm.connect(SignalsManager::ON_BUTTON_CLICKED, this, &SubMenu::onButtonClicked);
+    hearings_ += _sm.connect(SignalsManager::ON_SUBMENU_FORCED_HIDE, this, &SubMenu::onForcedHide);
 }
 
-// The bus may have gone before the display tree: ask for it, as a label does.
 SubMenu::~SubMenu() {
     engine::Tween::kill(slideCall_);
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_BUTTON_CLICKED, this, &SubMenu::onButtonClicked);
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_SUBMENU_FORCED_HIDE, this, &SubMenu::onForcedHide);
 }
 
 void SubMenu::addElement(const std::string& id, const std::string& imageID) {

@@ -10,6 +10,7 @@
 #include "com/components/time/TimedAction.hpp"
 #include "com/views/View.hpp"
 #include "tween/TweenSpec.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -57,6 +58,7 @@ private:
     int lastReplayed_ = -1;
     bool open_ = false;
     engine::TweenHandle slideCall_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor
