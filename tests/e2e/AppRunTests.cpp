@@ -1,6 +1,7 @@
 // Runs the built brellmoor program headless and checks what it leaves behind.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 
 // One folder per test: CTest runs them side by side.
 fs::path workDir() {
-    fs::path d = fs::temp_directory_path() / "brellmoor-e2e" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path d = fs::temp_directory_path() / ("brellmoor-e2e-" + std::to_string(::getpid())) /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(d);
     return d;
 }
