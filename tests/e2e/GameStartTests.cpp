@@ -1,6 +1,7 @@
 // Runs the built game headless from launch to the home screen and back out with the back key.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path workDir() {
-    fs::path d = fs::temp_directory_path() / "brellmoor-e2e" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path d = fs::temp_directory_path() / ("brellmoor-e2e-" + std::to_string(::getpid())) /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(d);
     fs::create_directories(d);
     return d;
