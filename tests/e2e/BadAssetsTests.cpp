@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,17 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDir() {
-    fs::path d = fs::temp_directory_path() / ("brellmoor-e2e-" + std::to_string(::getpid())) /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
+fs::path freshDir() { return testsupport::testFolder(); }
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -102,7 +97,6 @@ TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_n
         EXPECT_NE(said.find(broken.string()), std::string::npos) << c.what << "\n" << said;
         EXPECT_NE(said.find(c.fault), std::string::npos) << c.what << "\n" << said;
     }
-    fs::remove_all(root);
 }
 
 // What stands in the data folder in place of a stand-in service's file.
@@ -137,7 +131,6 @@ TEST(AppBadAssets, a_service_file_that_is_not_a_regular_file_or_too_large_never_
         EXPECT_NE(said.find(c.said), std::string::npos) << c.what << "\n" << said;
         EXPECT_NE(said.find("home screen shown"), std::string::npos) << c.what << "\n" << said;
     }
-    fs::remove_all(root);
 }
 
 }  // namespace

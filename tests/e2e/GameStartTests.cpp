@@ -1,7 +1,6 @@
 // Runs the built game headless from launch to the home screen and back out with the back key.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,18 +8,13 @@
 #include <string>
 
 #include "graphics/BitmapData.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path workDir() {
-    fs::path d = fs::temp_directory_path() / ("brellmoor-e2e-" + std::to_string(::getpid())) /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
+fs::path workDir() { return testsupport::testFolder(); }
 
 int runApp(const fs::path& dir, const std::string& args) {
     std::string command =

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "display/Sprite.hpp"
-#include "engine/support/SendProbe.hpp"
 #include "signal/Registration.hpp"
 #include "signal/Signal.hpp"
+#include "support/SendProbe.hpp"
 
 namespace engine {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/sound/DummyAudio.hpp"
 #include "engine/sound/WavFile.hpp"
-#include "engine/sql/TempFolder.hpp"
-#include "services/LogCapture.hpp"
+#include "support/TempFolder.hpp"
+#include "support/LogCapture.hpp"
 #include "sound/AudioDevice.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundMixer.hpp"
