@@ -68,7 +68,8 @@ TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_n
     ASSERT_GT(sheet.size(), 24u);
     const std::vector<BadAsset> cases = {
         {"missing", clipFile, [](const fs::path& file) { fs::remove(file); }, "file not found"},
-        {"not JSON", clipFile, [](const fs::path& file) { std::ofstream(file) << "{\"clips\": {"; }, "JSON does not parse"},
+        {"not JSON", clipFile, [](const fs::path& file) { std::ofstream(file) << "{\"clips\": {"; },
+         "JSON does not parse"},
         {"a sheet declaring 16000x16000 pixels", sheetFile,
          [&](const fs::path& file) { std::ofstream(file, std::ios::binary) << withDeclaredSize(sheet, 16000, 16000); },
          "declares 16000x16000 pixels"},
@@ -115,7 +116,9 @@ TEST(AppBadAssets, a_service_file_that_is_not_a_regular_file_or_too_large_never_
         {"a folder as services.json", [](const fs::path& d) { fs::create_directory(d / "services.json"); },
          "services.json (it is a folder"},
         {"a services.json of 2 MB",
-         [](const fs::path& d) { std::ofstream(d / "services.json") << "{\"pad\": \"" << std::string(2 << 20, 'x') << "\"}"; },
+         [](const fs::path& d) {
+             std::ofstream(d / "services.json") << "{\"pad\": \"" << std::string(2 << 20, 'x') << "\"}";
+         },
          "allowed"},
     };
     const fs::path root = freshDir();

@@ -76,7 +76,8 @@ TEST(ScriptPlayer, a_script_that_is_not_a_regular_file_of_sane_size_is_refused_a
             ScriptPlayer::fromFile(path);
             ADD_FAILURE() << "no error for " << path;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(path + ": cannot read the script (it "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(path + ": cannot read the script (it "), std::string::npos)
+                << e.what();
             EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
         }
     }

@@ -11,8 +11,8 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
-#include "support/SendProbe.hpp"
 #include "support/LogWatch.hpp"
+#include "support/SendProbe.hpp"
 
 using brellmoor::Payload;
 using brellmoor::SignalsManager;
