@@ -26,6 +26,8 @@
 #include "com/mediator/LightboxMediator.hpp"
 #include "com/mediator/LoadingMediator.hpp"
 #include "com/mediator/SoundMediator.hpp"
+#include "Tamsa/media/SoundManager.hpp"
+#include "Tamsa/tweens/TamsaTween.hpp"
 #include "com/mediator/TutorialLightboxMediator.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "com/views/MainView.hpp"
@@ -150,6 +152,8 @@ void Brellmoor::destroySingletons() {
     FBLightboxMediator::destroyInstance();
     TutorialLightboxMediator::destroyInstance();
     SoundMediator::destroyInstance();
+    tamsa::SoundManager::GC();
+    tamsa::TamsaTween::disposeAll();
     MainView::destroyInstance();
     Assets::destroyInstance();
     FontManager::destroyInstance();
