@@ -52,6 +52,8 @@ std::shared_ptr<Sound> Sound::decode(const void* bytes, std::size_t size, const 
         // No mixer at all: the sound exists for the game's logic and lasts no time.
         return std::shared_ptr<Sound>(new Sound(name, nullptr));
     }
+    // The mixer leaks its reader on a file too short for a header; no sound is that short.
+    if (size < 12) throw AssetError(name + ": too short to be a sound");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!rw) throw AssetError(name + ": cannot read sound bytes (" + SDL_GetError() + ")");
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);

@@ -1,6 +1,7 @@
 // Tests of the sound manager on SoundMixer's silent channels and the virtual clock, read through
 // the sound journal: registration, groups, overlap, loops, volumes, categories, mute, pause,
 // fades and failures.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/sql/TempFolder.hpp"
 #include "engine/support/TickerTest.hpp"
 #include "services/LogCapture.hpp"
+#include "sound/AudioDevice.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundChannel.hpp"
 #include "sound/SoundJournal.hpp"
@@ -36,6 +38,9 @@ protected:
         SoundManager::GC();
         tamsa::TamsaTween::disposeAll();
         SoundManager::DEBUGMODE = true;
+        // SDL keeps the text of the last decoding error per thread until it quits.
+        engine::AudioDevice::close();
+        SDL_Quit();
         engine::TickerTest::TearDown();
     }
     // A WAV file of that length, named `name`.wav.
@@ -212,12 +217,15 @@ TEST_F(SoundManagerTest, fades_run_on_the_library_tween_and_a_faded_out_channel_
 }
 
 TEST_F(SoundManagerTest, a_file_that_does_not_load_is_logged_with_its_name_and_stays_silent) {
-    std::ofstream(folder.file("broken.mp3")) << "not a sound";
+    std::ofstream(folder.file("broken.mp3")) << "not a sound, only a line of text long enough for a header";
+    std::ofstream(folder.file("short.mp3")) << "tiny";
     SoundManager::addSound("broken", folder.file("broken.mp3"));
     SoundManager::addSound("missing", folder.file("missing.mp3"));
     EXPECT_EQ(SoundManager::play("broken"), nullptr);
     EXPECT_EQ(SoundManager::play("missing"), nullptr);
     EXPECT_EQ(SoundManager::play("broken"), nullptr);
+    SoundManager::addSound("short", folder.file("short.mp3"));
+    EXPECT_EQ(SoundManager::play("short"), nullptr);
     auto logged = [&](const std::string& name) {
         return std::count_if(log.lines.begin(), log.lines.end(),
                              [&](const std::string& l) { return l.find("sound: " + name + " cannot be loaded") == 0; });
@@ -225,7 +233,7 @@ TEST_F(SoundManagerTest, a_file_that_does_not_load_is_logged_with_its_name_and_s
     EXPECT_EQ(logged("broken"), 1);
     EXPECT_EQ(logged("missing"), 1);
     EXPECT_EQ(errors, (std::vector<std::string>{"Unable to play this sound: broken", "Unable to play this sound: missing",
-                                                "Unable to play this sound: broken"}));
+                                                "Unable to play this sound: broken", "Unable to play this sound: short"}));
     // With autoloading the failure comes before any channel, so it is reported.
     errors.clear();
     SoundManager::addSound("early", folder.file("missing.mp3"), 1.0, false, true, false, true);
