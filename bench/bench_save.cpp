@@ -14,6 +14,7 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "time/Ticker.hpp"
 
 namespace {
@@ -43,11 +44,7 @@ struct Save {
         setUpSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     ~Save() {
-        TWDataBase::destroyInstance();
-        XMLDataModel::destroyInstance();
-        Lang::destroyInstance();
-        SignalsManager::destroyInstance();
-        services::ServiceContext::reset();
+        engine::Singletons::destroyAll();
         engine::Ticker::setCurrent(nullptr);
         std::filesystem::remove_all(folder);
     }

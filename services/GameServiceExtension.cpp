@@ -4,30 +4,19 @@
 #include <memory>
 
 #include "ServiceContext.hpp"
+#include "core/Singletons.hpp"
 
 namespace services {
-
-namespace {
-std::unique_ptr<GameServiceExtension>& slot() {
-    static std::unique_ptr<GameServiceExtension> extension;
-    return extension;
-}
-}  // namespace
 
 bool GameServiceExtension::isSupported() { return ServiceContext::settings().getBool("gameServiceSupported", true); }
 
 GameServiceExtension& GameServiceExtension::create() {
-    auto& extension = slot();
-    if (!extension) {
-        extension = std::make_unique<GameServiceExtension>();
-        ServiceContext::journal().record(name, "create");
-    }
-    return *extension;
+    using Slot = engine::SingletonSlot<GameServiceExtension>;
+    if (!Slot::exists()) ServiceContext::journal().record(name, "create");
+    return Slot::get();
 }
 
-GameServiceExtension* GameServiceExtension::instance() { return slot().get(); }
-
-void GameServiceExtension::destroyInstance() { slot().reset(); }
+GameServiceExtension* GameServiceExtension::instance() { return engine::SingletonSlot<GameServiceExtension>::current(); }
 
 bool GameServiceExtension::signIn() {
     signedIn_ = ServiceContext::settings().signedIn();

@@ -14,7 +14,6 @@ public:
     static GameServiceExtension& create();
     // The extension, or null before create().
     static GameServiceExtension* instance();
-    static void destroyInstance();
 
     // Asks the service to sign in; true when it answers signed in.
     bool signIn();

@@ -1,5 +1,7 @@
 #include "ServiceContext.hpp"
 
+#include "core/Singletons.hpp"
+
 namespace services {
 
 namespace {
@@ -11,6 +13,7 @@ struct State {
 
 State& state() {
     static State s;
+    static const engine::Singletons::Kept resetAtTeardown{"services::ServiceContext", &ServiceContext::reset};
     return s;
 }
 }  // namespace

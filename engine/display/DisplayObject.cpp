@@ -137,18 +137,19 @@ int DisplayObject::addEventListener(EventType type, EventListeners::Listener lis
     return listeners_->add(type, std::move(listener));
 }
 
+Registration DisplayObject::listen(EventType type, EventListeners::Listener listener) {
+    if (!listeners_) listeners_ = std::make_unique<EventListeners>();
+    return listeners_->connect(type, std::move(listener));
+}
+
 bool DisplayObject::removeEventListener(int id) { return listeners_ && listeners_->remove(id); }
 
 bool DisplayObject::hasEventListener(EventType type) const { return listeners_ && listeners_->has(type); }
 
 void DisplayObject::dispatchHere(Event& event) {
     if (!listeners_) return;
-    auto due = listeners_->snapshot(event.type);
-    std::weak_ptr<const void> alive = lifetime_;
-    for (auto& [id, listener] : due) {
-        if (alive.expired()) return;
-        // A listener removed by an earlier one in this dispatch does not run.
-        if (!listeners_ || !listeners_->contains(id)) continue;
+    // A listener that destroys this object ends its listeners' list: the rest are skipped.
+    listeners_->each(event.type, [&](const EventListeners::Listener& listener) {
         event.currentTarget = this;
         if (isPointerEvent(event.type)) {
             Point local = globalToLocal({event.stageX, event.stageY});
@@ -156,7 +157,7 @@ void DisplayObject::dispatchHere(Event& event) {
             event.localY = local.y;
         }
         listener(event);
-    }
+    });
 }
 
 void DisplayObject::dispatchBubbling(Event& event) {

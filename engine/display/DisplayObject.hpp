@@ -90,6 +90,9 @@ public:
     // Listeners; the returned id removes the listener.
     int addEventListener(EventType type, EventListeners::Listener listener);
     bool removeEventListener(int id);
+    // Adds a listener held by the returned handle: it is removed when the handle goes (and the
+    // handle does nothing once this object is gone).
+    [[nodiscard]] Registration listen(EventType type, EventListeners::Listener listener);
     bool hasEventListener(EventType type) const;
     // Runs this object's listeners of event.type with currentTarget = this.
     void dispatchHere(Event& event);

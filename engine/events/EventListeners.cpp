@@ -11,33 +11,32 @@ int nextListenerId = 1;
 
 int EventListeners::add(EventType type, Listener listener) {
     int id = nextListenerId++;
-    entries_.push_back({id, type, std::move(listener)});
+    lists_.try_emplace(type).first->second.add(id, std::move(listener));
     return id;
 }
 
+Registration EventListeners::connect(EventType type, Listener listener) {
+    return lists_.try_emplace(type).first->second.connect(nextListenerId++, std::move(listener));
+}
+
 bool EventListeners::remove(int id) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-    if (it == entries_.end()) return false;
-    // Destroyed after the list is whole again: the listener may own an object whose destructor
-    // removes listeners of its own.
-    Listener gone = std::move(it->listener);
-    entries_.erase(it);
-    return true;
+    for (auto& [type, list] : lists_) {
+        if (list.remove(id)) return true;
+    }
+    return false;
 }
 
 bool EventListeners::has(EventType type) const {
-    return std::any_of(entries_.begin(), entries_.end(), [type](const Entry& e) { return e.type == type; });
+    auto it = lists_.find(type);
+    return it != lists_.end() && !it->second.empty();
+}
+
+bool EventListeners::empty() const {
+    return std::all_of(lists_.begin(), lists_.end(), [](const auto& entry) { return entry.second.empty(); });
 }
 
 bool EventListeners::contains(int id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-}
-
-std::vector<std::pair<int, EventListeners::Listener>> EventListeners::snapshot(EventType type) const {
-    std::vector<std::pair<int, Listener>> out;
-    for (const auto& e : entries_)
-        if (e.type == type) out.emplace_back(e.id, e.listener);
-    return out;
+    return std::any_of(lists_.begin(), lists_.end(), [id](const auto& entry) { return entry.second.has(id); });
 }
 
 }  // namespace engine

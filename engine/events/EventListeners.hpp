@@ -2,32 +2,37 @@
 #pragma once
 
 #include <functional>
-#include <vector>
+#include <map>
 
 #include "events/Event.hpp"
+#include "signal/CallbackList.hpp"
+#include "signal/Registration.hpp"
 
 namespace engine {
 
+// One CallbackList per event type, so a dispatch follows the lists' one re-entrancy rule.
 class EventListeners {
 public:
     using Listener = std::function<void(Event&)>;
 
     // Returns an id, unique in the process, for remove().
     int add(EventType type, Listener listener);
+    // Adds like add() and returns a handle that removes the listener when it goes.
+    [[nodiscard]] Registration connect(EventType type, Listener listener);
     bool remove(int id);
     bool has(EventType type) const;
-    bool empty() const { return entries_.empty(); }
-    // Copies of the listeners of `type` with their ids, so a dispatch survives removals.
-    std::vector<std::pair<int, Listener>> snapshot(EventType type) const;
+    bool empty() const;
     bool contains(int id) const;
 
+    // Hands each due listener of `type` to `call`, under CallbackList's rules.
+    template <class F>
+    void each(EventType type, F&& call) {
+        auto it = lists_.find(type);
+        if (it != lists_.end()) it->second.each(std::forward<F>(call));
+    }
+
 private:
-    struct Entry {
-        int id;
-        EventType type;
-        Listener listener;
-    };
-    std::vector<Entry> entries_;
+    std::map<EventType, CallbackList<int, Event&>> lists_;
 };
 
 }  // namespace engine

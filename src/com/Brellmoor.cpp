@@ -26,14 +26,13 @@
 #include "com/mediator/LightboxMediator.hpp"
 #include "com/mediator/LoadingMediator.hpp"
 #include "com/mediator/SoundMediator.hpp"
-#include "Tamsa/media/SoundManager.hpp"
-#include "Tamsa/tweens/TamsaTween.hpp"
 #include "com/mediator/TutorialLightboxMediator.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "com/views/MainView.hpp"
 #include "com/views/elements/SplashesView.hpp"
 #include "com/views/sections/LoadingView.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "platform/Platform.hpp"
 
 namespace brellmoor {
@@ -146,27 +145,6 @@ void Brellmoor::onHomeShowFinished(const Payload*) {
     SocialMediaInitCommand social;
 }
 
-void Brellmoor::destroySingletons() {
-    Navigator::destroyInstance();
-    LightboxMediator::destroyInstance();
-    FBLightboxMediator::destroyInstance();
-    TutorialLightboxMediator::destroyInstance();
-    SoundMediator::destroyInstance();
-    tamsa::SoundManager::GC();
-    tamsa::TamsaTween::disposeAll();
-    MainView::destroyInstance();
-    Assets::destroyInstance();
-    FontManager::destroyInstance();
-    GameTimer::destroyInstance();
-    User::destroyInstance();
-    TWDataBase::destroyInstance();
-    XMLDataModel::destroyInstance();
-    Lang::destroyInstance();
-    SignalsManager::destroyInstance();
-    services::GameServiceExtension::destroyInstance();
-    services::ServiceContext::reset();
-    Utils::reset();
-    Constants::resetRuntimeFields();
-}
+void Brellmoor::destroySingletons() { engine::Singletons::destroyAll(); }
 
 }  // namespace brellmoor

@@ -8,6 +8,7 @@
 #include "Tamsa/tweens/TamsaTween.hpp"
 #include "Tamsa/utils/Tracer.hpp"
 #include "core/EmbeddedFiles.hpp"
+#include "core/Singletons.hpp"
 #include "sound/SoundChannel.hpp"
 #include "sound/SoundMixer.hpp"
 
@@ -35,7 +36,11 @@ SoundManager::~SoundManager() {
 
 SoundManager& SoundManager::getInstance() {
     auto& instance = slot();
-    if (!instance) instance = std::make_unique<SoundManager>(Token{});
+    if (!instance) {
+        instance = std::make_unique<SoundManager>(Token{});
+        // The game never clears the library; the program's end (and each test's) does.
+        engine::Singletons::keep("tamsa::SoundManager", &SoundManager::GC);
+    }
     return *instance;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Singletons.hpp"
 #include "sound/SoundChannel.hpp"
 #include "time/Ticker.hpp"
 
@@ -53,6 +54,7 @@ double TamsaTween::nowMs() { return engine::Ticker::current().now() * 1000.0; }
 
 TamsaTween* TamsaTween::make(const void* key, bool disposable, const std::function<void(TamsaTween&, bool)>& setUp) {
     auto& t = tables();
+    if (t.owned.empty()) engine::Singletons::keep("tamsa::TamsaTween", &TamsaTween::disposeAll);
     TamsaTween* tween = nullptr;
     for (auto& [candidate, made] : t.pool) {
         if (!candidate->isPlaying()) {

@@ -5,25 +5,13 @@
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<FBLightboxMediator>& instance() {
-    static std::unique_ptr<FBLightboxMediator> mediator;
-    return mediator;
-}
-}  // namespace
+FBLightboxMediator& FBLightboxMediator::getInstance() { return engine::SingletonSlot<FBLightboxMediator>::get(Token{}); }
 
-FBLightboxMediator& FBLightboxMediator::getInstance() {
-    auto& mediator = instance();
-    if (!mediator) mediator = std::make_unique<FBLightboxMediator>(Token{});
-    return *mediator;
-}
-
-void FBLightboxMediator::destroyInstance() { instance().reset(); }
-
-bool FBLightboxMediator::exists() { return instance() != nullptr; }
+bool FBLightboxMediator::exists() { return engine::SingletonSlot<FBLightboxMediator>::exists(); }
 
 void FBLightboxMediator::setView(FBLightboxView* view) {
     view_ = view;

@@ -5,25 +5,13 @@
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<LightboxMediator>& instance() {
-    static std::unique_ptr<LightboxMediator> mediator;
-    return mediator;
-}
-}  // namespace
+LightboxMediator& LightboxMediator::getInstance() { return engine::SingletonSlot<LightboxMediator>::get(Token{}); }
 
-LightboxMediator& LightboxMediator::getInstance() {
-    auto& mediator = instance();
-    if (!mediator) mediator = std::make_unique<LightboxMediator>(Token{});
-    return *mediator;
-}
-
-void LightboxMediator::destroyInstance() { instance().reset(); }
-
-bool LightboxMediator::exists() { return instance() != nullptr; }
+bool LightboxMediator::exists() { return engine::SingletonSlot<LightboxMediator>::exists(); }
 
 void LightboxMediator::setView(LightboxView* view) {
     view_ = view;

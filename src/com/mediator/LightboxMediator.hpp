@@ -14,8 +14,6 @@ class LightboxMediator {
 public:
     explicit LightboxMediator(Token) {}
     static LightboxMediator& getInstance();
-    // Tests and a new app start without one.
-    static void destroyInstance();
     static bool exists();
 
     // Keeps the view, renders it and sends ON_VIEW_RENDERED {id: "ligbhtbox"}.

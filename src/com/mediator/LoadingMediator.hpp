@@ -3,6 +3,7 @@
 
 #include "com/mediator/Mediator.hpp"
 #include "com/views/sections/LoadingView.hpp"
+#include "signal/Registration.hpp"
 #include "tween/TweenSpec.hpp"
 
 namespace brellmoor {
@@ -20,6 +21,9 @@ private:
     void onSafeLoad(const Payload*);
 
     engine::TweenHandle pendingExit_;
+
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

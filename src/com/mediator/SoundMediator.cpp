@@ -5,6 +5,7 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "time/Ticker.hpp"
 #include "tween/TweenEngine.hpp"
 
@@ -13,23 +14,12 @@ namespace brellmoor {
 using tamsa::SoundManager;
 
 namespace {
-std::unique_ptr<SoundMediator>& instance() {
-    static std::unique_ptr<SoundMediator> mediator;
-    return mediator;
-}
-
 const char* text(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
-SoundMediator& SoundMediator::create() {
-    auto& mediator = instance();
-    if (!mediator) mediator = std::make_unique<SoundMediator>();
-    return *mediator;
-}
+SoundMediator& SoundMediator::create() { return engine::SingletonSlot<SoundMediator>::get(); }
 
-SoundMediator* SoundMediator::current() { return instance().get(); }
-
-void SoundMediator::destroyInstance() { instance().reset(); }
+SoundMediator* SoundMediator::current() { return engine::SingletonSlot<SoundMediator>::current(); }
 
 SoundMediator::SoundMediator() {
     // Library errors become events that nothing hears: a missing sound never stops the game.
@@ -39,42 +29,24 @@ SoundMediator::SoundMediator() {
                            tamsa::SoundLoaderContext{.stream = true});
 
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_SOUND_TRIGGEDED, this, &SoundMediator::onSoundTriggered);
-    bus.addCallback(SignalsManager::ON_SOUND_SETTED, this, &SoundMediator::onSoundSetted);
-    bus.addCallback(SignalsManager::ON_MUSIC_SETTED, this, &SoundMediator::onMusicSetted);
-    bus.addCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &SoundMediator::onDatabaseInitialized);
-    bus.addCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &SoundMediator::onInitialLoadingFinished);
-    bus.addCallback(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, this, &SoundMediator::onAdvertStarted);
-    bus.addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, this, &SoundMediator::onRewardVideoStarted);
-    bus.addCallback(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, this, &SoundMediator::onAdvertFinished);
-    bus.addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &SoundMediator::onAdvertFinished);
+    hearings_ += bus.connect(SignalsManager::ON_SOUND_TRIGGEDED, this, &SoundMediator::onSoundTriggered);
+    hearings_ += bus.connect(SignalsManager::ON_SOUND_SETTED, this, &SoundMediator::onSoundSetted);
+    hearings_ += bus.connect(SignalsManager::ON_MUSIC_SETTED, this, &SoundMediator::onMusicSetted);
+    hearings_ += bus.connect(SignalsManager::ON_DATABASE_INITIALIZED, this, &SoundMediator::onDatabaseInitialized);
+    hearings_ += bus.connect(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &SoundMediator::onInitialLoadingFinished);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, this, &SoundMediator::onAdvertStarted);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, this, &SoundMediator::onRewardVideoStarted);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, this, &SoundMediator::onAdvertFinished);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &SoundMediator::onAdvertFinished);
     // A rewarded video that ends without a reward sends no advert end, only the lightbox's hide.
-    bus.addCallback(SignalsManager::ON_LIGHTBOX_HIDE, this, &SoundMediator::onLightboxHide);
+    hearings_ += bus.connect(SignalsManager::ON_LIGHTBOX_HIDE, this, &SoundMediator::onLightboxHide);
 }
 
-SoundMediator::~SoundMediator() {
-    *alive_ = false;
-    if (appListener_) {
-        appListener_->removeEventListener(activateId_);
-        appListener_->removeEventListener(deactivateId_);
-    }
-    auto& bus = SignalsManager::getInstance();
-    bus.removeCallback(SignalsManager::ON_SOUND_TRIGGEDED, this, &SoundMediator::onSoundTriggered);
-    bus.removeCallback(SignalsManager::ON_SOUND_SETTED, this, &SoundMediator::onSoundSetted);
-    bus.removeCallback(SignalsManager::ON_MUSIC_SETTED, this, &SoundMediator::onMusicSetted);
-    bus.removeCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &SoundMediator::onDatabaseInitialized);
-    bus.removeCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &SoundMediator::onInitialLoadingFinished);
-    bus.removeCallback(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, this, &SoundMediator::onAdvertStarted);
-    bus.removeCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, this, &SoundMediator::onRewardVideoStarted);
-    bus.removeCallback(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, this, &SoundMediator::onAdvertFinished);
-    bus.removeCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &SoundMediator::onAdvertFinished);
-    bus.removeCallback(SignalsManager::ON_LIGHTBOX_HIDE, this, &SoundMediator::onLightboxHide);
-}
+SoundMediator::~SoundMediator() { *alive_ = false; }
 
 void SoundMediator::listenToApp(engine::DisplayObject& onStage) {
-    appListener_ = &onStage;
-    deactivateId_ = onStage.addEventListener(engine::EventType::Deactivate, [this](engine::Event&) { onDeactivate(); });
-    activateId_ = onStage.addEventListener(engine::EventType::Activate, [this](engine::Event&) { onActivate(); });
+    hearings_ += onStage.listen(engine::EventType::Deactivate, [this](engine::Event&) { onDeactivate(); });
+    hearings_ += onStage.listen(engine::EventType::Activate, [this](engine::Event&) { onActivate(); });
 }
 
 void SoundMediator::onSoundTriggered(const Payload* payload) {

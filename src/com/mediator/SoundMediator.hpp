@@ -10,6 +10,7 @@
 
 #include "com/components/signals/Payload.hpp"
 #include "display/DisplayObject.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -28,7 +29,6 @@ public:
     // The one made at start-up, kept for the app's life (its bus registrations point at it).
     static SoundMediator& create();
     static SoundMediator* current();
-    static void destroyInstance();
 
     // Hears the app going to the background and coming back through an object on the stage.
     void listenToApp(engine::DisplayObject& onStage);
@@ -66,8 +66,9 @@ private:
     // A rewarded video stopped the soundtrack and its end has not been heard yet.
     bool stoppedForVideo_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    engine::DisplayObject* appListener_ = nullptr;
-    int activateId_ = 0, deactivateId_ = 0;
+
+    // Last, so it stops hearing the bus and the app before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -5,25 +5,13 @@
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<TutorialLightboxMediator>& instance() {
-    static std::unique_ptr<TutorialLightboxMediator> mediator;
-    return mediator;
-}
-}  // namespace
+TutorialLightboxMediator& TutorialLightboxMediator::getInstance() { return engine::SingletonSlot<TutorialLightboxMediator>::get(Token{}); }
 
-TutorialLightboxMediator& TutorialLightboxMediator::getInstance() {
-    auto& mediator = instance();
-    if (!mediator) mediator = std::make_unique<TutorialLightboxMediator>(Token{});
-    return *mediator;
-}
-
-void TutorialLightboxMediator::destroyInstance() { instance().reset(); }
-
-bool TutorialLightboxMediator::exists() { return instance() != nullptr; }
+bool TutorialLightboxMediator::exists() { return engine::SingletonSlot<TutorialLightboxMediator>::exists(); }
 
 void TutorialLightboxMediator::setView(TutorialLightboxView* view) {
     view_ = view;

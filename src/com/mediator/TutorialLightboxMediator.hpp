@@ -14,8 +14,6 @@ class TutorialLightboxMediator {
 public:
     explicit TutorialLightboxMediator(Token) {}
     static TutorialLightboxMediator& getInstance();
-    // Tests and a new app start without one.
-    static void destroyInstance();
     static bool exists();
 
     // Keeps the view, renders it and sends ON_VIEW_RENDERED {id: "ligbhtbox"}.

@@ -3,15 +3,11 @@
 #include "com/components/lang/Lang.hpp"
 #include "core/EmbeddedFiles.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
 namespace {
-std::unique_ptr<XMLDataModel>& instance() {
-    static std::unique_ptr<XMLDataModel> model;
-    return model;
-}
-
 std::string trimmed(const char* text) {
     std::string s(text ? text : "");
     auto b = s.find_first_not_of(" \t\r\n");
@@ -43,13 +39,7 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
 
 std::string XMLDataModel::elementText(const pugi::xml_node& element) { return trimmed(element.text().get()); }
 
-XMLDataModel& XMLDataModel::getInstance() {
-    auto& model = instance();
-    if (!model) model = std::make_unique<XMLDataModel>(Token{});
-    return *model;
-}
-
-void XMLDataModel::destroyInstance() { instance().reset(); }
+XMLDataModel& XMLDataModel::getInstance() { return engine::SingletonSlot<XMLDataModel>::get(Token{}); }
 
 XMLDataModel::XMLDataModel(Token) {
     parseEmbedded(dataXML_, LEVELS_FILE);

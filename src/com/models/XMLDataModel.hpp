@@ -27,7 +27,6 @@ public:
 
     explicit XMLDataModel(Token);
     static XMLDataModel& getInstance();
-    static void destroyInstance();
 
     const pugi::xml_document& getXML() const { return dataXML_; }
     // Clue "clue" + clueNum of a character in the interface language; "" when absent.

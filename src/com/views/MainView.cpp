@@ -16,48 +16,28 @@
 #include "com/mediator/ScoreMediator.hpp"
 #include "com/mediator/SettingsMedator.hpp"
 #include "com/mediator/TutorialLightboxMediator.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
-namespace {
-// The instance, and its owner until the display tree takes it.
-MainView* current = nullptr;
-std::unique_ptr<MainView>& unowned() {
-    static std::unique_ptr<MainView> view;
-    return view;
-}
-}  // namespace
+// The slot owns the instance until the display tree takes it.
+MainView& MainView::getInstance() { return engine::SingletonSlot<MainView>::get(SingletonEnforcer{}); }
 
-MainView& MainView::getInstance() {
-    if (!current) {
-        unowned() = std::make_unique<MainView>(SingletonEnforcer{});
-        current = unowned().get();
-    }
-    return *current;
-}
-
-bool MainView::exists() { return current != nullptr; }
+bool MainView::exists() { return engine::SingletonSlot<MainView>::exists(); }
 
 std::unique_ptr<MainView> MainView::release() {
     getInstance();
-    return std::move(unowned());
+    return engine::SingletonSlot<MainView>::release();
 }
 
-void MainView::destroyInstance() { unowned().reset(); }
+MainView::MainView(SingletonEnforcer) { init(); }
 
-MainView::MainView(SingletonEnforcer) {
-    current = this;
-    init();
-}
-
-MainView::~MainView() {
-    if (current == this) current = nullptr;
-}
+MainView::~MainView() { engine::SingletonSlot<MainView>::forget(this); }
 
 void MainView::init() {
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &MainView::onInitialLoadingFinished);
-    bus.addCallback(SignalsManager::ON_ASSETS_COMPLETED, this, &MainView::onAssetsLoaded);
+    hearings_ += bus.connect(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &MainView::onInitialLoadingFinished);
+    hearings_ += bus.connect(SignalsManager::ON_ASSETS_COMPLETED, this, &MainView::onAssetsLoaded);
 
     backgroundView_ = addChild(std::make_unique<BackgroundView>());
     holder = addChild(std::make_unique<engine::Sprite>());

@@ -8,6 +8,7 @@
 
 #include "com/components/signals/Payload.hpp"
 #include "display/Sprite.hpp"
+#include "signal/Registration.hpp"
 #include "time/Timer.hpp"
 
 namespace brellmoor {
@@ -40,8 +41,6 @@ public:
     static bool exists();
     // Hands the instance to the display tree (the document class adds it to the root).
     static std::unique_ptr<MainView> release();
-    // Drops an instance that was never handed over (tests, a new app).
-    static void destroyInstance();
 
     // The play screen's state, for the back key's debug line.
     std::string getGrdiState() const;
@@ -83,6 +82,9 @@ private:
     }
     std::unique_ptr<engine::Timer> temporizadorMediators;
     bool assetsHeard_ = false;
+
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

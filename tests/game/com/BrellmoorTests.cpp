@@ -20,6 +20,7 @@
 #include "com/views/elements/MenuView.hpp"
 #include "com/views/elements/SplashesView.hpp"
 #include "com/views/sections/LoadingView.hpp"
+#include "core/Singletons.hpp"
 #include "events/KeyCode.hpp"
 #include "sound/SoundJournal.hpp"
 #include "game/support/StartupFixture.hpp"
@@ -282,6 +283,19 @@ TEST_F(Brellmoor, whole_chain_on_a_new_data_folder_then_a_faster_second_start) {
     const unsigned long long secondDatabaseFrames = checkChain();
     EXPECT_LT(secondDatabaseFrames, firstDatabaseFrames);
     for (std::size_t i = journalBefore; i < journal().size(); ++i) EXPECT_EQ(journal()[i].find("\"signIn\""), std::string::npos);
+}
+
+TEST_F(Brellmoor, every_single_instance_the_start_up_made_ends_with_the_one_teardown) {
+    launch();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
+    const auto made = engine::Singletons::names();
+    EXPECT_GE(made.size(), 12u);
+    brellmoor::Brellmoor::destroySingletons();
+    EXPECT_EQ(engine::Singletons::count(), 0u);
+    EXPECT_FALSE(brellmoor::LightboxMediator::exists());
+    EXPECT_EQ(brellmoor::SoundMediator::current(), nullptr);
+    EXPECT_EQ(Constants::CLUES_REWARD_NUMBER, 0);
+    EXPECT_EQ(Constants::OS, "");
 }
 
 TEST_F(Brellmoor, sound_follows_the_settings_the_player_row_holds_once_the_database_is_ready) {

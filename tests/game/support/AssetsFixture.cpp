@@ -1,5 +1,6 @@
 // The toolkit tests' world: a temp asset bundle, embedded texts, ticker, clock and bus.
 #include "game/support/AssetsFixture.hpp"
+#include "core/Singletons.hpp"
 #include "game/support/EmbeddedFixture.hpp"
 
 #include <algorithm>
@@ -72,25 +73,17 @@ void AssetsFixture::SetUp() {
     engine::Ticker::setCurrent(&ticker_);
     engine::Time::setClock(&clock_);
     sink_ = engine::Log::addSink([this](std::string_view line) { logLines.emplace_back(line); });
-    brellmoor::SignalsManager::destroyInstance();
-    brellmoor::Lang::destroyInstance();
+    engine::Singletons::destroyAll();
     brellmoor::Lang::setDevice({"en", {"en-GB"}});
-    brellmoor::Assets::destroyInstance();
     brellmoor::Assets::setBundleFolder(folder_.string());
     registerDefaultUiTexts();
-    brellmoor::FontManager::destroyInstance();
     brellmoor::FontManager::setFontFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets/fonts");
     setStage(640, 960);
 }
 
 void AssetsFixture::TearDown() {
-    brellmoor::FontManager::destroyInstance();
-    brellmoor::Assets::destroyInstance();
-    brellmoor::Lang::destroyInstance();
-    brellmoor::SignalsManager::destroyInstance();
-    brellmoor::Utils::reset();
+    engine::Singletons::destroyAll();
     brellmoor::Utils::setRandomSource(nullptr);
-    brellmoor::Constants::resetRuntimeFields();
     engine::Log::removeSink(sink_);
     engine::Time::setClock(nullptr);
     engine::Ticker::setCurrent(nullptr);

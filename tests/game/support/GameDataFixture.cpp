@@ -1,4 +1,5 @@
 #include "game/support/GameDataFixture.hpp"
+#include "core/Singletons.hpp"
 #include "game/support/EmbeddedFixture.hpp"
 
 #include <map>
@@ -69,17 +70,11 @@ void GameDataFixture::SetUp() {
 }
 
 void GameDataFixture::dropGameData() {
-    brellmoor::User::destroyInstance();
-    brellmoor::TWDataBase::destroyInstance();
-    brellmoor::XMLDataModel::destroyInstance();
-    brellmoor::Lang::destroyInstance();
-    brellmoor::SignalsManager::destroyInstance();
-    brellmoor::Constants::resetRuntimeFields();
+    engine::Singletons::destroyAll();
 }
 
 void GameDataFixture::TearDown() {
     dropGameData();
-    services::ServiceContext::reset();
     engine::Log::removeSink(sink_);
     engine::Ticker::setCurrent(nullptr);
     std::filesystem::remove_all(folder_);

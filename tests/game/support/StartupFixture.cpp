@@ -7,6 +7,7 @@
 #include "com/StartupServices.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "game/support/GameDataFixture.hpp"
 
 namespace testsupport {
@@ -56,6 +57,10 @@ void StartupFixture::quit() {
     if (!driver_) return;
     brellmoor::Brellmoor::destroySingletons();
     driver_.reset();
+    // Nothing the display tree does on its way out may bring a single instance back.
+    std::string left;
+    for (const auto& name : engine::Singletons::names()) left += name + " ";
+    EXPECT_EQ(engine::Singletons::count(), 0u) << left;
 }
 
 bool StartupFixture::runUntil(const std::string& id, double seconds) {

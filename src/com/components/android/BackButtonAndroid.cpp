@@ -16,25 +16,22 @@ BackButtonAndroid::BackButtonAndroid() {
     addedListener_ = addEventListener(engine::EventType::AddedToStage, [this](engine::Event&) { activate(); });
 }
 
-BackButtonAndroid::~BackButtonAndroid() {
-    if (keyStage_) keyStage_->removeEventListener(keyListener_);
-}
+BackButtonAndroid::~BackButtonAndroid() = default;
 
 void BackButtonAndroid::activate() {
     removeEventListener(addedListener_);
-    keyStage_ = stage();
-    keyListener_ = keyStage_->addEventListener(engine::EventType::KeyDown, [this](engine::Event& e) { onKey(e); });
+    keyListening_ = stage()->listen(engine::EventType::KeyDown, [this](engine::Event& e) { onKey(e); });
     currentOpenedPanel = "";
     isSubmenuOpened = false;
     _sm = &SignalsManager::getInstance();
-    _sm->addCallback(SignalsManager::ON_CLUE_PANEL_OPEN, this, &BackButtonAndroid::onCluePanelOpen);
-    _sm->addCallback(SignalsManager::ON_STARS_PANEL_OPEN, this, &BackButtonAndroid::onStarsPanelOpen);
-    _sm->addCallback(SignalsManager::ON_STARS_PANEL_CLOSE, this, &BackButtonAndroid::onPanelClose);
-    _sm->addCallback(SignalsManager::ON_CLUE_PANEL_CLOSE, this, &BackButtonAndroid::onPanelClose);
-    _sm->addCallback(SignalsManager::ON_SUBMENU_HIDE, this, &BackButtonAndroid::onSubmenuHide);
-    _sm->addCallback(SignalsManager::ON_SUBMENU_SHOW, this, &BackButtonAndroid::onSubmenuShow);
-    _sm->addCallback(SignalsManager::ON_SHOW_BLOCK_SCREEN, this, &BackButtonAndroid::onShowBlockScreen);
-    _sm->addCallback(SignalsManager::ON_HIDE_BLOCK_SCREEN, this, &BackButtonAndroid::onHideBlockScreen);
+    hearings_ += _sm->connect(SignalsManager::ON_CLUE_PANEL_OPEN, this, &BackButtonAndroid::onCluePanelOpen);
+    hearings_ += _sm->connect(SignalsManager::ON_STARS_PANEL_OPEN, this, &BackButtonAndroid::onStarsPanelOpen);
+    hearings_ += _sm->connect(SignalsManager::ON_STARS_PANEL_CLOSE, this, &BackButtonAndroid::onPanelClose);
+    hearings_ += _sm->connect(SignalsManager::ON_CLUE_PANEL_CLOSE, this, &BackButtonAndroid::onPanelClose);
+    hearings_ += _sm->connect(SignalsManager::ON_SUBMENU_HIDE, this, &BackButtonAndroid::onSubmenuHide);
+    hearings_ += _sm->connect(SignalsManager::ON_SUBMENU_SHOW, this, &BackButtonAndroid::onSubmenuShow);
+    hearings_ += _sm->connect(SignalsManager::ON_SHOW_BLOCK_SCREEN, this, &BackButtonAndroid::onShowBlockScreen);
+    hearings_ += _sm->connect(SignalsManager::ON_HIDE_BLOCK_SCREEN, this, &BackButtonAndroid::onHideBlockScreen);
 }
 
 void BackButtonAndroid::onKey(engine::Event& event) {

@@ -7,6 +7,7 @@
 
 #include "com/components/signals/Payload.hpp"
 #include "display/Sprite.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -37,8 +38,10 @@ private:
 
     SignalsManager* _sm = nullptr;
     int addedListener_ = 0;
-    engine::Stage* keyStage_ = nullptr;
-    int keyListener_ = 0;
+
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
+    engine::Registration keyListening_;
 };
 
 }  // namespace brellmoor

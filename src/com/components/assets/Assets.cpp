@@ -14,17 +14,13 @@
 #include "core/AssetError.hpp"
 #include "core/EmbeddedFiles.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "platform/Platform.hpp"
 #include "time/Ticker.hpp"
 
 namespace brellmoor {
 
 namespace {
-std::unique_ptr<Assets>& instance() {
-    static std::unique_ptr<Assets> assets;
-    return assets;
-}
-
 std::optional<std::string>& bundleFolder() {
     static std::optional<std::string> folder;
     return folder;
@@ -45,13 +41,7 @@ std::string Assets::levelRowId(int level, int row) {
 
 void Assets::setBundleFolder(std::string folder) { bundleFolder() = std::move(folder); }
 
-Assets& Assets::getInstance() {
-    auto& assets = instance();
-    if (!assets) assets = std::make_unique<Assets>(Token{});
-    return *assets;
-}
-
-void Assets::destroyInstance() { instance().reset(); }
+Assets& Assets::getInstance() { return engine::SingletonSlot<Assets>::get(Token{}); }
 
 Assets::Assets(Token) {
     std::string folder = bundleFolder() ? *bundleFolder() : engine::Platform::current().assetsDir();

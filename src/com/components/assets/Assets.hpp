@@ -56,7 +56,6 @@ public:
     explicit Assets(Token);
     ~Assets();
     static Assets& getInstance();
-    static void destroyInstance();
 
     // Hears every file that fails to load or parse (after its log line). The start-up code ends
     // the app on a start-up failure; without a hearer the failure is only logged.

@@ -12,7 +12,7 @@ ALanguageButton::~ALanguageButton() = default;
 void ALanguageButton::createLang(std::optional<std::string> id, const std::string& signalId, const std::string& label,
                                  const std::string& imageID) {
     create({imageID}, std::move(id), signalId);
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     LabelOptions options("", label, 6, 0xFFFFFF, true, fonts.getFontName(Constants::STANDARD_0765), "left", true, 100);
     // Inside `sprite`, so that a touch on the text is a touch on the plate.
     label_ = std::make_unique<Label>(options, *sprite);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Stage.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -19,13 +20,11 @@ public:
     // while listening changes nothing.
     void listen(const engine::DisplayObject& object, std::function<void()> onRelease);
     void stop();
-    bool listening() const { return listener_ != 0; }
+    bool listening() const { return static_cast<bool>(release_); }
 
 private:
-    engine::Stage* stage_ = nullptr;
-    std::weak_ptr<const void> stageAlive_;
-    int listener_ = 0;
     std::function<void()> onRelease_;
+    engine::Registration release_;
 };
 
 }  // namespace brellmoor

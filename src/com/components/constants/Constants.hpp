@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/Singletons.hpp"
+
 namespace brellmoor {
 
 class Constants {
@@ -275,8 +277,10 @@ public:
     static std::string langLabel(const std::string& code);
     // The value of a field by its built name ("LEVEL3_TITLE", "LANG_LABEL_ru"); "" when no such field.
     static std::string byName(const std::string& name);
-    // Puts the run-time fields back to their start values.
+    // Puts the run-time fields back to their start values; every Singletons::destroyAll() runs it.
     static void resetRuntimeFields();
 };
+
+inline const engine::Singletons::Kept constantsRuntimeFieldsReset{"Constants", &Constants::resetRuntimeFields};
 
 }  // namespace brellmoor

@@ -14,6 +14,7 @@
 #include "com/components/threads/GreenThread.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "sql/SqlError.hpp"
 #include "sql/SqlStatement.hpp"
 #include "time/Time.hpp"
@@ -24,11 +25,6 @@ namespace fs = std::filesystem;
 using engine::SqlValue;
 
 namespace {
-
-std::unique_ptr<TWDataBase>& instance() {
-    static std::unique_ptr<TWDataBase> db;
-    return db;
-}
 
 TWDataBase::Location& location() {
     static TWDataBase::Location where;
@@ -91,13 +87,7 @@ int wholeNumber(const char* raw) {
 
 void TWDataBase::setLocation(Location where) { location() = std::move(where); }
 
-TWDataBase& TWDataBase::getInstance() {
-    auto& db = instance();
-    if (!db) db = std::make_unique<TWDataBase>(Token{});
-    return *db;
-}
-
-void TWDataBase::destroyInstance() { instance().reset(); }
+TWDataBase& TWDataBase::getInstance() { return engine::SingletonSlot<TWDataBase>::get(Token{}); }
 
 TWDataBase::TWDataBase(Token) {
     const auto& where = location();

@@ -43,7 +43,6 @@ public:
     explicit TWDataBase(Token);
     ~TWDataBase();
     static TWDataBase& getInstance();
-    static void destroyInstance();
 
     const std::string& path() const { return path_; }
     // The one connection, for watchers that attach to the engine (statement traces, commit hooks).

@@ -4,15 +4,11 @@
 #include <memory>
 
 #include "com/components/signals/SignalsManager.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
 namespace {
-std::unique_ptr<Lang>& instance() {
-    static std::unique_ptr<Lang> lang;
-    return lang;
-}
-
 Lang::Device& device() {
     static Lang::Device d;
     return d;
@@ -26,13 +22,7 @@ int indexOf(const std::vector<std::string>& list, const std::string& code) {
 
 void Lang::setDevice(Device d) { device() = std::move(d); }
 
-Lang& Lang::getInstance() {
-    auto& lang = instance();
-    if (!lang) lang = std::make_unique<Lang>(Token{});
-    return *lang;
-}
-
-void Lang::destroyInstance() { instance().reset(); }
+Lang& Lang::getInstance() { return engine::SingletonSlot<Lang>::get(Token{}); }
 
 Lang::Lang(Token) {
     lang_ = device().language;
@@ -50,11 +40,11 @@ Lang::Lang(Token) {
     rurureNamePosition_ = indexOf(namesLangs, langNames_);
 
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_CLICK_NEW_LANG, this, &Lang::onClickNewLang);
-    bus.addCallback(SignalsManager::ON_PREV_LANG, this, &Lang::onPrevLang);
-    bus.addCallback(SignalsManager::ON_NEXT_LANG, this, &Lang::onNextLang);
-    bus.addCallback(SignalsManager::ON_PREV_HERO_LANG, this, &Lang::onPrevHeroLang);
-    bus.addCallback(SignalsManager::ON_NEXT_HERO_LANG, this, &Lang::onNextHeroLang);
+    hearings_ += bus.connect(SignalsManager::ON_CLICK_NEW_LANG, this, &Lang::onClickNewLang);
+    hearings_ += bus.connect(SignalsManager::ON_PREV_LANG, this, &Lang::onPrevLang);
+    hearings_ += bus.connect(SignalsManager::ON_NEXT_LANG, this, &Lang::onNextLang);
+    hearings_ += bus.connect(SignalsManager::ON_PREV_HERO_LANG, this, &Lang::onPrevHeroLang);
+    hearings_ += bus.connect(SignalsManager::ON_NEXT_HERO_LANG, this, &Lang::onNextHeroLang);
 }
 
 void Lang::nextLang() {

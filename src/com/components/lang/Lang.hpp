@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "com/components/signals/Payload.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -28,7 +29,6 @@ public:
 
     explicit Lang(Token);
     static Lang& getInstance();
-    static void destroyInstance();
 
     const std::string& getLang() const { return lang_; }
     const std::string& getRurureLang() const { return langNames_; }
@@ -53,6 +53,9 @@ private:
     int langPosition_ = 0;
     std::string langNames_;
     int rurureNamePosition_ = 0;
+
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -9,34 +9,24 @@
 #include "com/mediator/Mediator.hpp"
 #include "com/views/View.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "text/UnicodeCase.hpp"
 #include "tween/Tween.hpp"
 
 namespace brellmoor {
 
 namespace {
-std::unique_ptr<Navigator>& instance() {
-    static std::unique_ptr<Navigator> navigator;
-    return navigator;
-}
-
 std::string idOf(const Payload* payload) { return payload ? payload->text("id") : std::string(); }
 }  // namespace
 
-Navigator& Navigator::getInstance() {
-    auto& navigator = instance();
-    if (!navigator) navigator = std::make_unique<Navigator>(Token{});
-    return *navigator;
-}
-
-void Navigator::destroyInstance() { instance().reset(); }
+Navigator& Navigator::getInstance() { return engine::SingletonSlot<Navigator>::get(Token{}); }
 
 Navigator::Navigator(Token) {
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &Navigator::onInitialLoadingFinished);
-    bus.addCallback(SignalsManager::ON_NAVIGATION_REQUESTED, this, &Navigator::onNavigationRequested);
-    bus.addCallback(SignalsManager::ON_CLOSE_OVERLAY, this, &Navigator::onCloseOverlay);
-    bus.addCallback(SignalsManager::ON_OVERLAY_SECTION_REQUESTED, this, &Navigator::onOverlaySectionRequested);
+    hearings_ += bus.connect(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &Navigator::onInitialLoadingFinished);
+    hearings_ += bus.connect(SignalsManager::ON_NAVIGATION_REQUESTED, this, &Navigator::onNavigationRequested);
+    hearings_ += bus.connect(SignalsManager::ON_CLOSE_OVERLAY, this, &Navigator::onCloseOverlay);
+    hearings_ += bus.connect(SignalsManager::ON_OVERLAY_SECTION_REQUESTED, this, &Navigator::onOverlaySectionRequested);
 }
 
 Navigator::~Navigator() { *alive_ = false; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "com/components/signals/Payload.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -24,7 +25,6 @@ public:
     explicit Navigator(Token);
     ~Navigator();
     static Navigator& getInstance();
-    static void destroyInstance();
 
     // Registers a section and makes its view invisible.
     void add(Mediator* mediator, const std::string& id);
@@ -53,6 +53,9 @@ private:
     std::optional<std::string> previous_section;
     // Pending deferred shows check it, so none runs after the navigator is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

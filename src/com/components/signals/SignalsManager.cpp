@@ -1,17 +1,12 @@
+// The event bus: the signals it creates, sending them, and the hearers' registrations.
 #include "com/components/signals/SignalsManager.hpp"
 
 #include <exception>
 
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
-
-namespace {
-std::unique_ptr<SignalsManager>& instance() {
-    static std::unique_ptr<SignalsManager> bus;
-    return bus;
-}
-}  // namespace
 
 const std::vector<std::string>& SignalsManager::signalIds() {
     static const std::vector<std::string> ids = {
@@ -140,60 +135,41 @@ SignalsManager::SignalsManager(Token) {
     for (const auto& id : signalIds()) addSignal(id);
 }
 
-SignalsManager& SignalsManager::getInstance() {
-    auto& bus = instance();
-    if (!bus) bus = std::make_unique<SignalsManager>(Token{});
-    return *bus;
-}
-
-void SignalsManager::destroyInstance() { instance().reset(); }
+SignalsManager& SignalsManager::getInstance() { return engine::SingletonSlot<SignalsManager>::get(Token{}); }
 
 void SignalsManager::addSignal(const std::string& id) {
-    if (signals_.count(id)) {
-        engine::Log::line("WARNING! Adding to a non existent signal! [" + id + "]");
-        return;
-    }
-    signals_.emplace(id, std::vector<Entry>{});
+    if (!signals_.try_emplace(id).second) engine::Log::line("WARNING! Adding to a non existent signal! [" + id + "]");
 }
 
 void SignalsManager::dispatchSignal(const std::string& id, const Payload* obj) {
     auto it = signals_.find(id);
     if (it == signals_.end()) return;
-    // A hearer may register hearers of other ids while this send runs; walk a copy so the
-    // list can grow underneath without invalidating the walk.
-    std::vector<Entry> hearers = it->second;
-    for (auto& entry : hearers) {
-        if (!*entry.registered) continue;
+    it->second.each([&](const Callback& callback) {
         try {
-            entry.callback(obj);
+            callback(obj);
         } catch (const std::exception& e) {
             engine::Log::line("[BUS] hearer of " + id + " failed: " + e.what());
         } catch (...) {
             engine::Log::line("[BUS] hearer of " + id + " failed");
         }
-    }
+    });
 }
 
 void SignalsManager::addKeyed(const std::string& id, const void* owner, std::string key, Callback callback) {
     auto it = signals_.find(id);
-    if (it == signals_.end()) return;
-    for (const auto& entry : it->second) {
-        if (entry.owner == owner && entry.key == key) return;
-    }
-    it->second.push_back(Entry{owner, std::move(key), std::move(callback), std::make_shared<bool>(true)});
+    if (it != signals_.end()) it->second.add({owner, std::move(key)}, std::move(callback));
+}
+
+engine::Registration SignalsManager::connectKeyed(const std::string& id, const void* owner, std::string key,
+                                                  Callback callback) {
+    auto it = signals_.find(id);
+    if (it == signals_.end()) return {};
+    return it->second.connect({owner, std::move(key)}, std::move(callback));
 }
 
 void SignalsManager::removeKeyed(const std::string& id, const void* owner, const std::string& key) {
     auto it = signals_.find(id);
-    if (it == signals_.end()) return;
-    auto& list = it->second;
-    for (auto e = list.begin(); e != list.end(); ++e) {
-        if (e->owner == owner && e->key == key) {
-            *e->registered = false;
-            list.erase(e);
-            return;
-        }
-    }
+    if (it != signals_.end()) it->second.remove({owner, key});
 }
 
 std::size_t SignalsManager::callbackCount(const std::string& id) const {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "com/components/signals/Payload.hpp"
+#include "signal/CallbackList.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -145,16 +147,22 @@ public:
 
     explicit SignalsManager(Token);
     static SignalsManager& getInstance();
-    // Drops the instance so the next getInstance() starts clean (tests, app shutdown).
-    static void destroyInstance();
 
     void dispatchSignal(const std::string& id, const Payload* obj);
     void dispatchSignal(const std::string& id, const Payload& obj) { dispatchSignal(id, &obj); }
 
     // A hearer's method; the same object and method registered twice keeps its first place.
+    // A send follows engine::CallbackList's rules: a hearer removed during it is skipped and
+    // destroyed after it; a hearer that throws is logged and the send goes on.
     template <class T>
     void addCallback(const std::string& id, T* hearer, void (T::*method)(const Payload*)) {
         addKeyed(id, hearer, methodKey(method), [hearer, method](const Payload* p) { (hearer->*method)(p); });
+    }
+    // Adds like addCallback() and returns a handle that removes the hearer when it goes, for a
+    // hearer that can be destroyed before the bus (keep it as the hearer's last member).
+    template <class T>
+    [[nodiscard]] engine::Registration connect(const std::string& id, T* hearer, void (T::*method)(const Payload*)) {
+        return connectKeyed(id, hearer, methodKey(method), [hearer, method](const Payload* p) { (hearer->*method)(p); });
     }
     template <class T>
     void removeCallback(const std::string& id, T* hearer, void (T::*method)(const Payload*)) {
@@ -167,29 +175,32 @@ public:
     void removeCallback(const std::string& id, const void* owner, std::string_view name) {
         removeKeyed(id, owner, std::string(name));
     }
+    [[nodiscard]] engine::Registration connect(const std::string& id, const void* owner, std::string_view name,
+                                               Callback callback) {
+        return connectKeyed(id, owner, std::string(name), std::move(callback));
+    }
 
     void addSignal(const std::string& id);
     bool hasSignal(const std::string& id) const { return signals_.count(id) != 0; }
     std::size_t callbackCount(const std::string& id) const;
 
 private:
-    struct Entry {
-        const void* owner;
+    struct HearerKey {
+        const void* owner = nullptr;
         std::string key;
-        Callback callback;
-        // Cleared on removal, so a send already walking its copy of the list skips a hearer
-        // that was taken out (and perhaps destroyed) by an earlier hearer of that send.
-        std::shared_ptr<bool> registered;
+        bool operator==(const HearerKey&) const = default;
     };
+    using Hearers = engine::CallbackList<HearerKey, const Payload*>;
 
     template <class M>
     static std::string methodKey(M method) {
         return std::string(reinterpret_cast<const char*>(&method), sizeof(method));
     }
     void addKeyed(const std::string& id, const void* owner, std::string key, Callback callback);
+    engine::Registration connectKeyed(const std::string& id, const void* owner, std::string key, Callback callback);
     void removeKeyed(const std::string& id, const void* owner, const std::string& key);
 
-    std::map<std::string, std::vector<Entry>, std::less<>> signals_;
+    std::map<std::string, Hearers, std::less<>> signals_;
 };
 
 }  // namespace brellmoor

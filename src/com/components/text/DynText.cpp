@@ -67,7 +67,7 @@ void DynText::takeClip(const std::string& clipName, const std::string& align) {
     clipOwned_ = std::move(holder);
     clip_ = clipOwned_.get();
 
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     style_.font = fonts.assetFor(Constants::STANDARD_0756).value_or("");
     style_.size = kFieldSize;
     style_.wordWrap = false;
@@ -97,7 +97,7 @@ void DynText::setHTML(const std::string& html) { set(plainTextOf(html)); }
 void DynText::draw() {
     if (!field_) return;
     field_->removeChildren();
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     engine::BitmapData pixels;
     try {
         pixels = fonts.renderer().render(text_, style_).bitmap;

@@ -6,16 +6,12 @@
 
 #include "com/components/constants/Constants.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 #include "platform/Platform.hpp"
 
 namespace brellmoor {
 
 namespace {
-std::unique_ptr<FontManager>& owned() {
-    static std::unique_ptr<FontManager> manager;
-    return manager;
-}
-
 std::optional<std::string>& fontFolder() {
     static std::optional<std::string> folder;
     return folder;
@@ -24,19 +20,7 @@ std::optional<std::string>& fontFolder() {
 
 void FontManager::setFontFolder(std::string folder) { fontFolder() = std::move(folder); }
 
-FontManager& FontManager::getInstance() {
-    auto& manager = owned();
-    if (!manager) {
-        manager = std::make_unique<FontManager>(Token{});
-        instance = manager.get();
-    }
-    return *manager;
-}
-
-void FontManager::destroyInstance() {
-    instance = nullptr;
-    owned().reset();
-}
+FontManager& FontManager::getInstance() { return engine::SingletonSlot<FontManager>::get(Token{}); }
 
 FontManager::FontManager(Token)
     : fontAssets_{{Constants::NUMBER_FONT, "Standard0765"},      {Constants::NUMBER_BOLD_FONT, "Standard0756"},

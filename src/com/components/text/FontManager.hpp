@@ -18,16 +18,12 @@ class FontManager {
     };
 
 public:
-    // The one instance, once getInstance() has run; labels read it directly.
-    static inline FontManager* instance = nullptr;
-
     // The folder of the font atlases; set before the first getInstance() (default: the platform's
     // assets folder + "/fonts").
     static void setFontFolder(std::string folder);
 
     explicit FontManager(Token);
     static FontManager& getInstance();
-    static void destroyInstance();
 
     // The family name of the font registered for a font id; "" (and a log line) for an id that is
     // not registered or a font that cannot be loaded.

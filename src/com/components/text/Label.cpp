@@ -24,7 +24,7 @@ int Label::yAdjustFor(int size) {
 
 Label::Label(const LabelOptions& options, engine::DisplayObjectContainer& holder)
     : id_(options.id), options_(options), holder_(&holder), holderAlive_(holder.lifetime()) {
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     int drawnSize = options_.size;
     int spacing = options_.letterSpacing;
     if (drawnSize < minFontSize) {
@@ -44,13 +44,11 @@ Label::Label(const LabelOptions& options, engine::DisplayObjectContainer& holder
 
     text_ = options_.toUppercase ? engine::UnicodeCase::toUpper(options_.text) : options_.text;
     draw();
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &Label::onNewLanguage);
+    languageHearing_ = SignalsManager::getInstance().connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &Label::onNewLanguage);
 }
 
-Label::~Label() {
-    // The bitmap belongs to its holder's tree and stays there.
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &Label::onNewLanguage);
-}
+// The bitmap belongs to its holder's tree and stays there.
+Label::~Label() = default;
 
 engine::Bitmap* Label::getBitmap() const { return bitmapAlive_.expired() ? nullptr : bitmap_; }
 
@@ -69,7 +67,7 @@ void Label::draw() {
     removeBitmap();
     data_.reset();
 
-    auto& fonts = FontManager::instance ? *FontManager::instance : FontManager::getInstance();
+    auto& fonts = FontManager::getInstance();
     engine::BitmapData pixels;
     try {
         pixels = fonts.renderer().render(text_, style_).bitmap;

@@ -11,6 +11,7 @@
 #include "display/Bitmap.hpp"
 #include "display/DisplayObjectContainer.hpp"
 #include "graphics/BitmapData.hpp"
+#include "signal/Registration.hpp"
 #include "text/TextStyle.hpp"
 
 namespace brellmoor {
@@ -91,6 +92,8 @@ private:
     std::optional<int> lastColor_;
     double alpha_ = 1.0;
     bool fontFailed_ = false;
+    // Last, so the label stops hearing the bus before anything else of it goes.
+    engine::Registration languageHearing_;
 };
 
 }  // namespace brellmoor

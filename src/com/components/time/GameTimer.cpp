@@ -3,24 +3,12 @@
 
 #include <memory>
 
+#include "core/Singletons.hpp"
 #include "time/Time.hpp"
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<GameTimer>& instance() {
-    static std::unique_ptr<GameTimer> timer;
-    return timer;
-}
-}  // namespace
-
-GameTimer& GameTimer::getInstance() {
-    auto& timer = instance();
-    if (!timer) timer = std::make_unique<GameTimer>(Token{});
-    return *timer;
-}
-
-void GameTimer::destroyInstance() { instance().reset(); }
+GameTimer& GameTimer::getInstance() { return engine::SingletonSlot<GameTimer>::get(Token{}); }
 
 void GameTimer::initTimer(const std::string& key) {
     totals_.try_emplace(key, 0);

@@ -16,7 +16,6 @@ class GameTimer {
 public:
     explicit GameTimer(Token) {}
     static GameTimer& getInstance();
-    static void destroyInstance();
 
     // Creates the key's total (0) if it has none and starts the one shared measurement now.
     void initTimer(const std::string& key);

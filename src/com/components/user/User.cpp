@@ -10,33 +10,21 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
-namespace {
-std::unique_ptr<User>& instance() {
-    static std::unique_ptr<User> user;
-    return user;
-}
-}  // namespace
-
-User& User::getInstance() {
-    auto& user = instance();
-    if (!user) user = std::make_unique<User>(Token{});
-    return *user;
-}
-
-void User::destroyInstance() { instance().reset(); }
+User& User::getInstance() { return engine::SingletonSlot<User>::get(Token{}); }
 
 User::User(Token) {
     TWDataBase::getInstance();
     isLoggedInGameCenter = false;
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_FACEBOOK_LOOGED_IN, this, &User::onFacebookLoggedIn);
-    bus.addCallback(SignalsManager::ON_FACEBOOK_LOOGED_OUT, this, &User::onFacebookLoggedOut);
-    bus.addCallback(SignalsManager::ON_DATABASE_INITIALIZED, this, &User::onDatabaseInitialized);
-    bus.addCallback(SignalsManager::ON_UPDATE_USER_PROPERTY, this, &User::onUpdateUserProperty);
-    bus.addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &User::onRewardVideoFinished);
+    hearings_ += bus.connect(SignalsManager::ON_FACEBOOK_LOOGED_IN, this, &User::onFacebookLoggedIn);
+    hearings_ += bus.connect(SignalsManager::ON_FACEBOOK_LOOGED_OUT, this, &User::onFacebookLoggedOut);
+    hearings_ += bus.connect(SignalsManager::ON_DATABASE_INITIALIZED, this, &User::onDatabaseInitialized);
+    hearings_ += bus.connect(SignalsManager::ON_UPDATE_USER_PROPERTY, this, &User::onUpdateUserProperty);
+    hearings_ += bus.connect(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, this, &User::onRewardVideoFinished);
 }
 
 void User::onDatabaseInitialized(const Payload*) {

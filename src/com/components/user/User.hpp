@@ -8,6 +8,7 @@
 #include "com/models/UserModel.hpp"
 #include "com/models/win/ConsumeClueModel.hpp"
 #include "com/models/win/WinCharacterModel.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -20,7 +21,6 @@ class User {
 public:
     explicit User(Token);
     static User& getInstance();
-    static void destroyInstance();
 
     UserModel& getUserModel() { return user_obj; }
     void updateUser(const UserModel& model);
@@ -58,6 +58,9 @@ private:
     double golds_ = 0, silvers_ = 0, bronzes_ = 0;
     double time_ = 0;
     int currentCharacterTotalNumber_ = 0;
+
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "core/Singletons.hpp"
+
 namespace brellmoor {
 
-Scale& Scale::getInstance() {
-    static Scale instance{Token{}};
-    return instance;
-}
+Scale& Scale::getInstance() { return engine::SingletonSlot<Scale>::get(Token{}); }
 
 void Scale::setScale(int width, int height) {
     int wScale = std::max(0, width) / DESIGN_WIDTH;

@@ -10,28 +10,18 @@
 #include "com/components/utils/Scale.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
 namespace {
-std::unique_ptr<Utils>& instance() {
-    static std::unique_ptr<Utils> utils;
-    return utils;
-}
-
 std::function<double()>& randomSource() {
     static std::function<double()> source;
     return source;
 }
 }  // namespace
 
-Utils& Utils::getInstance() {
-    auto& utils = instance();
-    if (!utils) utils = std::make_unique<Utils>(Token{});
-    return *utils;
-}
-
-void Utils::reset() { instance().reset(); }
+Utils& Utils::getInstance() { return engine::SingletonSlot<Utils>::get(Token{}); }
 
 void Utils::setScale() {
     Scale::getInstance().setScale(stageWidth, stageHeight);

@@ -26,8 +26,6 @@ class Utils {
 public:
     explicit Utils(Token) {}
     static Utils& getInstance();
-    // Back to the values before setScale (tests, a new app).
-    static void reset();
 
     int stageWidth = 0;
     int stageHeight = 0;

@@ -6,6 +6,7 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "core/EmbeddedFiles.hpp"
+#include "core/Singletons.hpp"
 
 using brellmoor::Lang;
 using brellmoor::SignalsManager;
@@ -59,9 +60,7 @@ protected:
         put(XMLDataModel::characterFile("fr"), kFr);
     }
     void TearDown() override {
-        XMLDataModel::destroyInstance();
-        Lang::destroyInstance();
-        SignalsManager::destroyInstance();
+        engine::Singletons::destroyAll();
         Lang::setDevice({});
     }
     XMLDataModel& start(std::string language, std::vector<std::string> tags = {}) {

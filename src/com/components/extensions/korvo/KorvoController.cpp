@@ -5,13 +5,11 @@
 
 #include "PublisherService.hpp"
 #include "com/components/constants/Constants.hpp"
+#include "core/Singletons.hpp"
 
 namespace brellmoor {
 
-KorvoController& KorvoController::getInstance() {
-    static KorvoController controller{Token{}};
-    return controller;
-}
+KorvoController& KorvoController::getInstance() { return engine::SingletonSlot<KorvoController>::get(Token{}); }
 
 void KorvoController::sendEventLevelStart(const std::string& characterId) {
     services::PublisherService::sendAppEvent("levelStart", {{"level", characterId}});

@@ -52,7 +52,6 @@ protected:
     }
     void TearDown() override {
         stage.removeChildren();
-        Navigator::destroyInstance();
         engine::Platform::setCurrent(nullptr);
         GameDataFixture::TearDown();
     }

@@ -5,6 +5,7 @@
 
 #include "com/components/lang/Lang.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "core/Singletons.hpp"
 
 using brellmoor::Lang;
 using brellmoor::Payload;
@@ -14,13 +15,11 @@ namespace {
 class LangTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Lang::destroyInstance();
-        SignalsManager::destroyInstance();
+        engine::Singletons::destroyAll();
         Lang::setDevice({});
     }
     Lang& start(std::string language, std::vector<std::string> tags = {}) {
-        Lang::destroyInstance();
-        SignalsManager::destroyInstance();
+        engine::Singletons::destroyAll();
         Lang::setDevice({std::move(language), std::move(tags)});
         return Lang::getInstance();
     }
@@ -93,8 +92,7 @@ TEST_F(LangTest, direct_choice_of_the_current_code_still_announces) {
 }
 
 TEST_F(LangTest, nothing_is_announced_at_start_and_the_arrows_are_heard_in_order) {
-    Lang::destroyInstance();
-    SignalsManager::destroyInstance();
+    engine::Singletons::destroyAll();
     Lang::setDevice({"de", {"de-DE"}});
     int announced = 0, owner = 0;
     auto& bus = SignalsManager::getInstance();

@@ -65,7 +65,6 @@ protected:
             });
     }
     void TearDown() override {
-        Navigator::destroyInstance();
         brellmoor::StartupServices::uninstall();
         GameDataFixture::TearDown();
     }

@@ -10,6 +10,7 @@
 
 #include "com/components/signals/SignalsManager.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
 
 using brellmoor::Payload;
 using brellmoor::SignalsManager;
@@ -29,8 +30,8 @@ private:
 
 class SignalsManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { SignalsManager::destroyInstance(); }
-    void TearDown() override { SignalsManager::destroyInstance(); }
+    void SetUp() override { engine::Singletons::destroyAll(); }
+    void TearDown() override { engine::Singletons::destroyAll(); }
     SignalsManager& bus() { return SignalsManager::getInstance(); }
     std::vector<std::string> journal;
 };
@@ -223,7 +224,7 @@ TEST_F(SignalsManagerTest, a_hearer_throwing_anything_is_logged_with_the_id_and_
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SignalsManager::destroyInstance();
+        engine::Singletons::destroyAll();
         journal.clear();
         std::vector<std::string> lines;
         int sink = engine::Log::addSink([&](std::string_view l) { lines.emplace_back(l); });
@@ -266,6 +267,71 @@ TEST_F(SignalsManagerTest, hearers_added_to_other_ids_during_a_send_are_kept) {
     bus().dispatchSignal(SignalsManager::ON_ASSETS_COMPLETED, nullptr);
     bus().dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, nullptr);
     EXPECT_EQ(journal, std::vector<std::string>{"late:null"});
+}
+
+namespace {
+
+// Held by a hearer's callback: the log shows when the callback itself was destroyed.
+struct Sentinel {
+    std::vector<std::string>* log;
+    ~Sentinel() { log->push_back("freed"); }
+};
+
+// A hearer that holds its own registration, as labels and views do.
+struct OwnedHearer {
+    std::string name;
+    std::vector<std::string>* log;
+    std::function<void()> then;
+    engine::Registration registration;
+};
+
+}  // namespace
+
+TEST_F(SignalsManagerTest, a_hearer_that_drops_itself_and_a_later_hearer_inside_a_send) {
+    // The later hearer goes by its owner's destruction (its handle) or by removeCallback.
+    for (bool byHandle : {true, false}) {
+        SCOPED_TRACE(byHandle ? "by handle" : "by removeCallback");
+        engine::Singletons::destroyAll();
+        std::vector<std::string> log;
+        const std::string& id = SignalsManager::ON_VIEW_RENDERED;
+        std::vector<OwnedHearer*> hearers;
+        for (const char* name : {"first", "killer", "victim", "last"}) {
+            auto* h = new OwnedHearer{name, &log, {}, {}};
+            auto held = std::make_shared<Sentinel>(Sentinel{&log});
+            h->registration = bus().connect(id, h, "hear", [h, held](const Payload*) {
+                h->log->push_back(h->name);
+                if (auto next = h->then) next();
+            });
+            hearers.push_back(h);
+        }
+        log.clear();  // the temporaries' copies
+        OwnedHearer *killer = hearers[1], *victim = hearers[2];
+        killer->then = [&, killer, victim] {
+            if (byHandle) {
+                delete victim;
+            } else {
+                bus().removeCallback(id, victim, "hear");
+                delete victim;
+            }
+            delete killer;
+        };
+        bus().dispatchSignal(id, nullptr);
+        EXPECT_EQ(log, (std::vector<std::string>{"first", "killer", "last", "freed", "freed"}));
+        EXPECT_EQ(bus().callbackCount(id), 2u);
+        delete hearers[0];
+        delete hearers[3];
+        EXPECT_EQ(bus().callbackCount(id), 0u);
+    }
+}
+
+TEST_F(SignalsManagerTest, a_handle_outliving_the_bus_does_nothing_and_does_not_bring_it_back) {
+    int owner = 0;
+    engine::Registration kept = bus().connect(SignalsManager::ON_VIEW_RENDERED, &owner, "kept", [](const Payload*) {});
+    EXPECT_EQ(bus().callbackCount(SignalsManager::ON_VIEW_RENDERED), 1u);
+    engine::Singletons::destroyAll();
+    kept.reset();
+    EXPECT_EQ(engine::Singletons::count(), 0u);
+    EXPECT_FALSE(bus().connect("NO_SUCH_SIGNAL", &owner, "x", [](const Payload*) {}));
 }
 
 TEST(Payload, missing_keys_differ_from_null_zero_false_and_empty) {

@@ -37,7 +37,7 @@ protected:
 
     LabelOptions body(std::string text, int size = 16, std::string id = "") {
         return LabelOptions(std::move(id), std::move(text), size, 0xFFFFFF, false,
-                            FontManager::instance->getFontName(Constants::STANDARD_0756));
+                            FontManager::getInstance().getFontName(Constants::STANDARD_0756));
     }
 
     bool anyLine(const std::string& part) const {
@@ -67,9 +67,9 @@ TEST_F(LabelTest, font_ids_map_to_the_embedded_assets) {
         {Constants::PIXEL_LCD_FONT, "PixelLCD"},   {Constants::RUSSIAN_FONT, "NewRussianLight"},
         {Constants::RUSSIAN_BOLD_FONT, "NewRussianBold"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FontManager::instance->getFontName(c.id), c.family) << c.id;
+    for (const auto& c : cases) EXPECT_EQ(FontManager::getInstance().getFontName(c.id), c.family) << c.id;
     logLines.clear();
-    EXPECT_EQ(FontManager::instance->getFontName("NO_SUCH_FONT"), "");
+    EXPECT_EQ(FontManager::getInstance().getFontName("NO_SUCH_FONT"), "");
     EXPECT_TRUE(anyLine("NO_SUCH_FONT"));
 }
 
@@ -211,7 +211,7 @@ TEST_F(LabelTest, cyrillic_and_polish_texts_draw_real_glyphs) {
     const std::string box = "\xE4\xB8\x80";  // a CJK letter no game font carries
     for (const std::string& fontId : {Constants::STANDARD_0756, Constants::STANDARD_0765}) {
         LabelOptions options = body(box, 16);
-        options.fontName = FontManager::instance->getFontName(fontId);
+        options.fontName = FontManager::getInstance().getFontName(fontId);
         options.toUppercase = false;
         Label missing(options, holder);
         engine::BitmapData boxInk = ink(missing);

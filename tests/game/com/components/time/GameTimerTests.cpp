@@ -7,6 +7,7 @@
 
 #include "com/components/time/GameTimer.hpp"
 #include "core/Clock.hpp"
+#include "core/Singletons.hpp"
 #include "time/Time.hpp"
 
 using brellmoor::GameTimer;
@@ -15,11 +16,11 @@ namespace {
 class GameTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameTimer::destroyInstance();
+        engine::Singletons::destroyAll();
         engine::Time::setClock(&clock);
     }
     void TearDown() override {
-        GameTimer::destroyInstance();
+        engine::Singletons::destroyAll();
         engine::Time::setClock(nullptr);
     }
     engine::VirtualClock clock;
@@ -59,7 +60,7 @@ TEST_F(GameTimerTest, sums_typing_time_per_key) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameTimer::destroyInstance();
+        engine::Singletons::destroyAll();
         auto& timer = GameTimer::getInstance();
         for (const auto& step : c.steps) {
             if (step.op == 'i') timer.initTimer(step.key);

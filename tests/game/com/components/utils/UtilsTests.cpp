@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "com/components/utils/Utils.hpp"
+#include "core/Singletons.hpp"
 #include "display/Sprite.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 
@@ -31,7 +32,7 @@ struct MetricsCase {
 class UtilsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Utils::reset();
+        engine::Singletons::destroyAll();
         Utils::setRandomSource(nullptr);
     }
 };
@@ -45,7 +46,7 @@ TEST_F(UtilsTest, metrics_follow_the_stage_size) {
         {159, 800, 1, 0, 0, 0, 0, 0, 0},     {800, 239, 1, 0, 0, 0, 0, 0, 0},  {0, 0, 1, 0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        Utils::reset();
+        engine::Singletons::destroyAll();
         auto& u = Utils::getInstance();
         EXPECT_EQ(u.scale, -1);
         u.stageWidth = c.width;
@@ -149,7 +150,7 @@ TEST_F(UtilsTest, lightbox_is_a_square_of_the_stage_height) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        Utils::reset();
+        engine::Singletons::destroyAll();
         Utils::getInstance().stageWidth = c.width;
         Utils::getInstance().stageHeight = c.height;
         auto shape = c.useDefault ? Utils::getLighboxImage() : Utils::getLighboxImage(c.alpha);

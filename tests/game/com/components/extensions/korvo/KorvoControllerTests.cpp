@@ -8,6 +8,7 @@
 
 #include "ServiceContext.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
+#include "core/Singletons.hpp"
 
 using brellmoor::KorvoController;
 
@@ -22,7 +23,7 @@ protected:
         services::ServiceContext::setDataFolder(folder_.string());
     }
     void TearDown() override {
-        services::ServiceContext::reset();
+        engine::Singletons::destroyAll();
         std::filesystem::remove_all(folder_);
     }
     // The last app event journalled: {"event", "parameters"}.
