@@ -198,6 +198,22 @@ TEST_F(SoundMediatorTest, start_up_applies_the_stored_switches_once_the_database
     EXPECT_EQ(heard(), std::vector<std::string>{"start " + TRACK + " 0 0.15"});
 }
 
+TEST_F(SoundMediatorTest, before_the_player_row_an_effect_plays_at_its_registered_volume_and_a_return_starts_the_music) {
+    engine::SoundJournal::clear();
+    launch();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_ALL_VIEWS_RENDERED, 30));
+    ASSERT_LT(timeOf(SignalsManager::ON_DATABASE_INITIALIZED), 0);
+    effect("effect_6");
+    frames();
+    driver_->stage().broadcast(engine::EventType::Deactivate);
+    driver_->stage().broadcast(engine::EventType::Activate);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"start effect_6 0 1", "start " + TRACK + " 0 0.15"}));
+    // The row, read later with music on, finds the soundtrack playing and leaves it be.
+    ASSERT_TRUE(runUntil(SignalsManager::ON_DATABASE_INITIALIZED, 30));
+    EXPECT_EQ(heard().size(), 2u);
+    EXPECT_TRUE(playing());
+}
+
 TEST_F(SoundMediatorTest, every_sound_id_the_screens_send_has_its_file_and_plays) {
     toHome();
     // Closing an overlay, the flow the navigator runs today.
