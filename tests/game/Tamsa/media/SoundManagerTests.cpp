@@ -274,3 +274,25 @@ TEST_F(SoundManagerTest, a_registry_document_supplies_a_sound_played_by_name) {
     EXPECT_EQ(SoundManager::play("absent"), nullptr);
     EXPECT_EQ(errors.back(), "Could not find absent in SOUNDXML. Playing aborted.");
 }
+
+TEST_F(SoundManagerTest, stop_all_purge_and_gc_clear_in_their_measure) {
+    SoundManager::addSound("a", wav("a", 2000));
+    SoundManager::addSound("b", wav("b", 2000), 1.0, true);
+    auto a = SoundManager::play("a");
+    auto b = SoundManager::play("b");
+    SoundManager::pauseAll();
+    EXPECT_TRUE(SoundManager::isPaused());
+    SoundManager::resumeAll();
+    EXPECT_FALSE(SoundManager::isPaused());
+    SoundManager::stopAll();
+    EXPECT_TRUE(SoundManager::getChannels("a").empty() && SoundManager::getChannels("b").empty());
+    EXPECT_TRUE(SoundManager::getSoundGroup("a"));
+    SoundManager::setMasterVolume(0.5);
+    SoundManager::purge();
+    EXPECT_EQ(SoundManager::getSoundGroup("a"), nullptr);
+    EXPECT_DOUBLE_EQ(SoundManager::masterVolume(), 0.5) << "the default category stays";
+    SoundManager::BASEPATH = "somewhere/";
+    SoundManager::GC();
+    EXPECT_EQ(SoundManager::BASEPATH, "");
+    EXPECT_DOUBLE_EQ(SoundManager::masterVolume(), 1.0) << "a fresh instance";
+}

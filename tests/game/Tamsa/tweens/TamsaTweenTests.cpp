@@ -118,3 +118,42 @@ TEST_F(TamsaTweenTest, a_volume_tween_drives_its_channel_at_every_step_and_ends_
     runSeconds(0.6);
     EXPECT_DOUBLE_EQ(channel->volume(), 0.0);
 }
+
+TEST_F(TamsaTweenTest, a_looping_tween_starts_over_and_yoyo_runs_back_to_the_start) {
+    Box box;
+    int loops = 0;
+    auto* tween = TamsaTween::to(box, 0.5, {{"x", 10.0}});
+    tween->setLoop(true);
+    tween->addEventListener(TweenEvent::MOTION_LOOP, [&loops](const TweenEvent&) { ++loops; });
+    runSeconds(1.3);
+    EXPECT_EQ(loops, 2);
+    EXPECT_TRUE(tween->isPlaying());
+    tween->setLoop(false);
+    runSeconds(0.6);
+    EXPECT_DOUBLE_EQ(box.values["x"], 10.0);
+    tween->yoyo();
+    runSeconds(0.6);
+    EXPECT_DOUBLE_EQ(box.values["x"], 0.0);
+}
+
+TEST_F(TamsaTweenTest, class_wide_controls_act_by_the_object_a_tween_was_made_for) {
+    Box a, b;
+    auto* ta = TamsaTween::to(a, 1.0, {{"x", 100.0}});
+    auto* tb = TamsaTween::to(b, 1.0, {{"x", 100.0}});
+    runSeconds(0.25);
+    TamsaTween::pauseTweenOf(&a);
+    EXPECT_FALSE(ta->isPlaying());
+    EXPECT_TRUE(tb->isPlaying());
+    runSeconds(0.25);
+    TamsaTween::resumeTweenOf(&a);
+    runSeconds(0.25);
+    EXPECT_NEAR(a.values["x"], 50.0, 2.0);
+    EXPECT_NEAR(b.values["x"], 75.0, 2.0);
+    TamsaTween::pauseAll();
+    EXPECT_FALSE(ta->isPlaying() || tb->isPlaying());
+    TamsaTween::resumeAll();
+    EXPECT_TRUE(ta->isPlaying() && tb->isPlaying());
+    TamsaTween::killAll();
+    EXPECT_FALSE(ta->isPlaying() || tb->isPlaying());
+    EXPECT_TRUE(ta->properties().empty());
+}
