@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "sound/AudioDevice.hpp"
@@ -65,6 +66,9 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const std::shared_ptr<Sound>& sou
 
     Mix_Chunk* chunk = sound->chunk();
     if (!AudioDevice::isSilent() && sound->music() && channel->startMs_ < sound->lengthMs()) {
+        // The stream keeps the last volume it was given: set this one first, so no buffer is
+        // mixed at the previous level.
+        Mix_VolumeMusic(static_cast<int>(std::lround(channel->volume_ * MIX_MAX_VOLUME)));
         if (Mix_PlayMusic(sound->music(), channel->loops_) != 0) {
             SoundJournal::record("refused", sound->name());
             return nullptr;
