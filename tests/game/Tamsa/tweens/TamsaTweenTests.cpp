@@ -157,3 +157,28 @@ TEST_F(TamsaTweenTest, class_wide_controls_act_by_the_object_a_tween_was_made_fo
     EXPECT_FALSE(ta->isPlaying() || tb->isPlaying());
     EXPECT_TRUE(ta->properties().empty());
 }
+
+TEST_F(TamsaTweenTest, a_filter_tween_moves_the_filter_and_puts_it_on_its_display_object_at_every_step) {
+    struct Holder : tamsa::FilterHost {
+        std::vector<engine::Tweenable*> list;
+        int sets = 0;
+        std::vector<engine::Tweenable*> filters() const override { return list; }
+        void setFilters(const std::vector<engine::Tweenable*>& f) override {
+            list = f;
+            ++sets;
+        }
+    };
+    Box blur, glow;
+    Holder holder;
+    holder.list = {&glow};
+    TamsaTween::filterTo(blur, holder, 0.5, {{"x", 8.0}});
+    runSeconds(0.6);
+    EXPECT_DOUBLE_EQ(blur.values["x"], 8.0);
+    EXPECT_EQ(holder.list, std::vector<engine::Tweenable*>{&blur}) << "replace mode";
+    EXPECT_GT(holder.sets, 10);
+    holder.list = {&glow};
+    TamsaTween::filterTo(blur, holder, 0.5, {{"x", 0.0}}, true);
+    runSeconds(0.6);
+    EXPECT_DOUBLE_EQ(blur.values["x"], 0.0);
+    EXPECT_EQ(holder.list, (std::vector<engine::Tweenable*>{&blur, &glow})) << "add mode keeps the others";
+}
