@@ -16,14 +16,15 @@
 int main(int argc, char** argv) {
     engine::CommandLine::Result line = engine::CommandLine::parse(argc, argv);
     if (line.help) {
-        std::fputs(engine::CommandLine::usage().c_str(), stdout);
+        std::fputs(engine::CommandLine::usage("brellmoor").c_str(), stdout);
         return 0;
     }
     if (!line.error.empty()) {
-        std::fprintf(stderr, "brellmoor: %s\n%s", line.error.c_str(), engine::CommandLine::usage().c_str());
+        std::fprintf(stderr, "brellmoor: %s\n%s", line.error.c_str(), engine::CommandLine::usage("brellmoor").c_str());
         return 2;
     }
     engine::AppOptions options = line.options;
+    options.platform.appName = "Brellmoor";
     if (!options.scriptFile.empty()) {
         try {
             engine::ScriptPlayer::fromFile(options.scriptFile);

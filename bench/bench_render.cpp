@@ -29,11 +29,10 @@ struct TreeLoop {
     Target target;
     bench::SceneArt art;
     engine::Stage stage{720, 1280};
-    engine::Renderer renderer{target.renderer};
+    engine::Renderer renderer{target.surface};
     TreeLoop() { art.build(stage); }
     void frame() {
         renderer.render(stage);
-        SDL_RenderFlush(target.renderer);
     }
 };
 

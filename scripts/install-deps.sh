@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev xfonts-base fonts-terminus-otb
   lame
+  xvfb xdotool imagemagick
 )
 
 missing=()

@@ -1,10 +1,13 @@
 // ServiceJournal: formatting and appending one JSON line per service call.
 #include "ServiceJournal.hpp"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 
 #include "core/Log.hpp"
+#include "core/RegularFile.hpp"
 #include "time/Ticker.hpp"
 
 namespace services {
@@ -29,24 +32,28 @@ std::string ServiceJournal::line(const std::string& service, const std::string& 
     return entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+ServiceJournal::~ServiceJournal() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 void ServiceJournal::record(const std::string& service, const std::string& call, const std::vector<JournalArg>& args) {
-    std::string text = line(service, call, args);
-    if (!out_.is_open()) {
+    std::string text = line(service, call, args) + '\n';
+    std::string why;
+    if (fd_ < 0) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-        out_.open(path_, std::ios::app);
+        fd_ = engine::RegularFile::openForAppend(path_, why);
     }
-    if (out_) {
-        out_ << text << '\n';
-        out_.flush();
+    if (fd_ >= 0 && !engine::RegularFile::writeAll(fd_, text)) {
+        why = "a write failed";
+        ::close(fd_);
+        fd_ = -1;
     }
-    if (!out_) {
+    if (fd_ < 0) {
         if (!failureLogged_) {
-            engine::Log::line("services: cannot write the journal " + path_ + "; service calls go unrecorded");
+            engine::Log::line("services: cannot write the journal " + path_ + " (it " + why + "); service calls go unrecorded");
             failureLogged_ = true;
         }
-        out_.close();
-        out_.clear();
         return;
     }
     ++linesWritten_;

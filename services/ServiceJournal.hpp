@@ -5,7 +5,6 @@
 // keys) are written as "***", never in clear.
 #pragma once
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,14 +30,17 @@ public:
     // from `ticker`.
     explicit ServiceJournal(const std::string& dataFolder);
     ServiceJournal(const std::string& dataFolder, const engine::Ticker& ticker);
+    ~ServiceJournal();
+    ServiceJournal(const ServiceJournal&) = delete;
+    ServiceJournal& operator=(const ServiceJournal&) = delete;
 
     // A field whose value is written as "***".
     static JournalArg secret(std::string name, nlohmann::ordered_json value = "") {
         return JournalArg{std::move(name), std::move(value), true};
     }
 
-    // Writes one line. A journal that cannot write says so once in the debug log and goes on:
-    // a stand-in's call never fails because of its journal.
+    // Writes one line. A journal that cannot write (also one whose path is not a regular file)
+    // says so once in the debug log and goes on: a stand-in's call never fails because of it.
     void record(const std::string& service, const std::string& call, const std::vector<JournalArg>& args = {});
 
     // The line record() would write, without writing it.
@@ -50,7 +52,7 @@ public:
 private:
     std::string path_;
     const engine::Ticker& ticker_;
-    std::ofstream out_;
+    int fd_ = -1;
     bool failureLogged_ = false;
     int linesWritten_ = 0;
 };

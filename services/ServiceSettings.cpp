@@ -2,25 +2,21 @@
 #include "ServiceSettings.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/Log.hpp"
+#include "core/RegularFile.hpp"
 
 namespace services {
 
 ServiceSettings ServiceSettings::load(const std::string& dataFolder) {
     auto path = (std::filesystem::path(dataFolder) / fileName).string();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return ServiceSettings();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::line("services: cannot read " + path + "; using the default answers");
+    engine::RegularFile::Text file = engine::RegularFile::read(path, maxFileBytes);
+    if (file.missing) return ServiceSettings();
+    if (!file.ok()) {
+        engine::Log::line("services: cannot read " + path + " (it " + file.error + "); using the default answers");
         return ServiceSettings();
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    return parse(file.text, path);
 }
 
 ServiceSettings ServiceSettings::parse(const std::string& text, const std::string& name) {

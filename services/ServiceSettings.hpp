@@ -1,9 +1,11 @@
 // How the outside-service stand-ins answer: read once from services.json in the data folder.
 //
 // Example: {"signedIn": false, "videoAvailable": true, "shareResult": "cancelled"}.
-// A missing file means the defaults; a malformed one gives one log line naming it and the defaults.
+// A missing file means the defaults; a malformed one, one that is not a regular file or one larger
+// than maxFileBytes gives one log line naming it and the defaults.
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -14,6 +16,8 @@ namespace services {
 class ServiceSettings {
 public:
     static constexpr const char* fileName = "services.json";
+    // A few answers fit in far less; anything larger is refused rather than parsed.
+    static constexpr std::size_t maxFileBytes = 64 * 1024;
 
     // Every answer at its default.
     ServiceSettings() = default;

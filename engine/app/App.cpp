@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "core/AssetError.hpp"
 #include "core/Log.hpp"
+#include "core/SteppedClock.hpp"
 #include "events/KeyCode.hpp"
 #include "render/BitmapCapture.hpp"
 #include "time/Time.hpp"
@@ -33,15 +35,17 @@ App::App(AppOptions options, SceneFactory scene)
         if (options_.headless) openHeadless();
         else openWindow();
     } catch (...) {
+        if (stageTexture_) SDL_DestroyTexture(stageTexture_);
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (surface_) SDL_FreeSurface(surface_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(kSubsystems);
         throw;
     }
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    else renderer_ = std::make_unique<Renderer>(surface_);
     if (options_.headless) clock_ = std::make_unique<VirtualClock>();
-    else clock_ = std::make_unique<RealClock>();
+    else clock_ = std::make_unique<SteppedClock>();
     Time::setClock(clock_.get());
     Ticker::setCurrent(&ticker_);
     Platform::setCurrent(&platform_);
@@ -49,7 +53,7 @@ App::App(AppOptions options, SceneFactory scene)
     pendingSnapshots_ = options_.snapshots;
     std::stable_sort(pendingSnapshots_.begin(), pendingSnapshots_.end(),
                      [](const SnapshotRequest& a, const SnapshotRequest& b) { return a.seconds < b.seconds; });
-    Log::line("app: " + std::string(options_.headless ? "headless" : "window") + " stage " +
+    Log::line("app: " + (options_.headless ? std::string("headless") : "window (" + std::string(drawingPath()) + ")") + " stage " +
               std::to_string(platform_.stageWidth()) + "x" + std::to_string(platform_.stageHeight()) + ", language " +
               platform_.language() + ", OS " + platform_.osName());
     if (scene) scene(*this);
@@ -59,6 +63,7 @@ App::~App() {
     // The tree goes first: its listeners may still reach the ticker or the clock.
     stage_.reset();
     renderer_.reset();
+    if (stageTexture_) SDL_DestroyTexture(stageTexture_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -72,8 +77,66 @@ void App::openHeadless() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, platform_.stageWidth(), platform_.stageHeight(), 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) throw std::runtime_error(std::string("cannot make the stage surface: ") + SDL_GetError());
-    sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!sdlRenderer_) throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
+}
+
+namespace {
+// Mesa's software GL and the like: an "accelerated" renderer that runs on the CPU, drawing
+// and presenting the whole window every frame.
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    std::string gl = text ? reinterpret_cast<const char*>(text) : "";
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(cpu) != std::string::npos) return true;
+    return gl.empty();
+}
+
+// On Linux a GPU shows as a render node; without one, GL would be Mesa's software rasteriser,
+// which is not worth loading (about 70 MB) only to learn that.
+bool noGpuDevice() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+}  // namespace
+
+const char* App::drawingPath() const {
+    if (options_.headless) return "headless";
+    return sdlRenderer_ ? "accelerated" : "software";
+}
+
+bool App::openAccelerated(int width, int height) {
+    if (options_.windowRenderer == WindowRenderer::Auto && noGpuDevice()) {
+        Log::line("app: no GPU, drawing in software");
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdlRenderer_) {
+        Log::line(std::string("app: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        return false;
+    }
+    if (options_.windowRenderer == WindowRenderer::Auto && drawsOnTheCpu(sdlRenderer_)) {
+        Log::line("app: the accelerated renderer runs on the CPU, drawing in software");
+    } else {
+        stageTexture_ =
+            SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (stageTexture_) return true;
+        Log::line(std::string("app: no stage texture (") + SDL_GetError() + "), drawing in software");
+    }
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+    return false;
 }
 
 void App::openWindow() {
@@ -84,14 +147,21 @@ void App::openWindow() {
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
         scale = std::min({1.0, 0.95 * usable.w / w, 0.95 * usable.h / h});
     int ww = std::max(1, static_cast<int>(w * scale)), wh = std::max(1, static_cast<int>(h * scale));
-    window_ = SDL_CreateWindow("Brellmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+    window_ = SDL_CreateWindow(options_.platform.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    SDL_RenderSetLogicalSize(sdlRenderer_, w, h);
+    if (options_.windowRenderer != WindowRenderer::Software && openAccelerated(w, h)) {
+        SDL_SetRenderTarget(sdlRenderer_, stageTexture_);
+        return;
+    }
+    // The stage in the window surface's own layout, so that showing it is a plain copy.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    // SDL would otherwise back the window surface with an accelerated renderer again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!surface_) throw std::runtime_error(std::string("cannot make the stage surface: ") + SDL_GetError());
+    if (!SDL_GetWindowSurface(window_))
+        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
 }
 
 void App::key(int keyCode) {
@@ -134,7 +204,7 @@ void App::pollEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
                 else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    forceRender_ = true;
+                    presentAll_ = true;
                 break;
             default: break;
         }
@@ -142,32 +212,88 @@ void App::pollEvents() {
 }
 
 void App::step() {
+    update();
+    draw();
+}
+
+void App::update() {
     clock_->onFrame(kFrameSeconds);
     if (!options_.headless) pollEvents();
     if (script_) script_->step(*this);
     ticker_.update(clock_->nowSeconds());
     stage_->broadcast(EventType::EnterFrame);
-    if (forceRender_ || renderer_->needsRender(*stage_)) {
-        renderer_->render(*stage_);
-        if (window_) SDL_RenderPresent(sdlRenderer_);
-        else SDL_RenderFlush(sdlRenderer_);
-        forceRender_ = false;
-        ++renders_;
-    }
     ++frames_;
     takeDueSnapshots();
+}
+
+void App::draw() {
+    if (!presentAll_ && !renderer_->needsRender(*stage_)) return;
+    if (stageTexture_) SDL_SetRenderTarget(sdlRenderer_, stageTexture_);
+    const std::vector<PixelRect>& changed = renderer_->renderChanges(*stage_);
+    if (!changed.empty()) ++renders_;
+    for (const auto& r : changed) pixelsDrawn_ += static_cast<unsigned long long>(r.width) * r.height;
+    if (window_ && (presentAll_ || !changed.empty())) present(changed);
+    presentAll_ = false;
+}
+
+SDL_Rect App::windowArea(int outputWidth, int outputHeight) const {
+    // The whole stage, as large as fits, centred.
+    const int w = stage_->stageWidth(), h = stage_->stageHeight();
+    double scale = std::min(static_cast<double>(outputWidth) / w, static_cast<double>(outputHeight) / h);
+    int aw = std::max(1, static_cast<int>(std::lround(w * scale))), ah = std::max(1, static_cast<int>(std::lround(h * scale)));
+    return {(outputWidth - aw) / 2, (outputHeight - ah) / 2, aw, ah};
+}
+
+void App::present(const std::vector<PixelRect>& changed) {
+    if (sdlRenderer_) {
+        int ow = 0, oh = 0;
+        SDL_SetRenderTarget(sdlRenderer_, nullptr);
+        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+        SDL_Rect area = windowArea(ow, oh);
+        SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+        SDL_RenderClear(sdlRenderer_);
+        SDL_RenderCopy(sdlRenderer_, stageTexture_, nullptr, &area);
+        SDL_RenderPresent(sdlRenderer_);
+        SDL_SetRenderTarget(sdlRenderer_, stageTexture_);
+        return;
+    }
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return;
+    if (shown->w == surface_->w && shown->h == surface_->h) {
+        std::vector<SDL_Rect> rects;
+        if (presentAll_) rects.push_back({0, 0, surface_->w, surface_->h});
+        else
+            for (const auto& r : changed) rects.push_back({r.x, r.y, r.width, r.height});
+        for (SDL_Rect r : rects) {
+            SDL_Rect to = r;
+            SDL_BlitSurface(surface_, &r, shown, &to);
+        }
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        return;
+    }
+    // A window of another size shows the whole stage scaled, borders black.
+    SDL_Rect area = windowArea(shown->w, shown->h);
+    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+    SDL_BlitScaled(surface_, nullptr, shown, &area);
+    SDL_UpdateWindowSurface(window_);
 }
 
 void App::takeDueSnapshots() {
     while (!pendingSnapshots_.empty() && pendingSnapshots_.front().seconds <= clock_->nowSeconds() + 1e-6) {
         SnapshotRequest due = pendingSnapshots_.front();
         pendingSnapshots_.erase(pendingSnapshots_.begin());
-        try {
-            snapshot(due.file);
-        } catch (const std::exception& e) {
-            Log::line(std::string("app: snapshot failed: ") + e.what());
-            snapshotFailed_ = true;
-        }
+        takeSnapshot(due.file);
+    }
+}
+
+bool App::takeSnapshot(const std::string& path) {
+    try {
+        snapshot(path);
+        return true;
+    } catch (const std::exception& e) {
+        Log::line(std::string("app: snapshot failed: ") + e.what());
+        snapshotFailed_ = true;
+        return false;
     }
 }
 
@@ -178,23 +304,33 @@ void App::snapshot(const std::string& path) {
     Log::line("app: snapshot " + path + " at " + std::to_string(clock_->nowSeconds()) + " s");
 }
 
-void App::pace() {
-    if (options_.headless) return;
-    double now = clock_->nowSeconds();
-    nextFrameAt_ = std::max(nextFrameAt_ + kFrameSeconds, now - 0.25);
-    double wait = nextFrameAt_ - now;
-    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+bool App::frameLimitReached() const {
+    return options_.frames >= 0 && frames_ >= static_cast<unsigned long long>(options_.frames);
 }
 
 int App::run() {
-    nextFrameAt_ = clock_->nowSeconds();
-    while (!quitting()) {
-        if (options_.frames >= 0 && frames_ >= static_cast<unsigned long long>(options_.frames)) break;
-        if (options_.headless && options_.frames < 0 && frames_ > 0 && pendingSnapshots_.empty() &&
-            (!script_ || script_->finished()))
-            break;
-        step();
-        pace();
+    if (options_.headless) {
+        while (!quitting() && !frameLimitReached()) {
+            if (options_.frames < 0 && frames_ > 0 && pendingSnapshots_.empty() && (!script_ || script_->finished()))
+                break;
+            step();
+        }
+    } else {
+        double next = pacer_.nowSeconds();
+        while (!quitting() && !frameLimitReached()) {
+            int steps = 0;
+            const double now = pacer_.nowSeconds();
+            while (now >= next && steps < kMaxCatchUpSteps && !quitting() && !frameLimitReached()) {
+                update();
+                next += kFrameSeconds;
+                ++steps;
+            }
+            // After a stall the lost time is dropped rather than run at once.
+            if (now - next > kFrameSeconds) next = now;
+            if (steps > 0) draw();
+            const double wait = next - pacer_.nowSeconds();
+            if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
+        }
     }
     if (!pendingSnapshots_.empty()) {
         snapshotFailed_ = true;

@@ -1,9 +1,13 @@
-// The frame loop, 60 frames a second. Each frame: the clock moves (one frame exactly on the
-// virtual clock), input, the ticker (timers, tweens, delayed calls), enter-frame listeners,
-// then the stage is drawn, unless nothing in it changed.
-// Headless: SDL's dummy video driver, a software renderer onto a surface, the virtual clock.
-// Window: a phone-shaped window scaled to fit the desktop (the stage keeps its size), the
-// real clock, paced with SDL_Delay.
+// The frame loop, a fixed 60 Hz step. Each step: the clock moves by exactly one frame, input,
+// the ticker (timers, tweens, delayed calls), enter-frame listeners; then the stage is drawn
+// where what it shows changed, and nothing is drawn when nothing did.
+// Headless: SDL's dummy video driver, the stage drawn into a surface, the virtual clock.
+// Window: a phone-shaped window scaled to fit the desktop (the stage keeps its size). The
+// steps follow the real time (at most kMaxCatchUpSteps at once after a stall, the rest is
+// dropped), so game time runs in whole steps as in the tests. Without a GPU the stage is drawn
+// by our own loops into a stage-size surface and only the changed rectangles are copied to
+// the window surface; with a GPU the accelerated renderer draws into a stage-size texture,
+// shown scaled to the window once per frame.
 #pragma once
 
 #include <SDL.h>
@@ -25,6 +29,7 @@ namespace engine {
 class App {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr int kMaxCatchUpSteps = 5;
     // Builds the content of the stage once the app is set up.
     using SceneFactory = std::function<void(App&)>;
 
@@ -34,7 +39,7 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // One frame.
+    // One frame: one step, then the drawing of what changed.
     void step();
     // Frames until the app leaves or the frame limit; returns the exit code (0, or 1 when a
     // snapshot could not be written or its time never came).
@@ -51,6 +56,10 @@ public:
     unsigned long long frameCount() const { return frames_; }
     // Frames in which the stage was actually drawn.
     unsigned long long renderCount() const { return renders_; }
+    // Pixels of the stage drawn so far (a still screen adds none).
+    unsigned long long pixelsDrawn() const { return pixelsDrawn_; }
+    // "headless", "software" or "accelerated".
+    const char* drawingPath() const;
     bool quitting() const { return platform_.quitRequested(); }
 
     // Input as it comes from the window (tests and scripts call these directly).
@@ -64,13 +73,21 @@ public:
 
     // Writes a PNG of the stage as it is now; throws AssetError when the file cannot be written.
     void snapshot(const std::string& path);
+    // The one rule of --snapshot-at and the script's snapshot: a failed write is logged, the run
+    // goes on and ends with exit code 1. False when it failed.
+    bool takeSnapshot(const std::string& path);
 
 private:
     void openHeadless();
     void openWindow();
+    bool openAccelerated(int width, int height);
     void pollEvents();
+    void update();
+    void draw();
+    void present(const std::vector<PixelRect>& changed);
+    SDL_Rect windowArea(int outputWidth, int outputHeight) const;
     void takeDueSnapshots();
-    void pace();
+    bool frameLimitReached() const;
 
     AppOptions options_;
     Platform platform_;
@@ -78,17 +95,22 @@ private:
     Ticker ticker_;
     std::unique_ptr<Stage> stage_;
     SDL_Window* window_ = nullptr;
+    // The stage's pixels (headless and the software window).
     SDL_Surface* surface_ = nullptr;
+    // The accelerated window: its renderer and the stage-size texture it draws into.
     SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Texture* stageTexture_ = nullptr;
+    RealClock pacer_;
     std::unique_ptr<Renderer> renderer_;
     std::optional<ScriptPlayer> script_;
     std::vector<SnapshotRequest> pendingSnapshots_;
     unsigned long long frames_ = 0;
     unsigned long long renders_ = 0;
-    bool forceRender_ = true;
+    unsigned long long pixelsDrawn_ = 0;
+    // The window lost its pixels (exposed, resized): show the whole stage again.
+    bool presentAll_ = true;
     bool snapshotFailed_ = false;
     bool focused_ = true;
-    double nextFrameAt_ = 0.0;
 };
 
 }  // namespace engine

@@ -13,6 +13,9 @@ struct SnapshotRequest {
     std::string file;
 };
 
+// How the window draws. Auto: the accelerated renderer when there is a GPU, else software.
+enum class WindowRenderer { Auto, Software, Accelerated };
+
 struct AppOptions {
     bool headless = false;
     // Stop after this many frames; -1: run until the app leaves (headless: until the last
@@ -22,6 +25,7 @@ struct AppOptions {
     std::string logFile;
     std::string scriptFile;
     PlatformSettings platform;
+    WindowRenderer windowRenderer = WindowRenderer::Auto;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Reads the brellmoor command line into AppOptions.
+// Reads the app's command line into AppOptions.
 #include "app/CommandLine.hpp"
 
 #include <charconv>
@@ -35,8 +35,8 @@ bool parseSize(const std::string& text, int& w, int& h) {
 }
 }  // namespace
 
-std::string CommandLine::usage() {
-    return "usage: brellmoor [options]\n"
+std::string CommandLine::usage(const std::string& program) {
+    return "usage: " + program + " [options]\n"
            "  --headless               no window: virtual clock, software renderer\n"
            "  --frames N               stop after N frames\n"
            "  --snapshot-at SECONDS:FILE  write a PNG of the stage at that game time (repeatable)\n"
@@ -47,6 +47,7 @@ std::string CommandLine::usage() {
            "  --os NAME                OS name the runtime reports\n"
            "  --log FILE               also write the debug log to FILE\n"
            "  --script FILE            replay taps, keys and waits from FILE\n"
+           "  --renderer auto|software|accelerated  how the window draws (auto: accelerated with a GPU)\n"
            "  --help                   show this text\n"
            "script lines: wait SECONDS | frames N | tap X Y | press X Y | release X Y | move X Y |\n"
            "              key CODE|back|LETTER | snapshot FILE | quit   (# starts a comment)\n";
@@ -108,6 +109,12 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             if (value(v)) o.logFile = v;
         } else if (flag == "--script") {
             if (value(v)) o.scriptFile = v;
+        } else if (flag == "--renderer") {
+            if (!value(v)) break;
+            if (v == "auto") o.windowRenderer = WindowRenderer::Auto;
+            else if (v == "software") o.windowRenderer = WindowRenderer::Software;
+            else if (v == "accelerated") o.windowRenderer = WindowRenderer::Accelerated;
+            else r.error = "--renderer needs auto, software or accelerated, not '" + v + "'";
         } else {
             r.error = "unknown option '" + flag + "'";
         }

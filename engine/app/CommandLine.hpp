@@ -1,4 +1,4 @@
-// Reads the brellmoor command line into AppOptions.
+// Reads the app's command line into AppOptions.
 #pragma once
 
 #include <string>
@@ -19,7 +19,8 @@ public:
 
     static Result parse(const std::vector<std::string>& args);
     static Result parse(int argc, char** argv);
-    static std::string usage();
+    // The flags, under the program name the user typed.
+    static std::string usage(const std::string& program);
 };
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 #include "app/ScriptPlayer.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/App.hpp"
+#include "core/RegularFile.hpp"
 #include "events/KeyCode.hpp"
 
 namespace engine {
@@ -28,11 +28,9 @@ int keyFromWord(const std::string& word) {
 }  // namespace
 
 ScriptPlayer ScriptPlayer::fromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot read the script");
-    std::stringstream all;
-    all << in.rdbuf();
-    return fromText(all.str(), path);
+    RegularFile::Text file = RegularFile::read(path, maxScriptBytes);
+    if (!file.ok()) throw std::runtime_error(path + ": cannot read the script (it " + file.error + ")");
+    return fromText(file.text, path);
 }
 
 ScriptPlayer ScriptPlayer::fromText(const std::string& text, const std::string& name) {
@@ -50,23 +48,33 @@ ScriptPlayer ScriptPlayer::fromText(const std::string& text, const std::string& 
         };
         Step s{};
         s.line = lineNo;
-        auto number = [&](double& out, bool allowNegative) {
-            if (!(words >> out) || !std::isfinite(out) || (!allowNegative && out < 0)) fail("a number is missing or wrong");
+        // Read as text first: a stream sets an out-of-range number to its limit without a word.
+        auto number = [&](double& out, bool allowNegative, double limit) {
+            std::string word;
+            std::size_t used = 0;
+            if (!(words >> word)) fail("a number is missing or wrong");
+            try {
+                out = std::stod(word, &used);
+            } catch (...) {
+                used = 0;
+            }
+            if (used != word.size() || !std::isfinite(out) || (!allowNegative && out < 0)) fail("a number is missing or wrong");
+            if (std::fabs(out) > limit) fail("'" + word + "' is out of range (at most " + std::to_string(static_cast<long long>(limit)) + ")");
         };
         if (command == "wait") {
             s.kind = Step::Kind::Wait;
-            number(s.a, false);
+            number(s.a, false, maxWaitSeconds);
         } else if (command == "frames") {
             s.kind = Step::Kind::Frames;
-            number(s.a, false);
+            number(s.a, false, maxFrames);
             s.a = std::floor(s.a);
         } else if (command == "tap" || command == "press" || command == "release" || command == "move") {
             s.kind = command == "tap"     ? Step::Kind::Tap
                      : command == "press" ? Step::Kind::Press
                      : command == "release" ? Step::Kind::Release
                                             : Step::Kind::Move;
-            number(s.a, true);
-            number(s.b, true);
+            number(s.a, true, maxCoordinate);
+            number(s.b, true, maxCoordinate);
         } else if (command == "key") {
             s.kind = Step::Kind::Key;
             std::string word;
@@ -114,7 +122,7 @@ void ScriptPlayer::step(App& app) {
             case Step::Kind::Release: app.pointerUp(s.a, s.b); break;
             case Step::Kind::Move: app.pointerMove(s.a, s.b); break;
             case Step::Kind::Key: app.key(static_cast<int>(s.a)); break;
-            case Step::Kind::Snapshot: app.snapshot(s.text); break;
+            case Step::Kind::Snapshot: app.takeSnapshot(s.text); break;
             case Step::Kind::Quit: app.platform().quit(); break;
         }
     }

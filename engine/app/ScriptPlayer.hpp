@@ -3,9 +3,11 @@
 //   tap X Y           press and release          press X Y / release X Y / move X Y
 //   key CODE          a key press: an engine key code, "back", or a letter A-Z
 //   snapshot FILE     a PNG of the stage         quit           leave the app
-// Blank lines and lines starting with # are skipped.
+// Blank lines and lines starting with # are skipped. Numbers are bounded (see the limits below);
+// a script must be a regular file of at most maxScriptBytes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,13 @@ public:
         int line = 0;
     };
 
-    // Throws std::runtime_error naming the file and line when a line does not parse.
+    static constexpr double maxWaitSeconds = 3600.0;
+    static constexpr double maxFrames = 216000.0;  // an hour at 60 frames a second
+    static constexpr double maxCoordinate = 100000.0;
+    static constexpr std::size_t maxScriptBytes = 1024 * 1024;
+
+    // Throws std::runtime_error naming the file and line when a line does not parse, and naming
+    // the file when it is not a regular file or is too large.
     static ScriptPlayer fromFile(const std::string& path);
     static ScriptPlayer fromText(const std::string& text, const std::string& name);
 

@@ -3,9 +3,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "core/AssetError.hpp"
 
@@ -71,15 +77,43 @@ BitmapData& BitmapData::operator=(const BitmapData& other) {
     return *this;
 }
 
+namespace {
+// The size a PNG declares in its header, checked before any pixel memory is taken: a small file
+// may declare a picture of gigabytes.
+void checkDeclaredSize(const unsigned char* bytes, std::size_t size, const std::string& name) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 24 || !std::equal(signature, signature + 8, bytes) || !std::equal(bytes + 12, bytes + 16, "IHDR"))
+        return;  // not a PNG header: the decoder says what is wrong
+    auto be32 = [](const unsigned char* p) {
+        return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    };
+    const std::uint64_t w = be32(bytes + 16), h = be32(bytes + 20);
+    if (w > BitmapData::maxPngSide || h > BitmapData::maxPngSide || w * h > BitmapData::maxPngPixels)
+        throw AssetError(name + ": the picture declares " + std::to_string(w) + "x" + std::to_string(h) +
+                         " pixels, more than the " + std::to_string(BitmapData::maxPngSide) + " a side and " +
+                         std::to_string(BitmapData::maxPngPixels) + " in all that a picture may have");
+}
+}  // namespace
+
 BitmapData BitmapData::loadPng(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) throw AssetError(path + ": file not found or unreadable");
+    unsigned char header[24] = {};
+    std::size_t got = SDL_RWread(rw, header, 1, sizeof header);
+    try {
+        checkDeclaredSize(header, got, path);
+    } catch (...) {
+        SDL_RWclose(rw);
+        throw;
+    }
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
     SDL_Surface* surface = IMG_LoadPNG_RW(rw);
     SDL_RWclose(rw);
     return fromSurface(surface, path);
 }
 
 BitmapData BitmapData::decodePng(const void* bytes, std::size_t size, const std::string& name) {
+    checkDeclaredSize(static_cast<const unsigned char*>(bytes), size, name);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!rw) throw AssetError(name + ": cannot read PNG bytes");
     SDL_Surface* s = IMG_LoadPNG_RW(rw);
@@ -92,9 +126,31 @@ void BitmapData::savePng(const std::string& path) const {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_, height_,
                                                         32, width_ * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) throw AssetError(path + ": cannot wrap pixels (" + SDL_GetError() + ")");
-    int rc = IMG_SavePNG(s, path.c_str());
+    // Opened without waiting (a FIFO with no reader fails at once) and checked to the last byte:
+    // a write that fails on flush or close (a full disk) is a failed write.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        std::string why = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        SDL_FreeSurface(s);
+        throw AssetError(path + ": cannot write PNG (" + why + ")");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::string why;
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_FALSE);
+    if (!rw) why = SDL_GetError();
+    else if (IMG_SavePNG_RW(s, rw, 0) != 0) why = IMG_GetError();
+    if (rw) SDL_RWclose(rw);
     SDL_FreeSurface(s);
-    if (rc != 0) throw AssetError(path + ": cannot write PNG (" + IMG_GetError() + ")");
+    if (why.empty() && (std::fflush(file) != 0 || std::ferror(file))) why = std::strerror(errno);
+    if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
+    if (!why.empty()) {
+        struct stat info {};
+        // No half-written picture is left behind.
+        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+        throw AssetError(path + ": cannot write PNG (" + why + ")");
+    }
 }
 
 std::uint32_t BitmapData::getPixel(int x, int y) const {

@@ -18,8 +18,11 @@ public:
     static BitmapData loadPng(const std::string& path);
     // Decodes PNG bytes held in memory; `name` is used in the error.
     static BitmapData decodePng(const void* bytes, std::size_t size, const std::string& name);
-    // Writes a PNG; throws AssetError when the file cannot be written.
+    // Writes a PNG; throws AssetError when any part of the write fails (also on flush or close).
     void savePng(const std::string& path) const;
+    // loadPng and decodePng refuse a picture that declares more, before decoding it.
+    static constexpr std::uint64_t maxPngSide = 8192;  // also what a renderer's texture allows
+    static constexpr std::uint64_t maxPngPixels = 4096ull * 4096ull;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -44,12 +44,15 @@ std::string machineAppDir() {
     return out;
 }
 
-std::string defaultDataDir() {
+std::string defaultDataDir(const std::string& appName) {
+    std::string folder;
+    for (unsigned char c : appName) folder += static_cast<char>(std::isalnum(c) ? std::tolower(c) : '-');
+    if (folder.empty()) folder = "app";
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return std::string(xdg) + "/brellmoor";
+    if (xdg && *xdg == '/') return std::string(xdg) + "/" + folder;
     const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/brellmoor";
-    return (std::filesystem::temp_directory_path() / "brellmoor").string();
+    if (home && *home) return std::string(home) + "/.local/share/" + folder;
+    return (std::filesystem::temp_directory_path() / folder).string();
 }
 
 bool looksLikeUrl(const std::string& url) {
@@ -92,7 +95,7 @@ Platform::Platform(PlatformSettings settings) : settings_(std::move(settings)) {
         if (locales_.empty()) locales_ = {"en-US"};
     }
     osName_ = settings_.osName.empty() ? std::string(SDL_GetPlatform()) : settings_.osName;
-    dataDir_ = settings_.dataDir.empty() ? defaultDataDir() : settings_.dataDir;
+    dataDir_ = settings_.dataDir.empty() ? defaultDataDir(settings_.appName) : settings_.dataDir;
     appDir_ = settings_.appDir.empty() ? machineAppDir() : settings_.appDir;
 }
 

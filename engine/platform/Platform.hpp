@@ -16,7 +16,9 @@ struct PlatformSettings {
     std::string languageTag;
     // Empty: derived from the machine ("Linux").
     std::string osName;
-    // Empty: $XDG_DATA_HOME/brellmoor, else ~/.local/share/brellmoor.
+    // The app's name: the window's title; its storage folder is the name in lower case.
+    std::string appName = "app";
+    // Empty: $XDG_DATA_HOME/<app name>, else ~/.local/share/<app name>.
     std::string dataDir;
     // Empty: the folder of the running program.
     std::string appDir;

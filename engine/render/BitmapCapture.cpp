@@ -17,17 +17,10 @@ void BitmapCapture::draw(const DisplayObject& object, BitmapData& target, const 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), target.width(), target.height(), 32,
                                                               target.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) throw std::runtime_error(std::string("capture: cannot wrap the bitmap: ") + SDL_GetError());
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    if (!sdl) {
-        SDL_FreeSurface(surface);
-        throw std::runtime_error(std::string("capture: cannot make a software renderer: ") + SDL_GetError());
-    }
     {
-        Renderer renderer(sdl);
+        Renderer renderer(surface);
         renderer.drawSubtree(object, transform);
-        SDL_RenderFlush(sdl);
     }
-    SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
 }
 

@@ -1,9 +1,9 @@
-// Draws a display tree with an SDL renderer.
+// Draws a display tree, redrawing only what changed.
 #include "render/Renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <stdexcept>
 
 #include "display/Bitmap.hpp"
 #include "display/DisplayObjectContainer.hpp"
@@ -15,117 +15,82 @@ namespace engine {
 namespace {
 int roundPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
-SDL_Rect toPixels(const Rect& r) {
+PixelRect toPixels(const Rect& r) {
     int l = roundPixel(r.x), t = roundPixel(r.y);
     return {l, t, roundPixel(r.right()) - l, roundPixel(r.bottom()) - t};
 }
 
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-    int r = std::min(a.x + a.w, b.x + b.w), btm = std::min(a.y + a.h, b.y + b.h);
-    if (r <= l || btm <= t) return {0, 0, 0, 0};
-    return {l, t, r - l, btm - t};
+PixelRect intersect(const PixelRect& a, const PixelRect& b) { return SoftwareCanvas::intersect(a, b); }
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.x + a.width, b.x + b.width) - l, std::max(a.y + a.height, b.y + b.height) - t};
 }
+
+long long area(const PixelRect& r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width) * r.height; }
+
+bool covers(const PixelRect& outer, const PixelRect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
+SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 Uint8 toByte(double v) { return static_cast<Uint8>(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); }
 
-const BitmapData* shownData(const DisplayObject& node) {
-    if (auto* b = dynamic_cast<const Bitmap*>(&node)) return b->bitmapData().get();
-    if (auto* n = dynamic_cast<const NineSliceBitmap*>(&node)) return n->bitmapData().get();
-    return nullptr;
-}
+// Above this many separate rectangles a frame redraws their common bounds instead.
+constexpr std::size_t kMaxDamageRects = 12;
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-bool Renderer::anyStale(const DisplayObject& node) const {
-    if (!node.visible() || node.isMask()) return false;
-    if (const BitmapData* data = shownData(node)) {
-        auto it = drawnRevisions_.find(data->uniqueId());
-        if (it == drawnRevisions_.end() || it->second != data->revision()) return !data->isEmpty();
-    }
-    if (const auto* c = node.asContainer())
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (anyStale(*c->getChildAt(i))) return true;
-    return false;
+Renderer::Renderer(SDL_Surface* target) : surface_(target), textures_(std::make_unique<TextureCache>(nullptr)) {
+    if (!target || target->format->BytesPerPixel != 4 ||
+        (target->format->format != SDL_PIXELFORMAT_ARGB8888 && target->format->format != SDL_PIXELFORMAT_RGB888))
+        throw std::invalid_argument("renderer: the target surface must be ARGB8888 or RGB888");
+    canvas_.emplace(static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4);
 }
 
-bool Renderer::needsRender(const DisplayObject& root) const { return root.treeChanged() || anyStale(root); }
+bool Renderer::Item::drawsSame(const Item& o) const {
+    return data == o.data && revision == o.revision && source == o.source && dest == o.dest && flipX == o.flipX &&
+           flipY == o.flipY && colour == o.colour && argb == o.argb && rows == o.rows && clipped == o.clipped &&
+           (!clipped || clip == o.clip);
+}
 
-bool Renderer::firstDrawCoversTarget(const DisplayObject& root) const {
+PixelRect Renderer::targetBounds() const {
+    if (canvas_) return {0, 0, canvas_->width(), canvas_->height()};
     int w = 0, h = 0;
     SDL_RenderGetLogicalSize(renderer_, &w, &h);
-    // With window scaling the borders outside the stage need clearing too.
-    if (w != 0 || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
-    const DisplayObject* node = &root;
-    Transform2D t;
-    ColorTransform ct;
-    while (node) {
-        if (!node->visible() || node->isMask() || node->alpha() < 1.0 || node->mask() || node->clipRect())
-            return false;
-        if (const Graphics* g = node->graphicsOrNull(); g && !g->empty()) return false;
-        t = t.combine(node->localTransform());
-        ct = ct.concat(node->colorTransform());
-        if (auto* b = dynamic_cast<const Bitmap*>(node)) {
-            const BitmapData* d = b->bitmapData().get();
-            // Only art already uploaded and known to be opaque at its current revision counts.
-            if (!d || !textures_.knownOpaque(*d) || !ct.isIdentity()) return false;
-            SDL_Rect dst = toPixels(t.apply(b->contentBounds()));
-            return dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= w && dst.y + dst.h >= h;
-        }
-        const DisplayObjectContainer* c = node->asContainer();
-        node = c && c->numChildren() > 0 ? c->getChildAt(0) : nullptr;
-    }
+    if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {0, 0, w, h};
+}
+
+bool Renderer::needsRender(const DisplayObject& root) const {
+    if (!drawnOnce_ || root.treeChanged()) return true;
+    for (const auto& item : drawn_)
+        if (item.data && item.data->revision() != item.revision) return true;
     return false;
 }
 
-void Renderer::render(DisplayObject& root, std::uint32_t background) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    currentClipped_ = false;
-    // An opaque picture under everything (the usual background) makes the clear redundant.
-    if (!firstDrawCoversTarget(root)) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF,
-                               background >> 24);
-        SDL_RenderClear(renderer_);
+bool Renderer::opaque(const BitmapData& data) {
+    auto& [revision, isOpaque] = opacity_[data.uniqueId()];
+    if (revision != data.revision() + 1) {
+        // Stored one above the revision, so that a fresh entry never matches.
+        revision = data.revision() + 1;
+        isOpaque = data.isFullyOpaque();
     }
-    drawCalls_ = 0;
-    drawnRevisions_.clear();
-    rootToTarget_ = {};
-    State top;
-    drawNode(root, top, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    currentClipped_ = false;
-    textures_.endFrame();
-    root.consumeTreeChanged();
+    return isOpaque;
 }
 
-void Renderer::drawSubtree(const DisplayObject& object, const Transform2D& transform) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    currentClipped_ = false;
-    // Masks are placed by their bounds in the tree's root space; map those into the target.
-    rootToTarget_ = transform.combine(object.globalTransform().inverse());
-    State top;
-    drawNode(object, top, &transform);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    currentClipped_ = false;
-}
-
-void Renderer::applyClip(const State& state) {
-    if (state.clipped == currentClipped_ &&
-        (!state.clipped || (state.clip.x == currentClip_.x && state.clip.y == currentClip_.y &&
-                            state.clip.w == currentClip_.w && state.clip.h == currentClip_.h)))
-        return;
-    SDL_RenderSetClipRect(renderer_, state.clipped ? &state.clip : nullptr);
-    currentClip_ = state.clip;
-    currentClipped_ = state.clipped;
-}
-
-void Renderer::drawNode(const DisplayObject& node, const State& parent, const Transform2D* replaceLocal) {
+void Renderer::collect(const DisplayObject& node, const State& parent, const Transform2D* replaceLocal,
+                       std::vector<Item>& out) {
     if (!node.visible() || node.isMask()) return;
     State state;
     state.transform = parent.transform.combine(replaceLocal ? *replaceLocal : node.localTransform());
@@ -135,62 +100,312 @@ void Renderer::drawNode(const DisplayObject& node, const State& parent, const Tr
     if (state.colour.alphaMultiplier <= 0.0 && state.colour.alphaOffset <= 0.0) return;
     state.clip = parent.clip;
     state.clipped = parent.clipped;
-    auto clipTo = [&](const SDL_Rect& r) {
+    auto clipTo = [&](const PixelRect& r) {
         state.clip = state.clipped ? intersect(state.clip, r) : r;
         state.clipped = true;
     };
     if (node.clipRect()) clipTo(toPixels(state.transform.apply(*node.clipRect())));
-    if (const DisplayObject* mask = node.mask()) {
-        clipTo(toPixels(rootToTarget_.apply(mask->getBounds(nullptr))));
-    }
-    if (state.clipped && (state.clip.w <= 0 || state.clip.h <= 0)) return;
+    if (const DisplayObject* mask = node.mask()) clipTo(toPixels(rootToTarget_.apply(mask->getBounds(nullptr))));
+    if (state.clipped && state.clip.isEmpty()) return;
 
     if (const Graphics* g = node.graphicsOrNull()) {
-        if (!g->empty()) drawGraphics(*g, state);
+        if (!g->empty()) collectGraphics(node, *g, state, out);
     }
     if (auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
         if (bitmap->bitmapData()) {
             PixelRect src = bitmap->shownRect();
-            if (!src.isEmpty()) {
-                drawImage(*bitmap->bitmapData(), {src.x, src.y, src.width, src.height},
-                          {0.0, 0.0, static_cast<double>(src.width), static_cast<double>(src.height)}, state);
-            }
+            if (!src.isEmpty())
+                collectImage(node, 0, bitmap->bitmapData(), src,
+                             {0.0, 0.0, static_cast<double>(src.width), static_cast<double>(src.height)}, state, out);
         }
     } else if (auto* nine = dynamic_cast<const NineSliceBitmap*>(&node)) {
-        for (const auto& slice : nine->slices())
-            drawImage(*nine->bitmapData(), {slice.source.x, slice.source.y, slice.source.width, slice.source.height},
-                      slice.dest, state);
+        int part = 0;
+        for (const auto& slice : nine->slices()) collectImage(node, part++, nine->bitmapData(), slice.source, slice.dest, state, out);
     }
     if (const auto* c = node.asContainer()) {
-        for (int i = 0; i < c->numChildren(); ++i) drawNode(*c->getChildAt(i), state, nullptr);
+        for (int i = 0; i < c->numChildren(); ++i) collect(*c->getChildAt(i), state, nullptr, out);
     }
 }
 
-void Renderer::drawImage(const BitmapData& data, const SDL_Rect& source, const Rect& dest, const State& state) {
-    drawnRevisions_[data.uniqueId()] = data.revision();
-    SDL_Rect dst = toPixels(state.transform.apply(dest));
-    if (dst.w <= 0 || dst.h <= 0) return;
-    const ColorTransform& ct = state.colour;
+void Renderer::collectImage(const DisplayObject& node, int part, const std::shared_ptr<const BitmapData>& data,
+                            const PixelRect& source, const Rect& dest, const State& state, std::vector<Item>& out) {
+    if (!data || data->isEmpty()) return;
+    Item item;
+    item.node = &node;
+    item.part = part;
+    item.data = data;
+    item.revision = data->revision();
+    item.source = source;
+    item.dest = toPixels(state.transform.apply(dest));
+    if (item.dest.isEmpty()) return;
+    item.flipX = state.transform.scaleX < 0;
+    item.flipY = state.transform.scaleY < 0;
+    item.colour = state.colour;
+    item.clip = state.clip;
+    item.clipped = state.clipped;
+    item.bounds = state.clipped ? intersect(item.dest, state.clip) : item.dest;
+    if (item.bounds.isEmpty()) return;
+    out.push_back(std::move(item));
+}
+
+void Renderer::collectGraphics(const DisplayObject& node, const Graphics& graphics, const State& state,
+                               std::vector<Item>& out) {
+    const Transform2D& t = state.transform;
+    int part = 1000;
+    for (const auto& fill : graphics.fills()) {
+        ++part;
+        std::uint32_t argb = (static_cast<std::uint32_t>(toByte(fill.alpha)) << 24) | fill.colour;
+        argb = state.colour.apply(argb);
+        if ((argb >> 24) == 0) continue;
+        PixelRect box = toPixels(t.apply(fill.rect));
+        if (box.isEmpty()) continue;
+        Item item;
+        item.node = &node;
+        item.part = part;
+        item.dest = box;
+        item.argb = argb;
+        item.clip = state.clip;
+        item.clipped = state.clipped;
+        if (fill.cornerRadius > 0.0) {
+            for (int py = box.y; py < box.y + box.height; ++py) {
+                double localY = t.applyInverse({0.0, py + 0.5}).y - fill.rect.y;
+                double inset = Graphics::cornerInset(fill, localY) * std::abs(t.scaleX);
+                int l = roundPixel(box.x + inset), r = roundPixel(box.x + box.width - inset);
+                if (r <= l) continue;
+                auto& rows = item.rows;
+                if (!rows.empty() && rows.back().x == l && rows.back().width == r - l &&
+                    rows.back().y + rows.back().height == py)
+                    ++rows.back().height;
+                else
+                    rows.push_back({l, py, r - l, 1});
+            }
+            if (item.rows.empty()) continue;
+        }
+        item.bounds = state.clipped ? intersect(box, state.clip) : box;
+        if (item.bounds.isEmpty()) continue;
+        out.push_back(std::move(item));
+    }
+}
+
+void Renderer::addDamage(const std::vector<Item>& before, const std::vector<Item>& now) {
+    auto key = [](const Item& i) { return std::pair{i.node, i.part}; };
+    struct KeyHash {
+        std::size_t operator()(const std::pair<const DisplayObject*, int>& k) const {
+            return std::hash<const void*>()(k.first) ^ (static_cast<std::size_t>(k.second) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<std::pair<const DisplayObject*, int>, std::size_t, KeyHash> index;
+    index.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) index.emplace(key(before[i]), i);
+    std::vector<bool> matched(before.size(), false);
+    std::size_t furthest = 0;
+    bool any = false;
+    for (const auto& item : now) {
+        auto it = index.find(key(item));
+        if (it == index.end() || matched[it->second]) {
+            changed_.push_back(item.bounds);
+            continue;
+        }
+        const Item& old = before[it->second];
+        matched[it->second] = true;
+        // An item now drawn before one it used to follow changed places in the stacking order.
+        bool reordered = any && it->second < furthest;
+        if (reordered || !old.drawsSame(item)) {
+            changed_.push_back(old.bounds);
+            changed_.push_back(item.bounds);
+        }
+        furthest = std::max(furthest, it->second);
+        any = true;
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!matched[i]) changed_.push_back(before[i].bounds);
+}
+
+void Renderer::mergeDamage() {
+    const PixelRect target = targetBounds();
+    std::vector<PixelRect> rects;
+    long long total = 0;
+    for (const auto& r : changed_) {
+        PixelRect c = intersect(r, target);
+        if (c.isEmpty()) continue;
+        rects.push_back(c);
+        total += area(c);
+    }
+    // Rectangles that overlap, or whose union wastes little, become one.
+    for (bool merged = true; merged && rects.size() > 1;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                PixelRect u = unite(rects[i], rects[j]);
+                if (area(u) <= area(rects[i]) + area(rects[j]) + 4096 || !intersect(rects[i], rects[j]).isEmpty()) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+    }
+    if (rects.size() > kMaxDamageRects || total * 2 > area(target)) {
+        PixelRect all;
+        for (const auto& r : rects) all = unite(all, r);
+        rects.clear();
+        if (!all.isEmpty()) rects.push_back(all);
+    }
+    changed_ = std::move(rects);
+}
+
+void Renderer::beginPass() {
+    drawCalls_ = 0;
+    currentClipSet_ = false;
+    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::endPass() {
+    if (renderer_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        textures_->endFrame();
+    }
+    currentClipSet_ = false;
+}
+
+void Renderer::render(DisplayObject& root, std::uint32_t background) {
+    rootToTarget_ = {};
+    std::vector<Item> now;
+    collect(root, State{}, nullptr, now);
+    beginPass();
+    changed_.assign(1, targetBounds());
+    paint(now, changed_.front(), true, background);
+    endPass();
+    keep(now);
+    drawnOnce_ = true;
+    drawnTarget_ = targetBounds();
+    root.consumeTreeChanged();
+}
+
+const std::vector<PixelRect>& Renderer::renderChanges(DisplayObject& root, std::uint32_t background) {
+    const PixelRect target = targetBounds();
+    if (!drawnOnce_ || !(target == drawnTarget_)) {
+        render(root, background);
+        return changed_;
+    }
+    changed_.clear();
+    if (!needsRender(root)) return changed_;
+    rootToTarget_ = {};
+    std::vector<Item> now;
+    collect(root, State{}, nullptr, now);
+    addDamage(drawn_, now);
+    mergeDamage();
+    beginPass();
+    for (const auto& r : changed_) paint(now, r, true, background);
+    endPass();
+    keep(now);
+    root.consumeTreeChanged();
+    return changed_;
+}
+
+void Renderer::keep(std::vector<Item>& items) {
+    drawn_ = std::move(items);
+    // Bitmaps gone from the screen leave the opacity table now and then.
+    if (opacity_.size() <= 2 * drawn_.size() + 256) return;
+    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, bool>> kept;
+    for (const auto& item : drawn_) {
+        if (!item.data) continue;
+        auto it = opacity_.find(item.data->uniqueId());
+        if (it != opacity_.end()) kept.insert(*it);
+    }
+    opacity_ = std::move(kept);
+}
+
+void Renderer::drawSubtree(const DisplayObject& object, const Transform2D& transform) {
+    // Masks are placed by their bounds in the tree's root space; map those into the target.
+    rootToTarget_ = transform.combine(object.globalTransform().inverse());
+    std::vector<Item> items;
+    collect(object, State{}, &transform, items);
+    beginPass();
+    paint(items, targetBounds(), false, 0);
+    endPass();
+}
+
+bool Renderer::coversOpaque(const Item& item, const PixelRect& area) {
+    return item.data && item.colour.isIdentity() && covers(item.bounds, area) && opaque(*item.data);
+}
+
+void Renderer::paint(const std::vector<Item>& items, const PixelRect& area, bool clear, std::uint32_t background) {
+    if (area.isEmpty()) return;
+    // An opaque picture under everything (the usual background) makes the clear redundant.
+    if (clear && !(!items.empty() && coversOpaque(items.front(), area))) {
+        if (canvas_) {
+            canvas_->replace(area, background);
+        } else {
+            applyClip(area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF,
+                                   background & 0xFF, background >> 24);
+            SDL_Rect r = toSdl(area);
+            SDL_RenderFillRect(renderer_, &r);
+        }
+    }
+    for (const auto& item : items) {
+        PixelRect clip = intersect(item.bounds, area);
+        if (!clip.isEmpty()) drawItem(item, clip);
+    }
+}
+
+void Renderer::drawItem(const Item& item, const PixelRect& clip) {
+    ++drawCalls_;
+    if (canvas_) {
+        if (item.data) {
+            canvas_->drawImage(*item.data, opaque(*item.data), item.source, item.dest, item.flipX, item.flipY,
+                               item.colour, clip);
+        } else if (item.rows.empty()) {
+            canvas_->fillRect(item.dest, item.argb, clip);
+        } else {
+            for (const auto& row : item.rows) canvas_->fillRect(row, item.argb, clip);
+        }
+        return;
+    }
+    applyClip(clip);
+    if (item.data) {
+        drawImageSdl(item);
+        return;
+    }
+    Uint8 a = item.argb >> 24;
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, (item.argb >> 16) & 0xFF, (item.argb >> 8) & 0xFF, item.argb & 0xFF, a);
+    if (item.rows.empty()) {
+        SDL_Rect r = toSdl(item.dest);
+        SDL_RenderFillRect(renderer_, &r);
+    } else {
+        std::vector<SDL_Rect> rows;
+        rows.reserve(item.rows.size());
+        for (const auto& row : item.rows) rows.push_back(toSdl(row));
+        SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+    }
+}
+
+void Renderer::drawImageSdl(const Item& item) {
+    const BitmapData& data = *item.data;
+    const SDL_Rect dst = toSdl(item.dest);
+    const ColorTransform& ct = item.colour;
     TextureCache::Texture tex;
     Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_Rect src = source;
+    SDL_Rect src = toSdl(item.source);
     // Whole-number enlargements in software: copy from a pre-enlarged texture, no stretching.
-    int fx = source.w > 0 ? dst.w / source.w : 0, fy = source.h > 0 ? dst.h / source.h : 0;
+    int fx = src.w > 0 ? dst.w / src.w : 0, fy = src.h > 0 ? dst.h / src.h : 0;
     bool prescale = software_ && !ct.hasOffsets() && fx >= 1 && fy >= 1 && (fx > 1 || fy > 1) &&
-                    dst.w == source.w * fx && dst.h == source.h * fy &&
+                    dst.w == src.w * fx && dst.h == src.h * fy &&
                     static_cast<long long>(data.width()) * fx * data.height() * fy <= kMaxPrescaledPixels;
     if (ct.hasOffsets()) {
-        tex = textures_.getTransformed(data, ct);
+        tex = textures_->getTransformed(data, ct);
     } else {
-        bool stretch = !prescale && software_ && (dst.w != source.w || dst.h != source.h) &&
+        bool stretch = !prescale && software_ && (dst.w != src.w || dst.h != src.h) &&
                        static_cast<long long>(dst.w) * dst.h <= kMaxPrescaledPixels;
         if (prescale) {
-            tex = textures_.getScaled(data, fx, fy);
-            src = {source.x * fx, source.y * fy, dst.w, dst.h};
-        } else if (stretch && (tex = textures_.getStretched(data, {source.x, source.y, source.w, source.h}, dst.w, dst.h)).texture) {
+            tex = textures_->getScaled(data, fx, fy);
+            src = {src.x * fx, src.y * fy, dst.w, dst.h};
+        } else if (stretch && (tex = textures_->getStretched(data, item.source, dst.w, dst.h)).texture) {
             src = {0, 0, dst.w, dst.h};
         } else {
-            tex = textures_.get(data);
+            tex = textures_->get(data);
         }
         r = toByte(ct.redMultiplier);
         g = toByte(ct.greenMultiplier);
@@ -198,50 +413,22 @@ void Renderer::drawImage(const BitmapData& data, const SDL_Rect& source, const R
         a = toByte(ct.alphaMultiplier);
     }
     if (!tex.texture) return;
-    applyClip(state);
     SDL_SetTextureColorMod(tex.texture, r, g, b);
     SDL_SetTextureAlphaMod(tex.texture, a);
     SDL_SetTextureBlendMode(tex.texture, tex.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int flip = SDL_FLIP_NONE;
-    if (state.transform.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if (state.transform.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+    if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (item.flipY) flip |= SDL_FLIP_VERTICAL;
     if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, tex.texture, &src, &dst);
     else SDL_RenderCopyEx(renderer_, tex.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    ++drawCalls_;
 }
 
-void Renderer::drawGraphics(const Graphics& graphics, const State& state) {
-    applyClip(state);
-    const Transform2D& t = state.transform;
-    std::vector<SDL_Rect> rows;
-    for (const auto& fill : graphics.fills()) {
-        std::uint32_t argb = (static_cast<std::uint32_t>(toByte(fill.alpha)) << 24) | fill.colour;
-        argb = state.colour.apply(argb);
-        Uint8 a = argb >> 24;
-        if (a == 0) continue;
-        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, a);
-        SDL_Rect box = toPixels(t.apply(fill.rect));
-        if (box.w <= 0 || box.h <= 0) continue;
-        if (fill.cornerRadius <= 0.0) {
-            SDL_RenderFillRect(renderer_, &box);
-            ++drawCalls_;
-            continue;
-        }
-        rows.clear();
-        for (int py = box.y; py < box.y + box.h; ++py) {
-            double localY = t.applyInverse({0.0, py + 0.5}).y - fill.rect.y;
-            double inset = Graphics::cornerInset(fill, localY) * std::abs(t.scaleX);
-            int l = roundPixel(box.x + inset), r = roundPixel(box.x + box.w - inset);
-            if (r <= l) continue;
-            if (!rows.empty() && rows.back().x == l && rows.back().w == r - l && rows.back().y + rows.back().h == py)
-                ++rows.back().h;
-            else
-                rows.push_back({l, py, r - l, 1});
-        }
-        SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
-        ++drawCalls_;
-    }
+void Renderer::applyClip(const PixelRect& clip) {
+    if (currentClipSet_ && clip == currentClip_) return;
+    SDL_Rect r = toSdl(clip);
+    SDL_RenderSetClipRect(renderer_, &r);
+    currentClip_ = clip;
+    currentClipSet_ = true;
 }
 
 }  // namespace engine

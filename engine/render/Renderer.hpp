@@ -1,70 +1,123 @@
-// Draws a display tree with an SDL renderer: nearest-neighbour always, blending off for
-// opaque art, alpha and colour transforms through texture modulation where it can express
-// them, clip rects for clip rectangles and masks. On a software renderer, bitmaps drawn at a
-// whole-number scale come from pre-enlarged textures (a copy is much cheaper than a stretch).
+// Draws a display tree: nearest-neighbour always, blending off for opaque art, alpha and
+// colour transforms, clip rects for clip rectangles and masks.
+// Each render first lists what the tree draws (one item per picture or fill, in target pixels)
+// and compares it with the list of the last render: only the rectangles where the two differ are
+// redrawn, so a still screen costs nothing and a small moving clip costs its own area.
+// Two targets: a 32-bit surface drawn with our own loops (headless, the window without a GPU,
+// captures), or an SDL renderer (the window with a GPU). On a software SDL renderer, bitmaps
+// drawn at a whole-number scale come from pre-enlarged textures.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "display/ColorTransform.hpp"
 #include "display/Transform2D.hpp"
+#include "render/SoftwareCanvas.hpp"
 #include "render/TextureCache.hpp"
 
 namespace engine {
 
 class DisplayObject;
-class Bitmap;
-class NineSliceBitmap;
 class Graphics;
 
 class Renderer {
 public:
+    // Draws through an SDL renderer, into its current target.
     explicit Renderer(SDL_Renderer* renderer);
+    // Draws straight into a 32-bit surface (ARGB8888 or RGB888); throws std::invalid_argument
+    // for any other format.
+    explicit Renderer(SDL_Surface* target);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // True when the tree changed, or a bitmap it shows has new pixels, since the last render.
+    // True when the tree changed, or a bitmap the last render drew has new pixels, since then.
     bool needsRender(const DisplayObject& root) const;
     // Clears to `background` (0xAARRGGBB) and draws the whole tree. Does not present.
     void render(DisplayObject& root, std::uint32_t background = 0xFF000000);
+    // Redraws only where the picture differs from the last render (everything the first time)
+    // and returns those rectangles in target pixels; empty when nothing changed. Does not present.
+    const std::vector<PixelRect>& renderChanges(DisplayObject& root, std::uint32_t background = 0xFF000000);
     // Draws `object` with `transform` in place of its own position and scale, over what is there.
     void drawSubtree(const DisplayObject& object, const Transform2D& transform);
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
-    const TextureCache& textures() const { return textures_; }
+    const TextureCache& textures() const { return *textures_; }
     // Draw calls issued by the last render (for tests and benchmarks).
     int drawCalls() const { return drawCalls_; }
+    // The rectangles the last render redrew.
+    const std::vector<PixelRect>& changed() const { return changed_; }
 
 private:
     struct State {
         Transform2D transform;
         ColorTransform colour;
-        SDL_Rect clip{0, 0, 0, 0};
+        PixelRect clip;
         bool clipped = false;
     };
+    // One picture or fill as the target shows it.
+    struct Item {
+        const DisplayObject* node = nullptr;
+        int part = 0;
+        std::shared_ptr<const BitmapData> data;
+        std::uint64_t revision = 0;
+        PixelRect source;
+        PixelRect dest;
+        bool flipX = false;
+        bool flipY = false;
+        ColorTransform colour;
+        // Fills: the colour after the transform, and the rows of a rounded fill (none: `dest`).
+        std::uint32_t argb = 0;
+        std::vector<PixelRect> rows;
+        PixelRect clip;
+        bool clipped = false;
+        // What the item can touch: `dest` inside the clip.
+        PixelRect bounds;
+        bool drawsSame(const Item& o) const;
+    };
 
-    void drawNode(const DisplayObject& node, const State& parent, const Transform2D* replaceLocal);
-    void drawGraphics(const Graphics& graphics, const State& state);
-    void drawImage(const BitmapData& data, const SDL_Rect& source, const Rect& dest, const State& state);
-    void applyClip(const State& state);
-    bool anyStale(const DisplayObject& node) const;
-    bool firstDrawCoversTarget(const DisplayObject& root) const;
+    PixelRect targetBounds() const;
+    void collect(const DisplayObject& node, const State& parent, const Transform2D* replaceLocal,
+                 std::vector<Item>& out);
+    void collectGraphics(const DisplayObject& node, const Graphics& graphics, const State& state,
+                         std::vector<Item>& out);
+    void collectImage(const DisplayObject& node, int part, const std::shared_ptr<const BitmapData>& data,
+                      const PixelRect& source, const Rect& dest, const State& state, std::vector<Item>& out);
+    void addDamage(const std::vector<Item>& before, const std::vector<Item>& now);
+    void mergeDamage();
+    void paint(const std::vector<Item>& items, const PixelRect& area, bool clear, std::uint32_t background);
+    bool coversOpaque(const Item& item, const PixelRect& area);
+    void drawItem(const Item& item, const PixelRect& clip);
+    void drawImageSdl(const Item& item);
+    void applyClip(const PixelRect& clip);
+    void keep(std::vector<Item>& items);
+    void beginPass();
+    void endPass();
+    bool opaque(const BitmapData& data);
 
     // Larger enlargements are stretched at draw time rather than kept in memory.
     static constexpr long long kMaxPrescaledPixels = 4'194'304;
 
-    SDL_Renderer* renderer_;
-    TextureCache textures_;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::optional<SoftwareCanvas> canvas_;
+    std::unique_ptr<TextureCache> textures_;
     bool software_ = false;
-    SDL_Rect currentClip_{0, 0, 0, 0};
-    bool currentClipped_ = false;
+    PixelRect currentClip_;
+    bool currentClipSet_ = false;
     int drawCalls_ = 0;
     Transform2D rootToTarget_;
-    // Revisions of the bitmaps the last render drew, to notice new pixels without a tree change.
-    std::unordered_map<std::uint64_t, std::uint64_t> drawnRevisions_;
+    std::vector<Item> drawn_;
+    bool drawnOnce_ = false;
+    PixelRect drawnTarget_;
+    std::vector<PixelRect> changed_;
+    // Whether a bitmap revision has no pixel below alpha 255, by bitmap id.
+    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, bool>> opacity_;
 };
 
 }  // namespace engine

@@ -1,14 +1,11 @@
-// The one seam between the start-up chain and the asset store: loading the start-up files, the
-// clips built into the app, sheet pictures and interface texts. Every view asks here.
+// The one seam of the start-up chain: when and how the start-up files load. Pictures, clips and
+// texts always come from the asset store (Assets); only the moment the load finishes can be changed.
 //
-// The game uses the asset store (AssetsStartupServices); tests install their own double.
+// The game uses the asset store's own loading (AssetsStartupServices); tests may delay it or fail it.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
-
-#include "display/DisplayObject.hpp"
 
 namespace brellmoor {
 
@@ -16,17 +13,10 @@ struct StartupServices {
     using OnLoaded = std::function<void()>;
     using OnFailed = std::function<void(const std::string& file, const std::string& why)>;
 
-    // Starts loading the start-up files (sprite sheet, its description, the clip library). Exactly
-    // one of the two callbacks follows, on a later frame: onComplete when all have arrived (the
-    // chain then sends ON_ASSETS_COMPLETED {id: 1}), or onFailed naming the file that did not load.
+    // Starts loading the start-up files (sprite sheet, its description, the clip library). Exactly one
+    // of two things follows, on a later frame: the completion when all have arrived (onComplete is
+    // Assets::sendAssetsCompleted, which the asset store runs itself), or onFailed naming the file.
     std::function<void(OnLoaded onComplete, OnFailed onFailed)> startAssetLoading;
-    // A new instance of a class built into the app ("KorvoLogo", "QuendraLogo", "FondoDegradado",
-    // "HeroLoading"); null for an unknown class.
-    std::function<std::unique_ptr<engine::DisplayObject>(const std::string& className)> makeBuiltinClip;
-    // A new picture of a sprite-sheet frame at `scale` + scaleIncrement of Utils.
-    std::function<std::unique_ptr<engine::DisplayObject>(const std::string& id, int scaleIncrement)> getImage;
-    // An interface text in the current language.
-    std::function<std::string(const std::string& id)> getText;
 
     // The services in use: the installed ones, else the asset store.
     static StartupServices& current();

@@ -78,10 +78,26 @@ TEST(AppRun, bad_flags_exit_with_2_and_say_why) {
         {"--headless --snapshot-at demo.png", "--snapshot-at needs SECONDS:FILE"},
         {"--size 12", "--size needs WxH"},
         {"--headless --script /nonexistent/brellmoor-script.txt", "cannot read the script"},
+        {"--headless --script /tmp", "/tmp: cannot read the script (it is a folder, not a file)"},
+        {"--headless --script /dev/zero", "/dev/zero: cannot read the script (it is not a regular file)"},
     };
     for (const auto& [args, message] : cases) {
         EXPECT_EQ(runApp(args), 2) << args;
         EXPECT_NE(output().find(message), std::string::npos) << args << ": " << output();
+    }
+}
+
+TEST(AppRun, a_snapshot_that_cannot_be_written_fails_the_run_the_same_way_from_a_flag_or_a_script) {
+    fs::path script = workDir() / "snapshot-script.txt";
+    std::ofstream(script) << "wait 0.5\nsnapshot /dev/full\nwait 0.5\n";
+    const std::vector<std::string> runs = {
+        "--headless --frames 180 --snapshot-at 1:/dev/full",
+        "--headless --script " + script.string(),
+    };
+    for (const auto& args : runs) {
+        EXPECT_EQ(runApp(args + " --data-dir " + (workDir() / "data").string()), 1) << args << "\n" << output();
+        EXPECT_NE(output().find("app: snapshot failed: /dev/full: cannot write PNG"), std::string::npos) << args << "\n" << output();
+        EXPECT_EQ(output().find("app: snapshot /dev/full"), std::string::npos) << args << "\n" << output();
     }
 }
 

@@ -1,8 +1,10 @@
 // Runs the built program on a copy of its asset bundle with one file missing or broken: it
 // stops with an error naming the file and what is wrong, and exits non-zero, never hanging.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,9 +35,19 @@ std::string readFile(const fs::path& path) {
 
 struct BadAsset {
     const char* what;
-    std::function<void(const fs::path& clips)> breakIt;
+    fs::path file;  // in the bundle
+    std::function<void(const fs::path& file)> breakIt;
     const char* fault;
 };
+
+// A PNG whose header declares `width` x `height`, the rest of it a real picture's.
+std::string withDeclaredSize(std::string png, std::uint32_t width, std::uint32_t height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    return png;
+}
 
 TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_non_zero_exit) {
     const fs::path bundle = fs::path(BRELLMOOR_BINARY_DIR) / "assets";
@@ -45,10 +57,16 @@ TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_n
     const std::string firstFrame = "\"CluesIconAnimation_01\"";
     ASSERT_NE(clips.find(firstFrame), std::string::npos) << "the clip library no longer names " << firstFrame;
 
+    const fs::path sheetFile = fs::path("spritesheets") / "spritesheet1-1.png";
+    const std::string sheet = readFile(bundle / sheetFile);
+    ASSERT_GT(sheet.size(), 24u);
     const std::vector<BadAsset> cases = {
-        {"missing", [](const fs::path& file) { fs::remove(file); }, "file not found"},
-        {"not JSON", [](const fs::path& file) { std::ofstream(file) << "{\"clips\": {"; }, "JSON does not parse"},
-        {"a clip naming a missing frame",
+        {"missing", clipFile, [](const fs::path& file) { fs::remove(file); }, "file not found"},
+        {"not JSON", clipFile, [](const fs::path& file) { std::ofstream(file) << "{\"clips\": {"; }, "JSON does not parse"},
+        {"a sheet declaring 16000x16000 pixels", sheetFile,
+         [&](const fs::path& file) { std::ofstream(file, std::ios::binary) << withDeclaredSize(sheet, 16000, 16000); },
+         "declares 16000x16000 pixels"},
+        {"a clip naming a missing frame", clipFile,
          [&](const fs::path& file) {
              std::string text = clips;
              replaceAll(text, firstFrame, "\"NoSuchFrame_01\"");
@@ -62,7 +80,7 @@ TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_n
         const fs::path appDir = root / std::to_string(i);
         fs::create_directories(appDir);
         fs::copy(bundle, appDir / "assets", fs::copy_options::recursive);
-        const fs::path broken = appDir / "assets" / clipFile;
+        const fs::path broken = appDir / "assets" / c.file;
         c.breakIt(broken);
         const fs::path out = appDir / "out.txt";
         // `timeout` turns a hang into exit code 124.
@@ -77,6 +95,43 @@ TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_n
         EXPECT_NE(code, 124) << c.what << ": the app hung\n" << said;
         EXPECT_NE(said.find(broken.string()), std::string::npos) << c.what << "\n" << said;
         EXPECT_NE(said.find(c.fault), std::string::npos) << c.what << "\n" << said;
+    }
+}
+
+// What stands in the data folder in place of a stand-in service's file.
+struct BadDataFile {
+    const char* what;
+    std::function<void(const fs::path& data)> make;
+    const char* said;
+};
+
+TEST(AppBadAssets, a_service_file_that_is_not_a_regular_file_or_too_large_never_holds_up_the_start) {
+    const std::vector<BadDataFile> cases = {
+        {"a FIFO as services.json", [](const fs::path& d) { ::mkfifo((d / "services.json").c_str(), 0600); },
+         "services.json (it is not a regular file)"},
+        {"a FIFO as services.log", [](const fs::path& d) { ::mkfifo((d / "services.log").c_str(), 0600); },
+         "services.log (it is not a regular file)"},
+        {"a folder as services.json", [](const fs::path& d) { fs::create_directory(d / "services.json"); },
+         "services.json (it is a folder"},
+        {"a services.json of 2 MB",
+         [](const fs::path& d) { std::ofstream(d / "services.json") << "{\"pad\": \"" << std::string(2 << 20, 'x') << "\"}"; },
+         "allowed"},
+    };
+    const fs::path root = freshDir();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const BadDataFile& c = cases[i];
+        const fs::path data = root / std::to_string(i);
+        fs::create_directories(data);
+        c.make(data);
+        const fs::path out = root / (std::to_string(i) + ".txt");
+        const std::string command = "timeout 120 '" + std::string(BRELLMOOR_APP) + "' --headless --frames 1500 --data-dir '" +
+                                    data.string() + "' >'" + out.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        const std::string said = readFile(out);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << "\n" << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.what << "\n" << said;
+        EXPECT_NE(said.find("home screen shown"), std::string::npos) << c.what << "\n" << said;
     }
 }
 

@@ -1,7 +1,10 @@
 // Tests of ServiceJournal writing services.log in a temp folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "ServiceJournal.hpp"
@@ -70,17 +73,38 @@ TEST(ServiceJournal, appends_to_an_existing_log_and_makes_a_missing_folder) {
     EXPECT_EQ(nlohmann::json::parse(lines[1])["args"]["network"], "facebook");
 }
 
-TEST(ServiceJournal, a_journal_that_cannot_write_logs_one_line_and_goes_on) {
-    testsupport::TempFolder folder("services");
-    auto blocker = folder.write("blocker", "a file where the data folder should be");
-    engine::Ticker ticker;
-    testsupport::LogCapture log;
-    ServiceJournal journal(blocker, ticker);
-    EXPECT_NO_THROW(journal.record("analytics", "trackScreen"));
-    EXPECT_NO_THROW(journal.record("analytics", "trackScreen"));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(journal.path()), std::string::npos) << log.lines[0];
-    EXPECT_EQ(journal.linesWritten(), 0);
+TEST(ServiceJournal, a_journal_that_cannot_write_logs_one_line_and_goes_on_never_waiting) {
+    // What stands where the journal should be, inside a data folder.
+    struct Case {
+        const char* what;
+        std::function<std::string(testsupport::TempFolder&)> dataFolder;
+    };
+    const Case cases[] = {
+        {"a file where the data folder should be", [](testsupport::TempFolder& f) { return f.write("blocker", "x"); }},
+        {"a FIFO as the journal",
+         [](testsupport::TempFolder& f) {
+             ::mkfifo((f.path() / ServiceJournal::fileName).c_str(), 0600);
+             return f.path().string();
+         }},
+        {"a folder as the journal",
+         [](testsupport::TempFolder& f) {
+             std::filesystem::create_directory(f.path() / ServiceJournal::fileName);
+             return f.path().string();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder("services");
+        const std::string dataFolder = c.dataFolder(folder);
+        engine::Ticker ticker;
+        testsupport::LogCapture log;
+        ServiceJournal journal(dataFolder, ticker);
+        EXPECT_NO_THROW(journal.record("analytics", "trackScreen"));
+        EXPECT_NO_THROW(journal.record("analytics", "trackScreen"));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(journal.path()), std::string::npos) << log.lines[0];
+        EXPECT_EQ(journal.linesWritten(), 0);
+    }
 }
 
 TEST(ServiceJournal, text_that_is_not_utf8_does_not_break_the_line) {

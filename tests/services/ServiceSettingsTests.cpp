@@ -1,5 +1,11 @@
 // Tests of ServiceSettings reading services.json.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "ServiceSettings.hpp"
 #include "engine/sql/TempFolder.hpp"
@@ -65,4 +71,33 @@ TEST(ServiceSettings, typed_getters_take_any_key) {
     EXPECT_DOUBLE_EQ(settings.getNumber("count", 0), 4.0);
     EXPECT_EQ(settings.getString("name", ""), "x");
     EXPECT_EQ(settings.getString("absent", "dflt"), "dflt");
+}
+
+TEST(ServiceSettings, a_file_that_is_not_a_regular_file_or_too_large_is_refused_at_once_with_the_defaults) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "folder"},
+        {"too large",
+         [](const std::string& path) {
+             std::ofstream(path) << "{\"signedIn\": false, \"pad\": \"" << std::string(ServiceSettings::maxFileBytes, 'x') << "\"}";
+         },
+         "allowed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder("services");
+        const std::string path = (folder.path() / ServiceSettings::fileName).string();
+        c.make(path);
+        testsupport::LogCapture log;
+        auto settings = ServiceSettings::load(folder.path().string());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(settings.signedIn());
+    }
 }

@@ -1,26 +1,14 @@
 // The tutorial lightbox's mediator, a singleton born when the assets have loaded; for now it renders its view.
 #pragma once
 
+#include "com/mediator/LightboxMediatorBase.hpp"
 #include "com/views/elements/TutorialLightboxView.hpp"
 
 namespace brellmoor {
 
-class TutorialLightboxMediator {
-    class Token {
-        friend class TutorialLightboxMediator;
-        Token() = default;
-    };
-
+class TutorialLightboxMediator : public LightboxMediatorBase<TutorialLightboxMediator, TutorialLightboxView> {
 public:
     explicit TutorialLightboxMediator(Token) {}
-    static TutorialLightboxMediator& getInstance();
-    static bool exists();
-
-    // Keeps the view, renders it and sends ON_VIEW_RENDERED {id: "ligbhtbox"}.
-    void setView(TutorialLightboxView* view);
-
-private:
-    TutorialLightboxView* view_ = nullptr;
 };
 
 }  // namespace brellmoor

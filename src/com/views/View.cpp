@@ -8,7 +8,7 @@
 namespace brellmoor {
 
 View::View()
-    : assets(StartupServices::current()), utils(Utils::getInstance()), _sm(SignalsManager::getInstance()) {}
+    : assets(Assets::getInstance()), utils(Utils::getInstance()), _sm(SignalsManager::getInstance()) {}
 
 View::~View() { engine::Tween::killTweensOf(this); }
 

@@ -1,7 +1,7 @@
 // The base of every screen and panel: a display container that builds itself and can be shown and hidden.
 #pragma once
 
-#include "com/StartupServices.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "com/components/signals/PayloadObject.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/utils/Utils.hpp"
@@ -27,7 +27,7 @@ protected:
     // A picture centred on the stage.
     engine::DisplayObject* addCentred(const std::string& imageId);
 
-    StartupServices& assets;
+    Assets& assets;
     Utils& utils;
     SignalsManager& _sm;
 };

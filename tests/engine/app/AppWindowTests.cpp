@@ -2,6 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/App.hpp"
 #include "display/Sprite.hpp"
 #include "events/KeyCode.hpp"
@@ -75,6 +78,37 @@ TEST(AppWindow, escape_is_the_back_key_and_its_default_can_be_cancelled) {
     push(quit);
     app.step();
     EXPECT_TRUE(app.quitting());
+}
+
+TEST(AppWindow, steps_at_a_fixed_rate_and_catches_up_at_most_a_few_steps_after_a_stall) {
+    if (std::string(SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "") != "dummy")
+        GTEST_SKIP() << "runs on the dummy video driver only";
+    AppOptions options = windowed();
+    options.frames = 30;
+    App app(options);
+    auto* mover = app.stage().addChild(std::make_unique<Sprite>());
+    mover->graphics().fillRect(0, 0, 4, 4, 0xFFFFFF);
+    std::vector<double> times;
+    int longestRun = 0, run = 0;
+    unsigned long long lastRenders = 0;
+    app.stage().addEventListener(EventType::EnterFrame, [&](Event&) {
+        times.push_back(app.now());
+        // Steps between two drawn frames.
+        run = app.renderCount() == lastRenders ? run + 1 : 1;
+        lastRenders = app.renderCount();
+        longestRun = std::max(longestRun, run);
+        mover->setX(static_cast<double>(times.size() % 40));
+        if (times.size() == 10) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    auto start = std::chrono::steady_clock::now();
+    app.run();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(times.size(), 30u);
+    // Game time moves by exactly one step per update, whatever the machine did meanwhile.
+    for (std::size_t i = 0; i < times.size(); ++i) EXPECT_DOUBLE_EQ(times[i], (i + 1) * App::kFrameSeconds);
+    EXPECT_LE(longestRun, App::kMaxCatchUpSteps);
+    // Paced by the real time: 30 steps take about half a second, plus the stall.
+    EXPECT_GT(wall, 0.3 + 20 * App::kFrameSeconds);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST(CommandLine, defaults_are_a_window_of_720_by_1280) {
     EXPECT_EQ(r.options.platform.stageWidth, 720);
     EXPECT_EQ(r.options.platform.stageHeight, 1280);
     EXPECT_TRUE(CommandLine::parse({"--help"}).help);
+    EXPECT_EQ(CommandLine::usage("somegame").rfind("usage: somegame [options]\n", 0), 0u);
 }
 
 TEST(CommandLine, bad_lines_say_what_is_wrong) {

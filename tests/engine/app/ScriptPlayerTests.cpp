@@ -2,6 +2,14 @@
 #include "app/ScriptPlayer.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/App.hpp"
 #include "display/Sprite.hpp"
@@ -34,6 +42,11 @@ TEST(ScriptPlayer, bad_lines_name_the_file_and_line) {
         {"wait -2", "s.txt:1: a number is missing or wrong in 'wait -2'"},
         {"key %%", "s.txt:1: '%%' is not a key in 'key %%'"},
         {"tap 1 2 3", "s.txt:1: unexpected '3' in 'tap 1 2 3'"},
+        {"frames 1e300", "s.txt:1: '1e300' is out of range (at most 216000) in 'frames 1e300'"},
+        {"wait 3601", "s.txt:1: '3601' is out of range (at most 3600) in 'wait 3601'"},
+        {"tap -1e6 4", "s.txt:1: '-1e6' is out of range (at most 100000) in 'tap -1e6 4'"},
+        {"wait nan", "s.txt:1: a number is missing or wrong in 'wait nan'"},
+        {"move 1x 2", "s.txt:1: a number is missing or wrong in 'move 1x 2'"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -44,6 +57,34 @@ TEST(ScriptPlayer, bad_lines_name_the_file_and_line) {
         }
     }
     EXPECT_THROW(ScriptPlayer::fromFile("/nonexistent/script.txt"), std::runtime_error);
+}
+
+TEST(ScriptPlayer, a_script_that_is_not_a_regular_file_of_sane_size_is_refused_at_once) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("brellmoor-script-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = (folder / "large.txt").string();
+    std::ofstream(large) << std::string(ScriptPlayer::maxScriptBytes + 1, '#');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {folder.string(), "is a folder"},
+        {fifo, "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {large, "allowed"},
+    };
+    for (const auto& [path, why] : cases) {
+        try {
+            ScriptPlayer::fromFile(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(path + ": cannot read the script (it "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ScriptPlayer, replays_taps_after_waits_in_game_time) {

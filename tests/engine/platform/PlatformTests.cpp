@@ -33,11 +33,16 @@ TEST(Platform, storage_folder_follows_xdg_data_home) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", "/tmp/brellmoor-xdg", 1);
-    EXPECT_EQ(Platform().privateStorageDir(), "/tmp/brellmoor-xdg/brellmoor");
+    PlatformSettings named;
+    named.appName = "Brellmoor";
+    EXPECT_EQ(Platform(named).privateStorageDir(), "/tmp/brellmoor-xdg/brellmoor");
+    named.appName = "Other Game";
+    EXPECT_EQ(Platform(named).privateStorageDir(), "/tmp/brellmoor-xdg/other-game");
     unsetenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (home) {
         PlatformSettings s;
+        s.appName = "Brellmoor";
         s.dataDir = "";
         EXPECT_EQ(Platform(s).privateStorageDir(), std::string(home) + "/.local/share/brellmoor");
     }

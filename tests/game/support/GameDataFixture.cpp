@@ -7,6 +7,7 @@
 
 #include "ServiceContext.hpp"
 #include "com/commands/DatabaseCommand.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/lang/Lang.hpp"

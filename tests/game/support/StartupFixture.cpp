@@ -1,4 +1,4 @@
-// The whole game headless on the virtual clock, from launch: a temp data folder, the levels
+// The whole game headless on the virtual clock, from launch, on the real built bundle.
 #include "game/support/StartupFixture.hpp"
 
 #include <fstream>
@@ -9,6 +9,7 @@
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
 #include "game/support/GameDataFixture.hpp"
+#include "game/support/RealBundle.hpp"
 
 namespace testsupport {
 
@@ -21,7 +22,7 @@ void StartupFixture::SetUp() {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     sink_ = engine::Log::addSink([this](std::string_view line) { logLines_.emplace_back(line); });
-    registerLevelsFixture(9);
+    useRealBundle();
     seam_ = StartupServicesDouble::install();
 }
 
@@ -67,6 +68,11 @@ bool StartupFixture::runUntil(const std::string& id, double seconds) {
     double until = driver_->now() + seconds;
     while (timeOf(id) < 0 && driver_->now() < until && !driver_->app().quitting()) driver_->advanceFrames(1);
     return timeOf(id) >= 0;
+}
+
+bool StartupFixture::launchToHome(int width, int height) {
+    launch(width, height);
+    return runUntil(SignalsManager::ON_HOME_SHOW_FINISHED);
 }
 
 double StartupFixture::timeOf(const std::string& id) const {

@@ -1,5 +1,6 @@
-// The whole game headless on the virtual clock, from launch: a temp data folder, the levels
-// fixture, the start-up seam's double, and a record of the bus signals of the start-up chain.
+// The whole game headless on the virtual clock, from launch, on the real built bundle (its art,
+// texts, levels and character names): a temp data folder, the start-up seam's double (the real load,
+// started late), and a record of the bus signals. Screen tests tap real buttons at their places.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ protected:
     void quit();
     // Frames until `id` has been heard (or `seconds` of game time have passed); true when heard.
     bool runUntil(const std::string& id, double seconds = 60.0);
+    // Launches and runs until the home screen has finished showing; true when it has.
+    bool launchToHome(int width = 720, int height = 1280);
     // The first time `id` was heard; -1 when never.
     double timeOf(const std::string& id) const;
     unsigned long long frameOf(const std::string& id) const;

@@ -1,9 +1,9 @@
-// The start-up seam for tests: real placeholder clips and pictures, asset loading that finishes
+// The start-up seam for tests: the asset store's real loading, started after a set number of frames.
 #include "game/support/StartupServicesDouble.hpp"
 
 #include <functional>
 
-#include "game/support/StartupPlaceholderArt.hpp"
+#include "com/components/assets/AssetsStartupServices.hpp"
 #include "time/Ticker.hpp"
 
 namespace testsupport {
@@ -24,19 +24,13 @@ std::shared_ptr<StartupServicesDouble::State> StartupServicesDouble::install() {
     s.startAssetLoading = [state](brellmoor::StartupServices::OnLoaded done, brellmoor::StartupServices::OnFailed failed) {
         ++state->loadsStarted;
         afterFrames(state->loadFrames, [state, done, failed] {
-            if (state->failingFile.empty()) done();
-            else failed(state->failingFile, "the file is missing");
+            if (!state->failingFile.empty()) {
+                failed(state->failingFile, "the file is missing");
+                return;
+            }
+            brellmoor::AssetsStartupServices::make().startAssetLoading(done, failed);
         });
     };
-    s.makeBuiltinClip = [state](const std::string& name) {
-        state->clipsAsked.push_back(name);
-        return brellmoor::StartupPlaceholderArt::makeBuiltinClip(name);
-    };
-    s.getImage = [state](const std::string& id, int increment) {
-        state->imagesAsked.push_back(id);
-        return brellmoor::StartupPlaceholderArt::getImage(id, increment);
-    };
-    s.getText = [](const std::string& id) { return id == "gameplay_unlocked_plural" ? std::string("unlocked") : id; };
     brellmoor::StartupServices::install(std::move(s));
     return state;
 }

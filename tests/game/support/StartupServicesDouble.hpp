@@ -1,10 +1,9 @@
-// The start-up seam for tests: real placeholder clips and pictures, asset loading that finishes
-// (or fails naming a file) after a set number of frames, and a record of what was asked.
+// The start-up seam for tests: the asset store's real loading, started after a set number of
+// frames (or a failure naming a file in its place), and a count of the loads started.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "com/StartupServices.hpp"
 
@@ -15,8 +14,6 @@ struct StartupServicesDouble {
         int loadFrames = 30;
         std::string failingFile;  // empty: the load succeeds
         int loadsStarted = 0;
-        std::vector<std::string> imagesAsked;
-        std::vector<std::string> clipsAsked;
     };
 
     // Installs the double; the returned state may be changed before the load starts.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "com/components/assets/BuiltinArt.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/lang/Lang.hpp"
 #include "com/components/signals/SignalsManager.hpp"
@@ -47,6 +48,7 @@ Assets::Assets(Token) {
     std::string folder = bundleFolder() ? *bundleFolder() : engine::Platform::current().assetsDir();
     loader_ = std::make_unique<engine::BulkLoader>(folder, engine::Ticker::current());
     loader_->onError = [this](const engine::BulkLoadError& error) { onLoaderError(error); };
+    if (BuiltinArt::builtIntoProgram()) BuiltinArt::registerInto(*this);
 }
 
 Assets::~Assets() = default;
@@ -138,8 +140,11 @@ void Assets::finishStartUp() {
         return;
     }
     completed_ = true;
-    Payload payload{{"id", 1}};
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_ASSETS_COMPLETED, &payload);
+    sendAssetsCompleted();
+}
+
+void Assets::sendAssetsCompleted() {
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_ASSETS_COMPLETED, Payload{{"id", 1}});
     Constants::CLUES_REWARD_NUMBER = CLUES_FOR_A_VIDEO;
 }
 

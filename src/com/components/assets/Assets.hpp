@@ -57,6 +57,10 @@ public:
     ~Assets();
     static Assets& getInstance();
 
+    // The end of the start-up files: sends ON_ASSETS_COMPLETED {id: 1} and sets the clues a video
+    // gives. The one sender, whoever loaded the files.
+    static void sendAssetsCompleted();
+
     // Hears every file that fails to load or parse (after its log line). The start-up code ends
     // the app on a start-up failure; without a hearer the failure is only logged.
     std::function<void(const AssetLoadFailure&)> onLoadError;
@@ -76,7 +80,9 @@ public:
     std::shared_ptr<engine::BitmapData> getBitmapData(const std::string& id) const;
     std::shared_ptr<engine::BitmapData> getScaledBitmapData(const std::string& id, int scale) const;
 
-    // A new instance of a clip or picture class; null (and a log line) for an unknown name.
+    // A new instance of a clip or picture class; null (and a log line) for an unknown name. The
+    // classes built into the program (the start-up's logos, gradient and loading clip) are there
+    // from construction.
     std::unique_ptr<engine::DisplayObject> getAsset(const std::string& id) const;
     // The classes that are part of the app itself (made before the library has arrived).
     void registerClass(const std::string& className, engine::ClipLibrary::Factory factory);

@@ -1,5 +1,4 @@
-// The start-up's services as the game provides them: the asset store, its texts and the art built
-// into the program.
+// The start-up's loading as the game does it: the asset store loads the start-up files itself.
 #pragma once
 
 #include "com/StartupServices.hpp"
@@ -8,9 +7,9 @@ namespace brellmoor {
 
 class AssetsStartupServices {
 public:
-    // Registers the built-in art with Assets on first use. The asset store sends ON_ASSETS_COMPLETED
-    // itself (and then sets CLUES_REWARD_NUMBER), so the `onComplete` of startAssetLoading is not
-    // called on this path; a start-up file that fails reaches `onFailed` with its path and why.
+    // The asset store sends ON_ASSETS_COMPLETED itself (and then sets CLUES_REWARD_NUMBER), so the
+    // `onComplete` of startAssetLoading is not called on this path; a start-up file that fails
+    // reaches `onFailed` with its path and why.
     static StartupServices make();
 };
 

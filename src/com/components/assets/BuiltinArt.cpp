@@ -101,6 +101,8 @@ nlohmann::json clipJson(const nlohmann::json& clip) {
 
 }  // namespace
 
+bool BuiltinArt::builtIntoProgram() { return engine::EmbeddedFiles::find(kFolder + "builtin.json").has_value(); }
+
 void BuiltinArt::registerInto(Assets& assets) {
     auto bytes = embedded("builtin.json");
     nlohmann::json description;

@@ -15,6 +15,8 @@ public:
     // Registers the built-in classes with the asset store. Throws AssetError naming the embedded
     // file that is missing or malformed.
     static void registerInto(Assets& assets);
+    // The program carries the built-in art (the toolkit's own tests run without it).
+    static bool builtIntoProgram();
 };
 
 }  // namespace brellmoor

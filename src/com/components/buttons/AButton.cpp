@@ -16,6 +16,8 @@ engine::Sprite* AButton::makeSprite() {
     image = nullptr;
     detachedImage_.reset();
     sprite = addChild(std::make_unique<engine::Sprite>());
+    // The face is the target of every tap on any part of it (a clip's inner pieces, a label).
+    sprite->setMouseChildren(false);
     return sprite;
 }
 

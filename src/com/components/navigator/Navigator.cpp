@@ -1,7 +1,7 @@
 // Which section is on screen: six registered sections, one current with one previous, one overlay
 #include "com/components/navigator/Navigator.hpp"
 
-#include "com/StartupServices.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
@@ -68,7 +68,7 @@ void Navigator::set(const std::string& id) {
 
 std::string Navigator::titleOf(const std::string& id) const {
     if (id != Constants::LEVELS) return id;
-    std::string unlocked = engine::UnicodeCase::toUpper(StartupServices::current().getText("gameplay_unlocked_plural"));
+    std::string unlocked = engine::UnicodeCase::toUpper(Assets::getInstance().getText("gameplay_unlocked_plural"));
     return unlocked + " " + std::to_string(static_cast<long long>(User::getInstance().level)) + " / " +
            std::to_string(static_cast<int>(Constants::TOTAL_LEVELS));
 }

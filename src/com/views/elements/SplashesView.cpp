@@ -17,7 +17,7 @@ std::string SplashesView::logoFrameFor(int stageHeight) {
 }
 
 SplashesView::SplashesView(std::function<void()> callback) : callback(std::move(callback)) {
-    auto logo = assets.makeBuiltinClip("KorvoLogo");
+    auto logo = assets.getAsset("KorvoLogo");
     if (!logo) logo = std::make_unique<engine::Sprite>();
     if (auto* clip = dynamic_cast<engine::Clip*>(logo.get())) clip->gotoAndStop(logoFrameFor(utils.stageHeight));
     logo->setPosition(utils.stageWidth * 0.5, utils.stageHeight * 0.5);
@@ -36,7 +36,7 @@ SplashesView::~SplashesView() {
 }
 
 void SplashesView::showStudioLogo() {
-    auto logo = assets.makeBuiltinClip("QuendraLogo");
+    auto logo = assets.getAsset("QuendraLogo");
     if (!logo) logo = std::make_unique<engine::Sprite>();
     logo->setAlpha(0);
     logo->setScale(std::floor(utils.scale / 4));

@@ -13,13 +13,13 @@ LoadingView::~LoadingView() {
 }
 
 void LoadingView::renderView() {
-    auto gradient = assets.makeBuiltinClip("FondoDegradado");
+    auto gradient = assets.getAsset("FondoDegradado");
     if (!gradient) gradient = std::make_unique<engine::Sprite>();
     gradient->setWidth(utils.stageWidth);
     gradient->setHeight(utils.stageHeight);
     bg = addChild(std::move(gradient));
 
-    auto clip = assets.makeBuiltinClip("HeroLoading");
+    auto clip = assets.getAsset("HeroLoading");
     if (!clip) clip = std::make_unique<engine::Sprite>();
     clip->setScale(utils.scale + 2);
     loadingMC = addChild(std::move(clip));

@@ -10,7 +10,10 @@
 #include "com/components/buttons/AButtonExtended.hpp"
 #include "com/components/buttons/AButtonKeyboard.hpp"
 #include "com/components/buttons/AButtonState.hpp"
+#include "display/Bitmap.hpp"
 #include "display/Shape.hpp"
+#include "display/Sprite.hpp"
+#include "graphics/BitmapData.hpp"
 #include "game/support/ButtonTest.hpp"
 
 using namespace brellmoor;
@@ -157,4 +160,25 @@ TEST_F(AButtonTest, change_element_shows_the_new_element_and_keeps_the_old_image
     EXPECT_EQ(old->parent(), nullptr);
     auto back = button.changeElement(std::make_unique<engine::Shape>());
     EXPECT_EQ(back.get(), raw);
+}
+
+TEST_F(AButtonTest, a_tap_on_any_part_of_the_face_fires_even_a_piece_deaf_to_the_pointer) {
+    auto* button = onStage(std::make_unique<AButton>());
+    button->create({"button_normal"});
+    // A clip-like element: a holder whose inner piece does not take the pointer itself.
+    auto element = std::make_unique<engine::Sprite>();
+    auto* inner = element->addChild(std::make_unique<engine::Sprite>());
+    inner->setMouseEnabled(false);
+    inner->addChild(std::make_unique<engine::Bitmap>(std::make_shared<engine::BitmapData>(40, 40, 0xFF00FF00)))
+        ->setPosition(100, 100);
+    button->changeElement(std::move(element));
+    for (double x : {110.0, 139.0}) {
+        heard.clear();
+        gesture(x, 120, x, 120);
+        ASSERT_EQ(heard.size(), 1u) << x;
+        EXPECT_EQ(heard[0].signal, SignalsManager::ON_BUTTON_CLICKED);
+    }
+    heard.clear();
+    gesture(kOff, kOff, kOff, kOff);
+    EXPECT_TRUE(heard.empty());
 }

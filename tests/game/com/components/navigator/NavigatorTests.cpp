@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "com/StartupServices.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
+#include "com/components/lang/Lang.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/mediator/HomeMediator.hpp"
 #include "com/mediator/SectionMediator.hpp"
 #include "game/support/GameDataFixture.hpp"
-#include "game/support/StartupServicesDouble.hpp"
+#include "game/support/RealBundle.hpp"
 
 namespace {
 
@@ -38,8 +39,12 @@ protected:
     };
 
     void SetUp() override {
+        testsupport::useRealBundle();  // the real interface texts and pictures; the levels stay the fixture's
         GameDataFixture::SetUp();
-        testsupport::StartupServicesDouble::install();
+        auto& assets = brellmoor::Assets::getInstance();
+        assets.loadAssets();
+        for (int i = 0; i < 60 && !assets.assetsCompleted(); ++i) runFrames(1);
+        ASSERT_TRUE(assets.assetsCompleted());
         homeViewOwner = std::make_unique<brellmoor::HomeView>();
         homeView = homeViewOwner.get();
         home = std::make_unique<brellmoor::HomeMediator>(homeView);
@@ -65,7 +70,6 @@ protected:
             });
     }
     void TearDown() override {
-        brellmoor::StartupServices::uninstall();
         GameDataFixture::TearDown();
     }
     void send(const std::string& signal, const std::string& id) {
@@ -219,21 +223,16 @@ TEST_F(NavigatorTest, an_unknown_section_id_is_logged_and_ignored) {
 }
 
 TEST_F(NavigatorTest, the_levels_title_follows_the_language_at_the_moment_of_the_switch) {
-    std::string unlocked = "unlocked";
-    brellmoor::StartupServices::current().getText = [&unlocked](const std::string& id) {
-        return id == "gameplay_unlocked_plural" ? unlocked : id;
-    };
     loadingFinished();
     runFrames(1);
     send(SignalsManager::ON_NAVIGATION_REQUESTED, "LEVELS");
-    unlocked = "desbloqueados";
+    brellmoor::Lang::getInstance().setLang("es");
     send(SignalsManager::ON_NAVIGATION_REQUESTED, "HOME");
     send(SignalsManager::ON_NAVIGATION_REQUESTED, "LEVELS");
     std::vector<std::string> titles;
     for (const auto& s : sent)
         if (s.signal == SignalsManager::ON_NEW_SECTION_TITLE) titles.push_back(s.label);
     EXPECT_EQ(titles, (std::vector<std::string>{"HOME", "UNLOCKED 0 / 9", "HOME", "DESBLOQUEADOS 0 / 9"}));
-    brellmoor::StartupServices::current().getText = [](const std::string& id) { return id; };
 }
 
 }  // namespace

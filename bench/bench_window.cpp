@@ -1,0 +1,168 @@
+// The window's CPU under a private X server (Xvfb, no GPU), as a figure rather than a timed
+// test: the 720x1280 stage still, with two small clips moving, during a full-screen fade, and
+// the game itself at its home screen (goals: under 2%, 5% and 25% of a core; still under 2%).
+// Skips with a message when Xvfb is missing.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "BenchScene.hpp"
+#include "app/App.hpp"
+#include "core/Log.hpp"
+#include "testing/ChildProcess.hpp"
+#include "testing/XvfbServer.hpp"
+#include "tween/Tween.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double wallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+struct Figure {
+    double appPercent = 0.0;
+    double serverPercent = 0.0;
+    std::string path;
+};
+
+constexpr int kWarmFrames = 60;
+constexpr int kMeasuredFrames = 180;
+
+// Runs `scene` in a real window for a second to settle and three more measured.
+Figure measure(engine::testing::XvfbServer& server, const std::function<void(engine::App&)>& scene) {
+    engine::AppOptions options;
+    options.platform.stageWidth = 720;
+    options.platform.stageHeight = 1280;
+    options.frames = kWarmFrames + kMeasuredFrames;
+    Figure figure;
+    double cpuStart = 0, wallStart = 0, serverStart = 0;
+    engine::App app(options, scene);
+    app.ticker().addFrameHook([&] {
+        if (app.frameCount() != kWarmFrames) return;
+        cpuStart = cpuSeconds();
+        wallStart = wallSeconds();
+        serverStart = server.process().cpuSeconds();
+    });
+    app.run();
+    const double wall = wallSeconds() - wallStart;
+    figure.appPercent = 100.0 * (cpuSeconds() - cpuStart) / wall;
+    figure.serverPercent = 100.0 * (server.process().cpuSeconds() - serverStart) / wall;
+    figure.path = app.drawingPath();
+    return figure;
+}
+
+// Two small clips, as the home screen's hero and play button: one moves, one pulses.
+void smallClips(engine::App& app, bench::SceneArt& art) {
+    art.build(app.stage());
+    auto heroArt = std::make_shared<engine::BitmapData>(48, 64, 0xFFD08040);
+    auto* hero = app.stage().addChild(std::make_unique<engine::Bitmap>(heroArt));
+    hero->setScale(2);
+    hero->setPosition(300, 500);
+    auto buttonArt = std::make_shared<engine::BitmapData>(120, 48, 0xFF40A060);
+    auto* button = app.stage().addChild(std::make_unique<engine::Bitmap>(buttonArt));
+    button->setScale(2);
+    button->setPosition(240, 900);
+    app.stage().addEventListener(engine::EventType::EnterFrame, [hero, button, &app](engine::Event&) {
+        const double t = app.now();
+        hero->setY(500 + std::round(12 * std::sin(t * 3)));
+        button->setAlpha(0.8 + 0.2 * std::sin(t * 5));
+    });
+}
+
+// A full-screen picture fading in and out over the stage, by tweens.
+void fullScreenFade(engine::App& app, bench::SceneArt& art) {
+    art.build(app.stage());
+    auto* cover = app.stage().addChild(std::make_unique<engine::Bitmap>(art.placements.front().data));
+    cover->setScaleX(720.0 / art.placements.front().data->width());
+    cover->setScaleY(1280.0 / art.placements.front().data->height());
+    cover->setScaleY(-cover->scaleY());
+    cover->setY(1280);
+    cover->setAlpha(0.0);
+    auto fade = std::make_shared<std::function<void(double)>>();
+    *fade = [cover, fade](double to) {
+        engine::Tween::to(*cover, 0.5, {{"alpha", to}}, {.onComplete = [fade, to] { (*fade)(1.0 - to); }});
+    };
+    (*fade)(1.0);
+}
+
+// The game itself, started in the window, measured once its home screen shows.
+bool measureGame(engine::testing::XvfbServer& server, const fs::path& folder, Figure& figure) {
+    const fs::path game = fs::canonical("/proc/self/exe").parent_path() / "brellmoor";
+    if (!fs::exists(game)) return false;
+    const fs::path log = folder / "game.log";
+    engine::testing::ChildProcess app({game.string(), "--data-dir", (folder / "data").string(), "--log", log.string()},
+                                      {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", "x11"},
+                                       {"SDL_AUDIODRIVER", "dummy"}},
+                                      (folder / "game.out").string());
+    auto homeShown = [&] {
+        std::ifstream in(log);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        return text.find("home screen shown") != std::string::npos;
+    };
+    const double until = wallSeconds() + 60;
+    while (!homeShown() && app.running() && wallSeconds() < until) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!homeShown()) return false;
+    // The home screen's own entrance settles first.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double cpu = app.cpuSeconds(), serverCpu = server.process().cpuSeconds(), wall = wallSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    const double elapsed = wallSeconds() - wall;
+    figure.appPercent = 100.0 * (app.cpuSeconds() - cpu) / elapsed;
+    figure.serverPercent = 100.0 * (server.process().cpuSeconds() - serverCpu) / elapsed;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    engine::testing::XvfbServer server("800x1400x24");
+    if (!server.running()) {
+        std::printf("window CPU: skipped, %s\n", server.error().c_str());
+        return 0;
+    }
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Log::setStderr(false);
+    const fs::path folder = fs::temp_directory_path() / ("brellmoor-bench-window-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+
+    bench::SceneArt art;
+    Figure still = measure(server, [&](engine::App& app) { art.build(app.stage()); });
+    Figure clips = measure(server, [&](engine::App& app) { smallClips(app, art); });
+    Figure fade = measure(server, [&](engine::App& app) { fullScreenFade(app, art); });
+    std::printf("window CPU, 720x1280 under Xvfb, drawn %s (the X server's share in brackets):\n", still.path.c_str());
+    std::printf("  still stage       %5.1f%% of a core (%4.1f%%)  goal < 2%%\n", still.appPercent, still.serverPercent);
+    std::printf("  two small clips   %5.1f%% of a core (%4.1f%%)  goal < 5%%\n", clips.appPercent, clips.serverPercent);
+    std::printf("  full-screen fade  %5.1f%% of a core (%4.1f%%)  goal < 25%%\n", fade.appPercent, fade.serverPercent);
+    Figure home;
+    if (measureGame(server, folder, home))
+        std::printf("  the game at HOME  %5.1f%% of a core (%4.1f%%)  goal < 2%%\n", home.appPercent, home.serverPercent);
+    else
+        std::printf("  the game at HOME: not measured (no brellmoor beside this program, or no home screen in 60 s)\n");
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,13 @@
+// The window's game clock.
+#include "core/SteppedClock.hpp"
+
+#include <chrono>
+
+namespace engine {
+
+std::int64_t SteppedClock::wallSeconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+// The built game in a real window under its own X server (Xvfb): a key pressed through xdotool
+// reaches the game, and a screenshot of the window (ImageMagick's import) shows what the
+// headless run's snapshot shows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/testing/ReadPng.hpp"
+#include "graphics/BitmapData.hpp"
+#include "testing/ChildProcess.hpp"
+#include "testing/XvfbServer.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::ChildProcess;
+
+fs::path workDir() {
+    fs::path d = fs::temp_directory_path() /
+                 ("brellmoor-window-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool waitFor(const std::function<bool()>& done, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// Runs an X client tool on `display` to its end; its exit code, its output in `output`.
+int runTool(const std::vector<std::string>& argv, const std::string& display, const fs::path& output) {
+    ChildProcess tool(argv, {{"DISPLAY", display}}, output.string());
+    return tool.wait(30.0);
+}
+
+// Share of pixels where a channel differs by more than `tolerance`.
+double differingShare(const engine::BitmapData& a, const engine::BitmapData& b, int tolerance) {
+    long long differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            std::uint32_t p = a.getPixel(x, y), q = b.getPixel(x, y);
+            for (int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > tolerance) {
+                    ++differing;
+                    break;
+                }
+        }
+    return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
+}
+
+TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless_picture) {
+    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+        if (ChildProcess::onPath(tool)) continue;
+        // The set-up step installs them: in CI a missing tool is a failure, not a skip.
+        if (std::getenv("CI")) FAIL() << tool << " is missing; scripts/install-deps.sh installs xvfb, xdotool and imagemagick";
+        GTEST_SKIP() << tool << " is missing (scripts/install-deps.sh installs xvfb, xdotool and imagemagick)";
+    }
+    const fs::path dir = workDir();
+    engine::testing::XvfbServer server("800x1400x24");
+    ASSERT_TRUE(server.running()) << server.error();
+
+    const fs::path log = dir / "game.log";
+    // Under the leak checker: SDL's X11 driver leaves a buffer of the system's D-Bus library behind.
+    const fs::path leaks = dir / "system-leaks.txt";
+    std::ofstream(leaks) << "leak:libdbus-1.so\n";
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    ChildProcess game({BRELLMOOR_APP, "--data-dir", (dir / "data").string(), "--log", log.string()},
+                      {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"},
+                       {"LSAN_OPTIONS", (lsan ? std::string(lsan) + ":" : std::string()) + "suppressions=" + leaks.string()}},
+                      (dir / "game.out").string());
+    // The headless reference runs meanwhile.
+    const std::string headless = (dir / "headless.png").string();
+    ChildProcess reference({BRELLMOOR_APP, "--headless", "--snapshot-at", "20:" + headless, "--data-dir",
+                            (dir / "headless-data").string()},
+                           {}, (dir / "headless.out").string());
+
+    ASSERT_EQ(reference.wait(120.0), 0) << readFile(dir / "headless.out");
+    ASSERT_TRUE(waitFor([&] { return readFile(log).find("home screen shown") != std::string::npos || !game.running(); }, 90.0))
+        << readFile(log);
+    ASSERT_TRUE(game.running()) << readFile(dir / "game.out") << readFile(log);
+    EXPECT_NE(readFile(log).find("app: window"), std::string::npos) << readFile(log);
+    // The home screen's entrance settles.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+
+    ASSERT_EQ(runTool({"xdotool", "search", "--sync", "--name", "^Brellmoor$"}, server.display(), dir / "window.txt"), 0);
+    std::string window = readFile(dir / "window.txt");
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty());
+
+    const fs::path shot = dir / "window.png";
+    ASSERT_EQ(runTool({"import", "-window", window, shot.string()}, server.display(), dir / "import.txt"), 0)
+        << readFile(dir / "import.txt");
+    engine::BitmapData seen = engine::testing::readPng(shot.string());
+    engine::BitmapData expected = engine::testing::readPng(headless);
+    ASSERT_EQ(seen.width(), expected.width());
+    ASSERT_EQ(seen.height(), expected.height());
+    EXPECT_LT(differingShare(seen, expected, 8), 0.01);
+
+    // The back key at the home screen: the game hears it and leaves.
+    ASSERT_EQ(runTool({"xdotool", "windowfocus", "--sync", window, "key", "Escape"}, server.display(), dir / "key.txt"), 0)
+        << readFile(dir / "key.txt");
+    EXPECT_EQ(game.wait(20.0), 0) << readFile(dir / "game.out");
+    EXPECT_NE(readFile(log).find("ANDROID back: section HOME"), std::string::npos) << readFile(log);
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
+}  // namespace
