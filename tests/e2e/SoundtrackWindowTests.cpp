@@ -1,52 +1,67 @@
-// Runs the built game in a window under Xvfb, with SDL's dummy audio as the null sink, from
-// launch to the home screen, and reads from the sound journal that the soundtrack played.
+// The built game in a window under its own X server, with SDL's dummy audio as the null sink:
+// from launch to the home screen the sound journal shows the soundtrack streamed at 0.15.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
-#include <vector>
+#include <thread>
+
+#include "testing/ChildProcess.hpp"
+#include "testing/XvfbServer.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::ChildProcess;
 
-std::vector<std::string> readLines(const fs::path& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(SoundtrackWindow, a_windowed_run_to_home_plays_the_soundtrack_streamed_at_0_15) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    fs::path dir = fs::temp_directory_path() / "brellmoor-e2e" / "soundtrack-window";
+    if (!ChildProcess::onPath("Xvfb")) {
+        if (std::getenv("CI")) FAIL() << "Xvfb is missing; scripts/install-deps.sh installs it";
+        GTEST_SKIP() << "Xvfb is missing (scripts/install-deps.sh installs it)";
+    }
+    const fs::path dir = fs::temp_directory_path() / ("brellmoor-soundtrack-window-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // The window runs on the real clock: HOME is shown about 17 s after launch, later on a busy
-    // machine, so the back key that leaves it is pressed again until it does.
-    std::ofstream(dir / "script.txt") << "wait 22\nkey back\nwait 8\nkey back\nwait 15\nkey back\n";
-    // The X11 and D-Bus libraries behind a window keep a few allocations to the end, which a
-    // sanitizer build would report; the headless tests check the game's own leaks.
-    const std::string command = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                                "BRELLMOOR_SOUND_JOURNAL='" +
-                                (dir / "sound.log").string() + "' timeout 90 xvfb-run -a '" + BRELLMOOR_APP +
-                                "' --data-dir '" + (dir / "data").string() + "' --script '" +
-                                (dir / "script.txt").string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream outFile(dir / "out.txt");
-    const std::string out{std::istreambuf_iterator<char>(outFile), {}};
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("home screen shown"), std::string::npos) << out;
+    engine::testing::XvfbServer server("800x1400x24");
+    ASSERT_TRUE(server.running()) << server.error();
+
+    const fs::path log = dir / "game.log", sounds = dir / "sound.log";
+    // Under the leak checker: SDL's X11 driver leaves a buffer of the system's D-Bus library behind.
+    const fs::path leaks = dir / "system-leaks.txt";
+    std::ofstream(leaks) << "leak:libdbus-1.so\n";
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    ChildProcess game({BRELLMOOR_APP, "--data-dir", (dir / "data").string(), "--log", log.string()},
+                      {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"},
+                       {"BRELLMOOR_SOUND_JOURNAL", sounds.string()},
+                       {"LSAN_OPTIONS", (lsan ? std::string(lsan) + ":" : std::string()) + "suppressions=" + leaks.string()}},
+                      (dir / "game.out").string());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (readFile(log).find("home screen shown") == std::string::npos && game.running() &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(game.running()) << readFile(dir / "game.out") << readFile(log);
+    ASSERT_NE(readFile(log).find("home screen shown"), std::string::npos) << readFile(log);
+    game.stop();
+
+    // Each line: game time, then what was done.
     std::vector<std::string> heard;
-    for (const auto& line : readLines(dir / "sound.log")) heard.push_back(line.substr(line.find(' ') + 1));
+    std::istringstream lines(readFile(sounds));
+    for (std::string line; std::getline(lines, line);) heard.push_back(line.substr(line.find(' ') + 1));
     const std::string track = "Brellmoor_Voruzu_MainTheme_Kestrow_Loop";
-    ASSERT_GE(heard.size(), 2u) << out;
+    ASSERT_GE(heard.size(), 2u) << readFile(sounds);
     EXPECT_EQ(heard[0], "load " + track);
     EXPECT_EQ(heard[1], "start " + track + " 0 0.15");
-    fs::remove_all(dir);
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "com/views/sections/LoadingView.hpp"
 #include "core/Singletons.hpp"
 #include "events/KeyCode.hpp"
-#include "sound/SoundJournal.hpp"
 #include "game/support/StartupFixture.hpp"
 
 namespace {
@@ -296,44 +295,6 @@ TEST_F(Brellmoor, every_single_instance_the_start_up_made_ends_with_the_one_tear
     EXPECT_EQ(brellmoor::SoundMediator::current(), nullptr);
     EXPECT_EQ(Constants::CLUES_REWARD_NUMBER, 0);
     EXPECT_EQ(Constants::OS, "");
-}
-
-TEST_F(Brellmoor, sound_follows_the_settings_the_player_row_holds_once_the_database_is_ready) {
-    auto effectStarts = [] {
-        std::vector<std::string> out;
-        for (const auto& e : engine::SoundJournal::entries())
-            if (e.what == "start" && e.name == "cancel_input_sound") out.push_back(e.name);
-        return out;
-    };
-    engine::SoundJournal::clear();
-    launch();
-    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
-    auto* sound = brellmoor::SoundMediator::current();
-    ASSERT_NE(sound, nullptr);
-    EXPECT_TRUE(sound->isSoundtrackPlaying());
-    EXPECT_EQ(sound->effectsVolume(), 0.2);
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, brellmoor::Payload{{"id", "cancel_input_sound"}});
-    driver_->advanceFrames(2);
-    EXPECT_EQ(effectStarts().size(), 1u);
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, nullptr);
-    EXPECT_FALSE(sound->isSoundtrackPlaying());
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, brellmoor::Payload{{"type", "REWARD_TYPE_CLUES"}});
-    EXPECT_TRUE(sound->isSoundtrackPlaying());
-    brellmoor::UserModel row = *brellmoor::TWDataBase::getInstance().getUser();
-    row.soundOn = false;
-    row.musicOn = false;
-    brellmoor::TWDataBase::getInstance().updateUser(row);
-
-    quit();
-    engine::SoundJournal::clear();
-    launch();
-    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
-    sound = brellmoor::SoundMediator::current();
-    EXPECT_FALSE(sound->isSoundtrackPlaying());
-    EXPECT_EQ(sound->effectsVolume(), 0.0);
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, brellmoor::Payload{{"id", "cancel_input_sound"}});
-    driver_->advanceFrames(2);
-    EXPECT_TRUE(effectStarts().empty());
 }
 
 TEST_F(Brellmoor, before_the_assets_no_section_is_rendered_and_no_lightbox_mediator_exists) {

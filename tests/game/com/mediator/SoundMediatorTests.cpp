@@ -181,21 +181,27 @@ TEST_F(SoundMediatorTest, start_up_applies_the_stored_switches_once_the_database
     EXPECT_DOUBLE_EQ(entries[1].time, dbAt) << "nothing plays before the player's row is read";
     EXPECT_DOUBLE_EQ(entries[1].volume, 0.15);
     EXPECT_EQ(SoundMediator::current()->effectsVolume(), 0.2);
-    // The sound switch is applied before the music one, and the row's values hold at the next start.
     EXPECT_TRUE(logHas("musicOn on SoundSetted es :true"));
-    brellmoor::UserModel row = *brellmoor::TWDataBase::getInstance().getUser();
-    row.soundOn = false;
-    row.musicOn = true;
-    brellmoor::TWDataBase::getInstance().updateUser(row);
-    quit();
-    engine::SoundJournal::clear();
-    launch();
-    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
-    EXPECT_EQ(SoundMediator::current()->effectsVolume(), 0.0);
-    EXPECT_TRUE(SoundMediator::current()->isSoundtrackPlaying());
-    effect("effect_7");
-    frames();
-    EXPECT_EQ(heard(), std::vector<std::string>{"start " + TRACK + " 0 0.15"});
+    // The row's switches hold at the next starts.
+    struct Row {
+        bool soundOn, musicOn;
+        std::vector<std::string> heard;
+    };
+    for (const Row& r : {Row{false, true, {"start " + TRACK + " 0 0.15"}}, Row{false, false, {}}, Row{true, false, {"start effect_7 0 0.2"}}}) {
+        brellmoor::UserModel row = *brellmoor::TWDataBase::getInstance().getUser();
+        row.soundOn = r.soundOn;
+        row.musicOn = r.musicOn;
+        brellmoor::TWDataBase::getInstance().updateUser(row);
+        quit();
+        engine::SoundJournal::clear();
+        launch();
+        ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
+        EXPECT_EQ(SoundMediator::current()->effectsVolume(), r.soundOn ? 0.2 : 0.0);
+        EXPECT_EQ(SoundMediator::current()->isSoundtrackPlaying(), r.musicOn);
+        effect("effect_7");
+        frames();
+        EXPECT_EQ(heard(), r.heard) << r.soundOn << r.musicOn;
+    }
 }
 
 TEST_F(SoundMediatorTest, before_the_player_row_an_effect_plays_at_its_registered_volume_and_a_return_starts_the_music) {
