@@ -7,15 +7,18 @@ namespace engine {
 
 namespace {
 const Clock* currentClock = nullptr;
+const Clock* fallbackClock = nullptr;
 
 const Clock& activeClock() {
-    static RealClock fallback;
-    return currentClock ? *currentClock : fallback;
+    static RealClock osClock;
+    if (currentClock) return *currentClock;
+    return fallbackClock ? *fallbackClock : osClock;
 }
 }  // namespace
 
 void Time::setClock(const Clock* clock) { currentClock = clock; }
 const Clock* Time::clock() { return currentClock; }
+void Time::setFallbackClock(const Clock* clock) { fallbackClock = clock; }
 // Frame times are not exact in binary: 6 frames of 1/60 s may read 99.999... ms, which is 100.
 std::int64_t Time::getTimer() { return static_cast<std::int64_t>(activeClock().nowSeconds() * 1000.0 + 1e-6); }
 std::int64_t Time::wallSeconds() { return activeClock().wallSeconds(); }

@@ -12,6 +12,9 @@ public:
     // The app sets its clock at start; tests set a virtual one.
     static void setClock(const Clock* clock);
     static const Clock* clock();
+    // The clock read while none is set: the OS clock unless replaced. Test programs replace it
+    // with a virtual clock, so that no test reads the OS clock by accident.
+    static void setFallbackClock(const Clock* clock);
     // Milliseconds since the clock started, whole.
     static std::int64_t getTimer();
     // Seconds since 1970, whole.

@@ -7,19 +7,15 @@
 #include <fstream>
 #include <string>
 
-#include "engine/testing/ReadPng.hpp"
 #include "graphics/BitmapData.hpp"
+#include "support/ReadPng.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One folder per test: CTest runs them side by side.
-fs::path workDir() {
-    fs::path d = fs::temp_directory_path() / "brellmoor-e2e" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(d);
-    return d;
-}
+fs::path workDir() { return testsupport::testFolder(); }
 
 // Runs the app with `args` (no shell-special characters in them), output to a log; exit code.
 int runApp(const std::string& args) {
@@ -43,7 +39,7 @@ TEST(AppRun, headless_run_writes_a_snapshot) {
         << output();
     ASSERT_TRUE(fs::exists(png));
     EXPECT_GT(fs::file_size(png), 0u);
-    engine::BitmapData shot = engine::testing::readPng(png.string());
+    engine::BitmapData shot = testsupport::readPng(png.string());
     EXPECT_EQ(shot.width(), 720);
     EXPECT_EQ(shot.height(), 1280);
     EXPECT_NE(shot.opaqueBounds(), engine::PixelRect{});
@@ -58,7 +54,7 @@ TEST(AppRun, size_and_script_are_followed) {
                      (workDir() / "data").string()),
               0)
         << output();
-    EXPECT_EQ(engine::testing::readPng(png.string()).width(), 360);
+    EXPECT_EQ(testsupport::readPng(png.string()).width(), 360);
     EXPECT_NE(output().find("leaving the app"), std::string::npos);
 }
 

@@ -12,16 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDir() {
-    fs::path d = fs::temp_directory_path() / "brellmoor-e2e" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
+fs::path freshDir() { return testsupport::testFolder(); }
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))

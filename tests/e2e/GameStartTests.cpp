@@ -8,17 +8,13 @@
 #include <string>
 
 #include "graphics/BitmapData.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path workDir() {
-    fs::path d = fs::temp_directory_path() / "brellmoor-e2e" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
+fs::path workDir() { return testsupport::testFolder(); }
 
 int runApp(const fs::path& dir, const std::string& args) {
     std::string command =

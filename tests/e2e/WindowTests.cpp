@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/testing/ReadPng.hpp"
+#include "support/ReadPng.hpp"
 #include "graphics/BitmapData.hpp"
 #include "testing/ChildProcess.hpp"
 #include "testing/XvfbServer.hpp"
@@ -108,8 +108,8 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
     const fs::path shot = dir / "window.png";
     ASSERT_EQ(runTool({"import", "-window", window, shot.string()}, server.display(), dir / "import.txt"), 0)
         << readFile(dir / "import.txt");
-    engine::BitmapData seen = engine::testing::readPng(shot.string());
-    engine::BitmapData expected = engine::testing::readPng(headless);
+    engine::BitmapData seen = testsupport::readPng(shot.string());
+    engine::BitmapData expected = testsupport::readPng(headless);
     ASSERT_EQ(seen.width(), expected.width());
     ASSERT_EQ(seen.height(), expected.height());
     EXPECT_LT(differingShare(seen, expected, 8), 0.01);

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ServiceJournal.hpp"
-#include "engine/sql/TempFolder.hpp"
-#include "services/LogCapture.hpp"
+#include "support/TempFolder.hpp"
+#include "support/LogCapture.hpp"
 #include "time/Ticker.hpp"
 
 using services::ServiceJournal;

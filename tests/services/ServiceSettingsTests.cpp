@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ServiceSettings.hpp"
-#include "engine/sql/TempFolder.hpp"
-#include "services/LogCapture.hpp"
+#include "support/TempFolder.hpp"
+#include "support/LogCapture.hpp"
 
 using services::ServiceSettings;
 

@@ -10,8 +10,9 @@
 #include "display/Bitmap.hpp"
 #include "display/Shape.hpp"
 #include "events/KeyCode.hpp"
-#include "engine/testing/ReadPng.hpp"
 #include "graphics/BitmapData.hpp"
+#include "support/ReadPng.hpp"
+#include "support/TempFolder.hpp"
 #include "time/Time.hpp"
 #include "time/Timer.hpp"
 #include "tween/Tween.hpp"
@@ -24,7 +25,8 @@ AppOptions headless(int w = 64, int h = 96) {
     o.headless = true;
     o.platform.stageWidth = w;
     o.platform.stageHeight = h;
-    o.platform.dataDir = (std::filesystem::temp_directory_path() / "brellmoor-app-tests").string();
+    static const testsupport::TempFolder data("app");
+    o.platform.dataDir = data.path().string();
     return o;
 }
 
@@ -42,10 +44,9 @@ TEST(App, each_frame_runs_ticker_then_enter_frame) {
 // Input from the script, then timers, then tweens and delayed calls in the order they were
 // made, then enter-frame, then the render of what they changed.
 TEST(App, a_frame_runs_input_timers_tweens_and_calls_enter_frame_then_render) {
-    auto script = std::filesystem::temp_directory_path() / "brellmoor-app-order.txt";
-    std::ofstream(script) << "press 5 5\n";
+    testsupport::TempFolder dir("app-script");
     AppOptions o = headless();
-    o.scriptFile = script.string();
+    o.scriptFile = dir.write("order.txt", "press 5 5\n");
     App app(o);
     auto* box = app.stage().addChild(std::make_unique<Shape>());
     box->graphics().fillRect(0, 0, 10, 10, 0x00FF00);
@@ -66,7 +67,6 @@ TEST(App, a_frame_runs_input_timers_tweens_and_calls_enter_frame_then_render) {
     EXPECT_EQ(order, (std::vector<std::string>{"input", "timer", "tween", "call", "tween 2", "enter"}));
     EXPECT_EQ(rendersBeforeEnterFrame, 0u);
     EXPECT_EQ(app.renderCount(), 1u);
-    std::filesystem::remove(script);
 }
 
 TEST(App, virtual_clock_moves_one_frame_per_step_and_is_the_time_source) {
@@ -132,11 +132,8 @@ TEST(App, focus_changes_are_activate_and_deactivate) {
 }
 
 TEST(App, run_stops_at_the_frame_limit_and_takes_snapshots_on_time) {
-    auto dir = std::filesystem::temp_directory_path() / "brellmoor-app-snapshots";
-    std::filesystem::create_directories(dir);
-    auto early = (dir / "early.png").string(), late = (dir / "late.png").string();
-    std::filesystem::remove(early);
-    std::filesystem::remove(late);
+    testsupport::TempFolder dir("app-snapshots");
+    auto early = dir.file("early.png"), late = dir.file("late.png");
     AppOptions o = headless();
     o.frames = 90;
     o.snapshots = {{1.0, late}, {0.5, early}};
@@ -154,21 +151,23 @@ TEST(App, run_stops_at_the_frame_limit_and_takes_snapshots_on_time) {
     });
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(app.frameCount(), 90u);
-    EXPECT_EQ(testing::readPng(early).getPixel(5, 5), 0xFF00FF00u);
-    EXPECT_EQ(testing::readPng(late).getPixel(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(testsupport::readPng(early).getPixel(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(testsupport::readPng(late).getPixel(5, 5), 0xFFFF0000u);
 }
 
 TEST(App, a_snapshot_whose_time_never_comes_fails_the_run) {
     AppOptions o = headless();
     o.frames = 10;
-    o.snapshots = {{5.0, (std::filesystem::temp_directory_path() / "never.png").string()}};
+    testsupport::TempFolder dir("app-snapshots");
+    o.snapshots = {{5.0, dir.file("never.png")}};
     App app(o);
     EXPECT_EQ(app.run(), 1);
 }
 
 TEST(App, headless_without_frame_limit_stops_after_the_last_snapshot) {
     AppOptions o = headless();
-    o.snapshots = {{0.25, (std::filesystem::temp_directory_path() / "brellmoor-quarter.png").string()}};
+    testsupport::TempFolder dir("app-snapshots");
+    o.snapshots = {{0.25, dir.file("quarter.png")}};
     App app(o);
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(app.frameCount(), 15u);

@@ -12,6 +12,7 @@
 #include "core/AssetError.hpp"
 #include "display/Bitmap.hpp"
 #include "time/Ticker.hpp"
+#include "support/LogWatch.hpp"
 
 using engine::Clip;
 using engine::ClipLibrary;
@@ -166,6 +167,7 @@ TEST_F(ClipTest, sheet_frames_outside_the_picture_name_the_file_and_the_frame) {
 }
 
 TEST_F(ClipTest, unknown_classes_give_nothing_and_builtins_come_first) {
+    testsupport::expectLogLine("[CLIP] no clip class \"Missing\"");
     EXPECT_EQ(library.create("Missing"), nullptr);
     library.registerBuiltin("Once", [] { return std::make_unique<engine::Bitmap>(); });
     EXPECT_NE(dynamic_cast<engine::Bitmap*>(library.create("Once").get()), nullptr);
@@ -189,6 +191,7 @@ TEST_F(ClipTest, goto_stop_and_play_by_number_and_label) {
         {"a frame number past the end holds the last frame", [](Clip& c) { c.gotoAndStop(99); }, 0, 4, false},
         {"frame numbers below 1 are held at 1", [](Clip& c) { c.gotoAndStop(-3); }, 0, 1, false},
     };
+    testsupport::expectLogLine("[CLIP] Loops has no label \"nowhere\"");
     for (const Case& c : cases) {
         auto clip = make("Loops");
         c.act(*clip);

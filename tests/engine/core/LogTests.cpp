@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.hpp"
+
 namespace engine {
 namespace {
 
@@ -17,8 +19,8 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 TEST(Log, each_line_reaches_the_file_and_every_sink_until_removed) {
-    const auto path = std::filesystem::temp_directory_path() / "brellmoor-log-tests.log";
-    std::filesystem::remove(path);
+    testsupport::TempFolder dir("log");
+    const auto path = dir.path() / "debug.log";
     ASSERT_TRUE(Log::setFile(path.string()));
     std::vector<std::string> heard;
     const int id = Log::addSink([&](std::string_view text) { heard.emplace_back(text); });
@@ -30,7 +32,6 @@ TEST(Log, each_line_reaches_the_file_and_every_sink_until_removed) {
     Log::line("not in the file");
     EXPECT_EQ(heard, (std::vector<std::string>{"first event", "second event"}));
     EXPECT_EQ(readFile(path), "first event\nsecond event\nthird event\n");
-    std::filesystem::remove(path);
 }
 
 TEST(Log, a_sink_may_remove_itself_while_it_hears_a_line) {

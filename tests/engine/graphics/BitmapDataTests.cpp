@@ -7,6 +7,7 @@
 
 #include "core/AssetError.hpp"
 #include "graphics/BitmapData.hpp"
+#include "support/TempFolder.hpp"
 
 using engine::BitmapData;
 using engine::PixelRect;
@@ -50,7 +51,8 @@ TEST(BitmapData, blending_half_alpha_over_opaque_mixes_colours) {
 }
 
 TEST(BitmapData, png_round_trip_keeps_pixels) {
-    auto path = std::filesystem::temp_directory_path() / "bitmapdata_roundtrip.png";
+    testsupport::TempFolder dir("bitmapdata");
+    auto path = dir.path() / "roundtrip.png";
     BitmapData b(3, 2, 0x00000000);
     b.setPixel(0, 0, 0xFF102030);
     b.setPixel(2, 1, 0x80FFEEDD);
@@ -61,7 +63,6 @@ TEST(BitmapData, png_round_trip_keeps_pixels) {
     EXPECT_EQ(back.getPixel(0, 0), 0xFF102030u);
     EXPECT_EQ(back.getPixel(2, 1), 0x80FFEEDDu);
     EXPECT_EQ(back.getPixel(1, 0) >> 24, 0u);
-    std::filesystem::remove(path);
 }
 
 TEST(BitmapData, missing_or_broken_png_names_the_file) {
@@ -123,7 +124,8 @@ TEST(BitmapData, a_sub_rectangle_copies_those_pixels_to_the_given_place) {
 }
 
 TEST(BitmapData, a_png_file_that_does_not_parse_names_the_file) {
-    auto path = std::filesystem::temp_directory_path() / "bitmapdata_broken.png";
+    testsupport::TempFolder dir("bitmapdata");
+    auto path = dir.path() / "broken.png";
     {
         std::ofstream out(path, std::ios::binary);
         out << "\x89PNG\r\n\x1a\n" << "cut short";
@@ -134,7 +136,6 @@ TEST(BitmapData, a_png_file_that_does_not_parse_names_the_file) {
     } catch (const engine::AssetError& e) {
         EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
     }
-    std::filesystem::remove(path);
     const char junk[] = "not a png at all";
     try {
         BitmapData::decodePng(junk, sizeof junk, "junk.png");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/AssetError.hpp"
-#include "engine/sql/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "graphics/BitmapData.hpp"
 #include "loader/BulkLoader.hpp"
 #include "time/Ticker.hpp"

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/TempFolder.hpp"
+
 namespace engine {
 namespace {
 
@@ -16,8 +18,8 @@ TEST(Platform, overrides_win) {
     s.languageTag = "es-ES";
     s.osName = "iPhone OS";
     s.appDir = "/opt/brellmoor";
-    s.dataDir = (std::filesystem::temp_directory_path() / "brellmoor-platform-test" / "data").string();
-    std::filesystem::remove_all(s.dataDir);
+    testsupport::TempFolder dir("platform");
+    s.dataDir = (dir.path() / "data").string();
     Platform p(s);
     EXPECT_EQ(p.stageWidth(), 360);
     EXPECT_EQ(p.language(), "es");
@@ -32,12 +34,13 @@ TEST(Platform, overrides_win) {
 TEST(Platform, storage_folder_follows_xdg_data_home) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", "/tmp/brellmoor-xdg", 1);
+    testsupport::TempFolder xdg("xdg");
+    setenv("XDG_DATA_HOME", xdg.path().c_str(), 1);
     PlatformSettings named;
     named.appName = "Brellmoor";
-    EXPECT_EQ(Platform(named).privateStorageDir(), "/tmp/brellmoor-xdg/brellmoor");
+    EXPECT_EQ(Platform(named).privateStorageDir(), (xdg.path() / "brellmoor").string());
     named.appName = "Other Game";
-    EXPECT_EQ(Platform(named).privateStorageDir(), "/tmp/brellmoor-xdg/other-game");
+    EXPECT_EQ(Platform(named).privateStorageDir(), (xdg.path() / "other-game").string());
     unsetenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (home) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sound/DummyAudio.hpp"
-#include "services/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 #include "sound/AudioDevice.hpp"
 
 using engine::AudioDevice;

@@ -9,9 +9,9 @@
 
 #include "engine/sound/DummyAudio.hpp"
 #include "engine/sound/WavFile.hpp"
-#include "engine/sql/TempFolder.hpp"
 #include "core/AssetError.hpp"
-#include "services/LogCapture.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include "sound/AudioDevice.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundJournal.hpp"

@@ -4,7 +4,7 @@
 #include "core/AssetError.hpp"
 #include "engine/sound/DummyAudio.hpp"
 #include "engine/sound/WavFile.hpp"
-#include "engine/sql/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "sound/AudioDevice.hpp"
 #include "sound/Sound.hpp"
 

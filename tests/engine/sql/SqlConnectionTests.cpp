@@ -8,7 +8,7 @@
 #include <functional>
 #include <fstream>
 
-#include "engine/sql/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "sql/SqlConnection.hpp"
 #include "sql/SqlError.hpp"
 #include "sql/SqlStatement.hpp"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "engine/sql/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "sql/SqlConnection.hpp"
 #include "sql/SqlError.hpp"
 #include "sql/SqlStatement.hpp"

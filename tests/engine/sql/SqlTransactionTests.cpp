@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/sql/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "sql/SqlConnection.hpp"
 #include "sql/SqlError.hpp"
 #include "sql/SqlStatement.hpp"

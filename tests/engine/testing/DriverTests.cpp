@@ -6,9 +6,10 @@
 #include <filesystem>
 
 #include "display/Sprite.hpp"
-#include "engine/testing/ReadPng.hpp"
 #include "events/KeyCode.hpp"
 #include "graphics/Geometry.hpp"
+#include "support/ReadPng.hpp"
+#include "support/TempFolder.hpp"
 
 namespace engine::testing {
 namespace {
@@ -120,9 +121,10 @@ TEST(Driver, keys_and_the_back_key_default) {
 TEST(Driver, snapshot_writes_the_stage) {
     Driver d(menu, small());
     d.advanceFrames(1);
-    auto path = (std::filesystem::temp_directory_path() / "brellmoor-driver.png").string();
+    testsupport::TempFolder dir("driver");
+    auto path = dir.file("snapshot.png");
     d.snapshot(path);
-    BitmapData png = readPng(path);
+    BitmapData png = testsupport::readPng(path);
     EXPECT_EQ(png.width(), 60);
     EXPECT_EQ(png.getPixel(15, 15), 0xFF448844u);
     EXPECT_EQ(png.getPixel(5, 5), 0xFF000000u);

@@ -8,26 +8,13 @@
 #include "graphics/BitmapData.hpp"
 #include "text/FontAtlas.hpp"
 #include "engine/text/TestFonts.hpp"
+#include "support/TempFolder.hpp"
 
 using engine::AssetError;
 using engine::FontAtlas;
 namespace fs = std::filesystem;
 
 namespace {
-class TempFolder {
-public:
-    TempFolder() : path_(fs::temp_directory_path() / ("brellmoor-fontatlas-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    std::string path() const { return path_.string(); }
-    void write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name, std::ios::binary) << text; }
-
-private:
-    fs::path path_;
-};
 
 std::string loadError(const std::string& folder, const std::string& asset) {
     try {
@@ -84,13 +71,13 @@ TEST(FontAtlas, score_digits_share_one_advance) {
 }
 
 TEST(FontAtlas, a_missing_description_names_the_file) {
-    TempFolder dir;
-    EXPECT_NE(loadError(dir.path(), "Nowhere").find(dir.path() + "/Nowhere.json"), std::string::npos);
+    testsupport::TempFolder dir("fontatlas");
+    EXPECT_NE(loadError(dir.path().string(), "Nowhere").find(dir.path().string() + "/Nowhere.json"), std::string::npos);
 }
 
 TEST(FontAtlas, a_malformed_description_names_the_file_and_the_fault) {
-    TempFolder dir;
-    engine::BitmapData(4, 4).savePng(dir.path() + "/Tiny.png");
+    testsupport::TempFolder dir("fontatlas");
+    engine::BitmapData(4, 4).savePng(dir.path().string() + "/Tiny.png");
     struct Case {
         const char* json;
         const char* fault;
@@ -112,18 +99,18 @@ TEST(FontAtlas, a_malformed_description_names_the_file_and_the_fault) {
     all.push_back({wrongSize.c_str(), "not of the size"});
     for (const auto& c : all) {
         dir.write("Tiny.json", c.json);
-        std::string error = loadError(dir.path(), "Tiny");
-        EXPECT_NE(error.find(dir.path() + "/Tiny.json"), std::string::npos) << c.json << " -> " << error;
+        std::string error = loadError(dir.path().string(), "Tiny");
+        EXPECT_NE(error.find(dir.path().string() + "/Tiny.json"), std::string::npos) << c.json << " -> " << error;
         EXPECT_NE(error.find(c.fault), std::string::npos) << c.json << " -> " << error;
     }
 }
 
 TEST(FontAtlas, a_missing_or_broken_image_names_the_image) {
-    TempFolder dir;
+    testsupport::TempFolder dir("fontatlas");
     dir.write("Tiny.json", validJson);
-    EXPECT_NE(loadError(dir.path(), "Tiny").find(dir.path() + "/Tiny.png"), std::string::npos);
+    EXPECT_NE(loadError(dir.path().string(), "Tiny").find(dir.path().string() + "/Tiny.png"), std::string::npos);
     dir.write("Tiny.png", "not a png");
-    EXPECT_NE(loadError(dir.path(), "Tiny").find(dir.path() + "/Tiny.png"), std::string::npos);
-    engine::BitmapData(4, 4).savePng(dir.path() + "/Tiny.png");
-    EXPECT_EQ(loadError(dir.path(), "Tiny"), "");
+    EXPECT_NE(loadError(dir.path().string(), "Tiny").find(dir.path().string() + "/Tiny.png"), std::string::npos);
+    engine::BitmapData(4, 4).savePng(dir.path().string() + "/Tiny.png");
+    EXPECT_EQ(loadError(dir.path().string(), "Tiny"), "");
 }

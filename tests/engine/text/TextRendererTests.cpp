@@ -5,6 +5,7 @@
 
 #include "core/Log.hpp"
 #include "engine/text/TestFonts.hpp"
+#include "support/LogCapture.hpp"
 #include "text/TextRenderer.hpp"
 
 using engine::BitmapData;
@@ -28,16 +29,6 @@ int litCount(const BitmapData& b) {
     return static_cast<int>(std::count_if(b.pixels().begin(), b.pixels().end(), [](std::uint32_t c) { return c != 0; }));
 }
 
-// Collects the log lines said while it lives.
-class LogCapture {
-public:
-    LogCapture() : id_(engine::Log::addSink([this](std::string_view line) { lines.emplace_back(line); })) {}
-    ~LogCapture() { engine::Log::removeSink(id_); }
-    std::vector<std::string> lines;
-
-private:
-    int id_;
-};
 
 const char* missingLetter = "\xE4\xB8\xAD";  // U+4E2D, in none of the fonts
 }  // namespace
@@ -177,7 +168,7 @@ TEST(TextRenderer, letter_spacing_widens_or_tightens_every_gap) {
 }
 
 TEST(TextRenderer, a_missing_glyph_draws_a_box_and_warns_once_per_code_point) {
-    LogCapture log;
+    testsupport::LogCapture log;
     TextRenderer renderer(testfonts::library());
     RenderedText r = renderer.render(std::string(missingLetter) + missingLetter + "A", style("Uni05_63", 16));
     renderer.render(missingLetter, style("Uni05_63", 32));
@@ -191,7 +182,7 @@ TEST(TextRenderer, a_missing_glyph_draws_a_box_and_warns_once_per_code_point) {
 }
 
 TEST(TextRenderer, invalid_utf8_draws_replacement_boxes_without_failing) {
-    LogCapture log;
+    testsupport::LogCapture log;
     RenderedText r = draw("a\xFF\xC3(b\xE2\x82", style("Uni05_53", 16));
     ASSERT_EQ(r.layout.lines.size(), 1u);
     std::u32string codes;

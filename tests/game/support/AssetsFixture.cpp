@@ -18,6 +18,7 @@
 #include "core/EmbeddedFiles.hpp"
 #include "core/Log.hpp"
 #include "graphics/BitmapData.hpp"
+#include "support/TempFolder.hpp"
 #include "time/Time.hpp"
 
 namespace testsupport {
@@ -66,10 +67,7 @@ void registerDefaultUiTexts() {
 }
 
 void AssetsFixture::SetUp() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("brellmoor-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = testsupport::testFolder();
     engine::Ticker::setCurrent(&ticker_);
     engine::Time::setClock(&clock_);
     sink_ = engine::Log::addSink([this](std::string_view line) { logLines.emplace_back(line); });
@@ -87,7 +85,6 @@ void AssetsFixture::TearDown() {
     engine::Log::removeSink(sink_);
     engine::Time::setClock(nullptr);
     engine::Ticker::setCurrent(nullptr);
-    std::filesystem::remove_all(folder_);
 }
 
 void AssetsFixture::writeBundle(const std::vector<int>& levels) {

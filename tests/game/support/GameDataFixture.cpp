@@ -18,6 +18,7 @@
 #include "core/Log.hpp"
 #include "sql/SqlConnection.hpp"
 #include "sql/SqlStatement.hpp"
+#include "support/TempFolder.hpp"
 
 namespace testsupport {
 
@@ -59,11 +60,7 @@ void registerLevelsFixture(int levels) {
 }
 
 void GameDataFixture::SetUp() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("brellmoor-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = testsupport::testFolder();
     engine::Ticker::setCurrent(&ticker_);
     sink_ = engine::Log::addSink([this](std::string_view line) { logLines.emplace_back(line); });
     registerLevelsFixture(9);
@@ -78,7 +75,6 @@ void GameDataFixture::TearDown() {
     dropGameData();
     engine::Log::removeSink(sink_);
     engine::Ticker::setCurrent(nullptr);
-    std::filesystem::remove_all(folder_);
 }
 
 void GameDataFixture::restartApp() {

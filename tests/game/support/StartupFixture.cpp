@@ -10,17 +10,14 @@
 #include "core/Singletons.hpp"
 #include "game/support/GameDataFixture.hpp"
 #include "game/support/RealBundle.hpp"
+#include "support/TempFolder.hpp"
 
 namespace testsupport {
 
 using brellmoor::SignalsManager;
 
 void StartupFixture::SetUp() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("brellmoor-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = testsupport::testFolder();
     sink_ = engine::Log::addSink([this](std::string_view line) { logLines_.emplace_back(line); });
     useRealBundle();
     seam_ = StartupServicesDouble::install();
@@ -30,7 +27,6 @@ void StartupFixture::TearDown() {
     quit();
     brellmoor::StartupServices::uninstall();
     engine::Log::removeSink(sink_);
-    std::filesystem::remove_all(folder_);
 }
 
 void StartupFixture::launch(int width, int height) {

@@ -1,7 +1,6 @@
 // Tests of the sound manager on SoundMixer's silent channels and the virtual clock, read through
 // the sound journal: registration, groups, overlap, loops, volumes, categories, mute, pause,
 // fades and failures.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +12,9 @@
 #include "Tamsa/tweens/TamsaTween.hpp"
 #include "engine/sound/DummyAudio.hpp"
 #include "engine/sound/WavFile.hpp"
-#include "engine/sql/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "engine/support/TickerTest.hpp"
-#include "services/LogCapture.hpp"
-#include "sound/AudioDevice.hpp"
+#include "support/LogCapture.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundChannel.hpp"
 #include "sound/SoundJournal.hpp"
@@ -38,9 +36,6 @@ protected:
         SoundManager::GC();
         tamsa::TamsaTween::disposeAll();
         SoundManager::DEBUGMODE = true;
-        // SDL keeps the text of the last decoding error per thread until it quits.
-        engine::AudioDevice::close();
-        SDL_Quit();
         engine::TickerTest::TearDown();
     }
     // A WAV file of that length, named `name`.wav.

@@ -8,9 +8,9 @@
 #include "Tamsa/tweens/TamsaTween.hpp"
 #include "engine/sound/DummyAudio.hpp"
 #include "engine/sound/WavFile.hpp"
-#include "engine/sql/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "engine/support/TickerTest.hpp"
-#include "services/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundMixer.hpp"
 

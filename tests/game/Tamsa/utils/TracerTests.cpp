@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Tamsa/utils/Tracer.hpp"
-#include "services/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 using tamsa::Tracer;
 

@@ -14,6 +14,7 @@
 #include "core/EmbeddedFiles.hpp"
 #include "display/Sprite.hpp"
 #include "game/support/AssetsFixture.hpp"
+#include "support/LogWatch.hpp"
 
 using brellmoor::Assets;
 using brellmoor::AssetLoadFailure;
@@ -107,6 +108,7 @@ TEST_F(AssetsTest, missing_sprite_gives_empty_picture_with_a_warning_and_white_b
     ASSERT_TRUE(loadAssets());
     auto& assets = Assets::getInstance();
     logLines.clear();
+    testsupport::expectLogLine("No se encontró bitmap para esta imagen: nothing_here");
     auto image = assets.getImage("nothing_here");
     EXPECT_EQ(image->width(), 0);
     EXPECT_EQ(image->height(), 0);
@@ -153,6 +155,7 @@ TEST_F(AssetsTest, library_clips_and_app_classes_by_name) {
     ASSERT_NE(asClip, nullptr);
     EXPECT_EQ(asClip->totalFrames(), 3);
     EXPECT_NE(assets.getAsset("HomeAnimation").get(), clip.get());
+    testsupport::expectLogLine("[CLIP] no clip class \"NoSuchClass\"");
     EXPECT_EQ(assets.getAsset("NoSuchClass"), nullptr);
 }
 

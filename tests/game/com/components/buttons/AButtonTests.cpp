@@ -15,6 +15,7 @@
 #include "display/Sprite.hpp"
 #include "graphics/BitmapData.hpp"
 #include "game/support/ButtonTest.hpp"
+#include "support/LogWatch.hpp"
 
 using namespace brellmoor;
 using namespace buttontests;
@@ -131,6 +132,7 @@ TEST_F(AButtonTest, image_is_fetched_at_the_display_scale_plus_the_increment) {
     key.create({"button_normal", "button_over"}, "A");
     EXPECT_EQ(key.image->scaleX(), 2);
     AButton missing;
+    testsupport::expectLogLine("No se encontró bitmap para esta imagen: no_such_image");
     missing.create({"no_such_image"});
     EXPECT_EQ(missing.width(), 0);
 }

@@ -7,6 +7,7 @@
 #include "com/components/assets/Assets.hpp"
 #include "com/components/time/ClipTimedAnimator.hpp"
 #include "game/support/AssetsFixture.hpp"
+#include "support/LogWatch.hpp"
 
 using brellmoor::Assets;
 using brellmoor::ClipTimedAnimator;
@@ -24,6 +25,7 @@ protected:
 }  // namespace
 
 TEST_F(ClipTimedAnimatorTest, equal_bounds_replay_the_clip_every_three_seconds) {
+    testsupport::expectLogLine("[CLIP] no clip class \"HomeAnimation\"");
     auto clip = Assets::getInstance().getAsset("HomeAnimation");
     ASSERT_EQ(clip, nullptr);  // the library is not loaded yet
     auto object = loadHomeClip();

@@ -9,6 +9,7 @@
 #include "ServiceContext.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
 #include "core/Singletons.hpp"
+#include "support/TempFolder.hpp"
 
 using brellmoor::KorvoController;
 
@@ -17,14 +18,11 @@ namespace {
 class KorvoControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("brellmoor-korvo-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
+        folder_ = testsupport::testFolder();
         services::ServiceContext::setDataFolder(folder_.string());
     }
     void TearDown() override {
         engine::Singletons::destroyAll();
-        std::filesystem::remove_all(folder_);
     }
     // The last app event journalled: {"event", "parameters"}.
     nlohmann::json lastEvent() {

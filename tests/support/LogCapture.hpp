@@ -1,6 +1,7 @@
 // Collects the debug log lines written while it lives, and keeps them off stderr.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ public:
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
+
+    // Some line holds `text`.
+    bool has(const std::string& text) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
 
     std::vector<std::string> lines;
 
