@@ -428,6 +428,19 @@ void GridMediator::moveCursor(int step) {
 
 // The answer and the win
 
+namespace {
+// A mask tween that starts and ends in `box`.
+MaskBox boxStayingAt(const MaskBox& box, double speed) {
+    MaskBox staying = box;
+    staying.toX = box.x;
+    staying.toY = box.y;
+    staying.toW = box.w;
+    staying.toH = box.h;
+    staying.speed = speed;
+    return staying;
+}
+}  // namespace
+
 void GridMediator::judge() {
     if (!typing_ || state != Constants::ZOOMED_IN_CHARACTER) return;
     typing_ = false;
@@ -473,13 +486,7 @@ void GridMediator::onWin(const std::string& id, int tries, bool thunderbolt) {
         winPending_ = false;
         signals.dispatchSignal(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED, Payload{});
         signals.dispatchSignal(SignalsManager::ON_RESOLVE_VIEW, Payload{{"id", Constants::MENU_STATE_NONE}});
-        MaskBox box = winBox;
-        box.toX = winBox.x;
-        box.toY = winBox.y;
-        box.toW = winBox.w;
-        box.toH = winBox.h;
-        box.speed = 0;
-        gridClipper.updateClippingGrid(levelHolder(), box);
+        gridClipper.updateClippingGrid(levelHolder(), boxStayingAt(winBox, 0));
         sendCharactersLeft();
     });
 }
@@ -525,13 +532,7 @@ void GridMediator::onWinInformationFinished(const Payload*) {
 
 void GridMediator::showCharacterFromHidden() {
     view->zoomOutCharacter(currentGrid, zooomedInGridX, zooomedInGridY);
-    MaskBox box = loweredGridBox;
-    box.toX = loweredGridBox.x;
-    box.toY = loweredGridBox.y;
-    box.toW = loweredGridBox.w;
-    box.toH = loweredGridBox.h;
-    box.speed = 0.01;
-    gridClipper.updateClippingGrid(levelHolder(), box);
+    gridClipper.updateClippingGrid(levelHolder(), boxStayingAt(loweredGridBox, 0.01));
 }
 
 }  // namespace brellmoor
