@@ -33,7 +33,8 @@ SoundMediator::SoundMediator() {
     hearings_ += bus.connect(SignalsManager::ON_SOUND_SETTED, this, &SoundMediator::onSoundSetted);
     hearings_ += bus.connect(SignalsManager::ON_MUSIC_SETTED, this, &SoundMediator::onMusicSetted);
     hearings_ += bus.connect(SignalsManager::ON_DATABASE_INITIALIZED, this, &SoundMediator::onDatabaseInitialized);
-    hearings_ += bus.connect(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &SoundMediator::onInitialLoadingFinished);
+    hearings_ +=
+        bus.connect(SignalsManager::ON_INITIAL_LOADING_FINISHED, this, &SoundMediator::onInitialLoadingFinished);
     hearings_ += bus.connect(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, this, &SoundMediator::onAdvertStarted);
     hearings_ += bus.connect(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, this, &SoundMediator::onRewardVideoStarted);
     hearings_ += bus.connect(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, this, &SoundMediator::onAdvertFinished);
