@@ -66,9 +66,10 @@ void BM_LaunchToHome(benchmark::State& state) {
         const double idleStart = cpuMs();
         driver->advanceFrames(60);
         idleFrameMs = (cpuMs() - idleStart) / 60;
+        // A frame that draws the whole stage: an idle frame and a full redraw.
         const double renderStart = cpuMs();
         for (int i = 0; i < 60; ++i) {
-            driver->stage().markChanged();
+            driver->app().renderer().render(driver->stage());
             driver->advanceFrames(1);
         }
         renderFrameMs = (cpuMs() - renderStart) / 60;

@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "display/Sprite.hpp"
 #include "signal/Registration.hpp"
 #include "signal/Signal.hpp"
+#include "support/LogWatch.hpp"
 #include "support/SendProbe.hpp"
 
 namespace engine {
@@ -85,6 +87,23 @@ TEST_F(CallbackListRule, a_hearer_that_destroys_itself_and_a_later_hearer_inside
         log.clear();
         c.send();
         EXPECT_EQ(log, (std::vector<std::string>{}));
+    }
+}
+
+TEST_F(CallbackListRule, a_hearer_that_throws_is_logged_and_the_send_goes_on) {
+    testsupport::expectLogLine("[HEARER] hearer of a signal failed: bad state");
+    testsupport::expectLogLine("[HEARER] hearer of a display event failed");
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        Hearer before{"before", &log, {}, {}}, thrower{"thrower", &log, {}, {}}, after{"after", &log, {}, {}};
+        thrower.then = [] { throw std::logic_error("bad state"); };
+        for (Hearer* h : {&before, &thrower, &after}) h->registration = c.join(*h, std::make_shared<Sentinel>(Sentinel{&log}));
+        log.clear();
+        EXPECT_NO_THROW(c.send());
+        c.send();
+        EXPECT_EQ(log, (std::vector<std::string>{"before", "thrower", "after", "before", "thrower", "after"}));
+        for (Hearer* h : {&before, &thrower, &after}) h->registration = {};
     }
 }
 

@@ -217,7 +217,7 @@ TEST_F(SignalsManagerTest, a_second_add_signal_warns_and_keeps_the_hearers) {
 }
 
 TEST_F(SignalsManagerTest, a_hearer_throwing_anything_is_logged_with_the_id_and_the_next_hearers_run) {
-    testsupport::expectLogLine("[BUS] hearer of ON_LEVEL_CLICKED failed");
+    testsupport::expectLogLine("[HEARER] hearer of ON_LEVEL_CLICKED failed");
     struct Case {
         const char* what;
         std::function<void()> fail;
@@ -249,7 +249,7 @@ TEST_F(SignalsManagerTest, a_hearer_throwing_anything_is_logged_with_the_id_and_
 }
 
 TEST_F(SignalsManagerTest, a_failing_hearer_is_logged_and_the_send_goes_on) {
-    testsupport::expectLogLine("[BUS] hearer of ON_WIN_CHARACTER failed: boom");
+    testsupport::expectLogLine("[HEARER] hearer of ON_WIN_CHARACTER failed: boom");
     std::vector<std::string> lines;
     int sink = engine::Log::addSink([&](std::string_view l) { lines.emplace_back(l); });
     int o1 = 0, o2 = 0;
