@@ -93,11 +93,13 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
     window = window.substr(0, window.find('\n'));
     ASSERT_FALSE(window.empty());
 
-    // The window shows the home screen once its entrance is over (later on a busy machine).
+    // The window shows the home screen once its entrance is over (later on a busy machine). The hero
+    // and the play button replay their idle clips at random moments, so up to 5% of the pixels may
+    // differ; any other screen differs from HOME in far more.
     engine::BitmapData expected = testsupport::readPng(headless);
     const fs::path shot = dir / "window.png";
     double share = 1.0;
-    for (int attempt = 0; attempt < 30 && share >= 0.01; ++attempt) {
+    for (int attempt = 0; attempt < 30 && share >= 0.05; ++attempt) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         ASSERT_EQ(runTool({"import", "-window", window, shot.string()}, server.display(), dir / "import.txt"), 0)
             << readFile(dir / "import.txt");
@@ -106,7 +108,7 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
         ASSERT_EQ(seen.height(), expected.height());
         share = differingShare(seen, expected, 8);
     }
-    EXPECT_LT(share, 0.01);
+    EXPECT_LT(share, 0.05);
 
     // The back key at the home screen: the game hears it and leaves.
     ASSERT_EQ(runTool({"xdotool", "windowfocus", "--sync", window, "key", "Escape"}, server.display(), dir / "key.txt"), 0)
