@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "display/DisplayObjectContainer.hpp"
+#include "signal/HearerCall.hpp"
 #include "tween/Tween.hpp"
 
 namespace engine {
@@ -156,7 +157,7 @@ void DisplayObject::dispatchHere(Event& event) {
             event.localX = local.x;
             event.localY = local.y;
         }
-        listener(event);
+        callHearer("a display event", [&] { listener(event); });
     });
 }
 

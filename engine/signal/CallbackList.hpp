@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "signal/HearerCall.hpp"
 #include "signal/Registration.hpp"
 
 namespace engine {
@@ -21,7 +22,9 @@ namespace engine {
 // - a callback removed during a send is not called by it if it has not been reached, and is
 //   destroyed only when no send is walking the list (it may own the object being removed);
 // - a callback may send again (the inner send follows the same rules), add or remove
-//   callbacks, and destroy the list itself: the callbacks after it are then skipped.
+//   callbacks, and destroy the list itself: the callbacks after it are then skipped;
+// - a callback that throws is logged and the send goes on (callHearer); walks by each() wrap
+//   their calls the same way.
 template <class Key, class... Args>
 class CallbackList {
 public:
@@ -96,7 +99,7 @@ public:
     }
 
     void send(Args... args) {
-        each([&](const Callback& callback) { callback(args...); });
+        each([&](const Callback& callback) { callHearer("a signal", [&] { callback(args...); }); });
     }
 
 private:

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "app/App.hpp"
 #include "display/Sprite.hpp"
 #include "events/KeyCode.hpp"
+#include "support/TempFolder.hpp"
 
 namespace engine {
 namespace {
@@ -60,11 +60,7 @@ TEST(ScriptPlayer, bad_lines_name_the_file_and_line) {
 }
 
 TEST(ScriptPlayer, a_script_that_is_not_a_regular_file_of_sane_size_is_refused_at_once) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("brellmoor-script-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path& folder = testsupport::testFolder();
     const std::string fifo = (folder / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string large = (folder / "large.txt").string();
@@ -80,11 +76,11 @@ TEST(ScriptPlayer, a_script_that_is_not_a_regular_file_of_sane_size_is_refused_a
             ScriptPlayer::fromFile(path);
             ADD_FAILURE() << "no error for " << path;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(path + ": cannot read the script (it "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(path + ": cannot read the script (it "), std::string::npos)
+                << e.what();
             EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ScriptPlayer, replays_taps_after_waits_in_game_time) {

@@ -6,33 +6,21 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "display/Sprite.hpp"
 #include "signal/Registration.hpp"
 #include "signal/Signal.hpp"
+#include "support/LogWatch.hpp"
+#include "support/SendProbe.hpp"
 
 namespace engine {
 namespace {
 
-// Held by a hearer's callback: the log shows when the callback itself was destroyed.
-struct Sentinel {
-    std::vector<std::string>* log;
-    ~Sentinel() { log->push_back("freed"); }
-};
-
-struct Hearer {
-    std::string name;
-    std::vector<std::string>* log;
-    std::function<void()> then;
-    Registration registration;
-    void hear() {
-        log->push_back(name);
-        // A copy: `then` may destroy this hearer.
-        if (auto next = then) next();
-    }
-};
+using Hearer = testsupport::ProbeHearer;
+using testsupport::Sentinel;
 
 // One list under test: how a hearer joins it (its callback holding `held`) and how a send starts.
 struct ListCase {
@@ -99,6 +87,23 @@ TEST_F(CallbackListRule, a_hearer_that_destroys_itself_and_a_later_hearer_inside
         log.clear();
         c.send();
         EXPECT_EQ(log, (std::vector<std::string>{}));
+    }
+}
+
+TEST_F(CallbackListRule, a_hearer_that_throws_is_logged_and_the_send_goes_on) {
+    testsupport::expectLogLine("[HEARER] hearer of a signal failed: bad state");
+    testsupport::expectLogLine("[HEARER] hearer of a display event failed");
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        Hearer before{"before", &log, {}, {}}, thrower{"thrower", &log, {}, {}}, after{"after", &log, {}, {}};
+        thrower.then = [] { throw std::logic_error("bad state"); };
+        for (Hearer* h : {&before, &thrower, &after}) h->registration = c.join(*h, std::make_shared<Sentinel>(Sentinel{&log}));
+        log.clear();
+        EXPECT_NO_THROW(c.send());
+        c.send();
+        EXPECT_EQ(log, (std::vector<std::string>{"before", "thrower", "after", "before", "thrower", "after"}));
+        for (Hearer* h : {&before, &thrower, &after}) h->registration = {};
     }
 }
 

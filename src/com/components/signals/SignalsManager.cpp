@@ -1,10 +1,9 @@
 // The event bus: the signals it creates, sending them, and the hearers' registrations.
 #include "com/components/signals/SignalsManager.hpp"
 
-#include <exception>
-
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
+#include "signal/HearerCall.hpp"
 
 namespace brellmoor {
 
@@ -144,15 +143,7 @@ void SignalsManager::addSignal(const std::string& id) {
 void SignalsManager::dispatchSignal(const std::string& id, const Payload* obj) {
     auto it = signals_.find(id);
     if (it == signals_.end()) return;
-    it->second.each([&](const Callback& callback) {
-        try {
-            callback(obj);
-        } catch (const std::exception& e) {
-            engine::Log::line("[BUS] hearer of " + id + " failed: " + e.what());
-        } catch (...) {
-            engine::Log::line("[BUS] hearer of " + id + " failed");
-        }
-    });
+    it->second.each([&](const Callback& callback) { engine::callHearer(id, [&] { callback(obj); }); });
 }
 
 void SignalsManager::addKeyed(const std::string& id, const void* owner, std::string key, Callback callback) {
