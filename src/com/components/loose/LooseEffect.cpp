@@ -40,18 +40,13 @@ LooseEffect::LooseEffect(engine::DisplayObjectContainer& view) {
     plate->setVisible(false);
 
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_GRID_CLICKED, this, &LooseEffect::hidePlate);
-    bus.addCallback(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &LooseEffect::hidePlate);
-    bus.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
-    bus.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &LooseEffect::onNewLanguage);
+    hearings_ += bus.connect(SignalsManager::ON_GRID_CLICKED, this, &LooseEffect::hidePlate);
+    hearings_ += bus.connect(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &LooseEffect::hidePlate);
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
+    hearings_ += bus.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &LooseEffect::onNewLanguage);
 }
 
 LooseEffect::~LooseEffect() {
-    auto& bus = SignalsManager::getInstance();
-    bus.removeCallback(SignalsManager::ON_GRID_CLICKED, this, &LooseEffect::hidePlate);
-    bus.removeCallback(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &LooseEffect::hidePlate);
-    bus.removeCallback(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
-    bus.removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &LooseEffect::onNewLanguage);
     engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(flash));
 }
 

@@ -7,6 +7,7 @@
 #include "com/components/signals/Payload.hpp"
 #include "com/components/text/Label.hpp"
 #include "display/Sprite.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -27,6 +28,7 @@ private:
     void onButtonClicked(const Payload* payload);
     void onNewLanguage(const Payload*);
 
+    engine::Registrations hearings_;
     std::unique_ptr<Label> label_;
     engine::DisplayObject* plateImage_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "com/views/View.hpp"
 #include "clip/Clip.hpp"
 #include "display/Shape.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -120,6 +121,7 @@ private:
     void resetKeyboard();
     void placeHangLetters();
 
+    engine::Registrations hearings_;
     std::vector<engine::Clip*> panelClips_;
     std::unique_ptr<LooseEffect> looseEffectOwned_;
     LooseEffect* looseEffect = nullptr;
