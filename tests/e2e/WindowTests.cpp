@@ -12,8 +12,9 @@
 #include <string>
 #include <thread>
 
-#include "support/ReadPng.hpp"
 #include "graphics/BitmapData.hpp"
+#include "support/ReadPng.hpp"
+#include "support/TempFolder.hpp"
 #include "testing/ChildProcess.hpp"
 #include "testing/XvfbServer.hpp"
 
@@ -22,14 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::testing::ChildProcess;
 
-fs::path workDir() {
-    fs::path d = fs::temp_directory_path() /
-                 ("brellmoor-window-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
+fs::path workDir() { return testsupport::testFolder(); }
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);

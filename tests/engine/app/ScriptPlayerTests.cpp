@@ -14,6 +14,7 @@
 #include "app/App.hpp"
 #include "display/Sprite.hpp"
 #include "events/KeyCode.hpp"
+#include "support/TempFolder.hpp"
 
 namespace engine {
 namespace {
@@ -60,11 +61,7 @@ TEST(ScriptPlayer, bad_lines_name_the_file_and_line) {
 }
 
 TEST(ScriptPlayer, a_script_that_is_not_a_regular_file_of_sane_size_is_refused_at_once) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("brellmoor-script-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = testsupport::testFolder();
     const std::string fifo = (folder / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string large = (folder / "large.txt").string();
@@ -84,7 +81,6 @@ TEST(ScriptPlayer, a_script_that_is_not_a_regular_file_of_sane_size_is_refused_a
             EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ScriptPlayer, replays_taps_after_waits_in_game_time) {
