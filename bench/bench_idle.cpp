@@ -32,9 +32,10 @@ void idleFrame(benchmark::State& state) {
 void fullFrame(benchmark::State& state) {
     bench::SceneArt art;
     engine::testing::Driver driver([&](engine::App& app) { art.build(app.stage()); }, stageOptions());
-    auto* moving = driver.stage().getChildAt(1);
+    // The background moves by a pixel each frame: the whole stage is drawn again.
+    auto* moving = driver.stage().getChildAt(0);
     driver.stage().addEventListener(engine::EventType::EnterFrame, [moving](engine::Event&) {
-        moving->setX(moving->x() > 100 ? 20 : moving->x() + 1);
+        moving->setX(moving->x() == 0 ? -1 : 0);
     });
     driver.advanceFrames(2);
     for (auto _ : state) driver.app().step();

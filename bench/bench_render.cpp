@@ -1,6 +1,8 @@
 // Drawing a full 720x1280 stage through the display tree against a careful bare SDL loop
-// that draws the same textures at the same places (blending off for opaque art), both on
-// the same software renderer. Prints both and the ratio (goal: tree <= 1.0x bare).
+// that draws the same pictures at the same places (blending off for opaque art) with SDL's
+// software renderer, both into the same kind of surface. The tree draws with its own copy and
+// blend loops, whose cost per pixel does not depend on which of SDL's blitters a picture
+// happens to take. Prints both and the ratio (goal: tree <= 1.0x bare).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

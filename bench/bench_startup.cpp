@@ -1,5 +1,6 @@
 // Benchmark: launch to the home screen shown, headless on the virtual clock at 720 x 1280, with a
-// 9 x 25 levels file (goals: under 150 ms of CPU besides the specified waits; under 80 MB at HOME).
+// 9 x 25 levels file (goals: under 150 ms of CPU besides the specified waits; under 60 MB at HOME,
+// which the soundtrack streamed rather than decoded whole allows).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -66,9 +67,10 @@ void BM_LaunchToHome(benchmark::State& state) {
         const double idleStart = cpuMs();
         driver->advanceFrames(60);
         idleFrameMs = (cpuMs() - idleStart) / 60;
+        // A frame that draws the whole stage: an idle frame and a full redraw.
         const double renderStart = cpuMs();
         for (int i = 0; i < 60; ++i) {
-            driver->stage().markChanged();
+            driver->app().renderer().render(driver->stage());
             driver->advanceFrames(1);
         }
         renderFrameMs = (cpuMs() - renderStart) / 60;

@@ -49,8 +49,10 @@ constexpr int kWarmFrames = 60;
 constexpr int kMeasuredFrames = 180;
 
 // Runs `scene` in a real window for a second to settle and three more measured.
-Figure measure(engine::testing::XvfbServer& server, const std::function<void(engine::App&)>& scene) {
+Figure measure(engine::testing::XvfbServer& server, const std::function<void(engine::App&)>& scene,
+               engine::WindowRenderer how = engine::WindowRenderer::Auto) {
     engine::AppOptions options;
+    options.windowRenderer = how;
     options.platform.stageWidth = 720;
     options.platform.stageHeight = 1280;
     options.frames = kWarmFrames + kMeasuredFrames;
@@ -156,6 +158,14 @@ int main(int argc, char** argv) {
     std::printf("  still stage       %5.1f%% of a core (%4.1f%%)  goal < 2%%\n", still.appPercent, still.serverPercent);
     std::printf("  two small clips   %5.1f%% of a core (%4.1f%%)  goal < 5%%\n", clips.appPercent, clips.serverPercent);
     std::printf("  full-screen fade  %5.1f%% of a core (%4.1f%%)  goal < 25%%\n", fade.appPercent, fade.serverPercent);
+    // The other path, for comparison: the accelerated renderer (Mesa's software GL without a GPU).
+    const auto other = still.path == std::string("software") ? engine::WindowRenderer::Accelerated : engine::WindowRenderer::Software;
+    Figure otherStill = measure(server, [&](engine::App& app) { art.build(app.stage()); }, other);
+    Figure otherClips = measure(server, [&](engine::App& app) { smallClips(app, art); }, other);
+    Figure otherFade = measure(server, [&](engine::App& app) { fullScreenFade(app, art); }, other);
+    std::printf("  drawn %s instead: still %.1f%% (%.1f%%), two small clips %.1f%% (%.1f%%), fade %.1f%% (%.1f%%)\n",
+                otherStill.path.c_str(), otherStill.appPercent, otherStill.serverPercent, otherClips.appPercent,
+                otherClips.serverPercent, otherFade.appPercent, otherFade.serverPercent);
     Figure home;
     if (measureGame(server, folder, home))
         std::printf("  the game at HOME  %5.1f%% of a core (%4.1f%%)  goal < 2%%\n", home.appPercent, home.serverPercent);

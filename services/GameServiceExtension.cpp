@@ -16,7 +16,9 @@ GameServiceExtension& GameServiceExtension::create() {
     return Slot::get();
 }
 
-GameServiceExtension* GameServiceExtension::instance() { return engine::SingletonSlot<GameServiceExtension>::current(); }
+GameServiceExtension* GameServiceExtension::instance() {
+    return engine::SingletonSlot<GameServiceExtension>::current();
+}
 
 bool GameServiceExtension::signIn() {
     signedIn_ = ServiceContext::settings().signedIn();

@@ -8,4 +8,6 @@ void PublisherService::sendAppEvent(const std::string& event, const nlohmann::or
     ServiceContext::journal().record(name, "appEvent", {{"event", event}, {"parameters", parameters}});
 }
 
+void PublisherService::requestMoreApps() { ServiceContext::journal().record(name, "requestMoreApps"); }
+
 }  // namespace services

@@ -51,7 +51,8 @@ void ServiceJournal::record(const std::string& service, const std::string& call,
     }
     if (fd_ < 0) {
         if (!failureLogged_) {
-            engine::Log::line("services: cannot write the journal " + path_ + " (it " + why + "); service calls go unrecorded");
+            engine::Log::line("services: cannot write the journal " + path_ + " (it " + why +
+                              "); service calls go unrecorded");
             failureLogged_ = true;
         }
         return;

@@ -200,6 +200,11 @@ void App::pollEvents() {
                 if (code != 0) stage_->keyUp(code);
                 break;
             }
+            case SDL_RENDER_TARGETS_RESET:
+                // The stage texture lost its pixels.
+                renderer_->forgetTarget();
+                presentAll_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);

@@ -58,8 +58,10 @@ ScriptPlayer ScriptPlayer::fromText(const std::string& text, const std::string& 
             } catch (...) {
                 used = 0;
             }
-            if (used != word.size() || !std::isfinite(out) || (!allowNegative && out < 0)) fail("a number is missing or wrong");
-            if (std::fabs(out) > limit) fail("'" + word + "' is out of range (at most " + std::to_string(static_cast<long long>(limit)) + ")");
+            if (used != word.size() || !std::isfinite(out) || (!allowNegative && out < 0))
+                fail("a number is missing or wrong");
+            if (std::fabs(out) > limit)
+                fail("'" + word + "' is out of range (at most " + std::to_string(static_cast<long long>(limit)) + ")");
         };
         if (command == "wait") {
             s.kind = Step::Kind::Wait;

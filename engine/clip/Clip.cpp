@@ -11,7 +11,6 @@ Clip::Clip(std::shared_ptr<const ClipDefinition> definition, const SpriteSheet* 
     : definition_(std::move(definition)), sheet_(sheet) {
     setName(definition_->className);
     images_ = addChild(std::make_unique<Sprite>());
-    images_->setMouseEnabled(false);
     for (const auto& child : definition_->children) {
         auto holder = std::make_unique<Sprite>();
         holder->setName(child.name);

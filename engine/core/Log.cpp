@@ -1,10 +1,15 @@
 // The debug log: one line per event to stderr, a file and test capture.
 #include "core/Log.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <string>
+
+#include "core/RegularFile.hpp"
 
 namespace engine {
 
@@ -40,6 +45,11 @@ bool Log::setFile(const std::string& path) {
     auto& s = state();
     s.file.reset();
     if (path.empty()) return true;
+    // Only a regular file: a FIFO with no reader would hold the app before its first frame.
+    std::string why;
+    int checked = RegularFile::openForAppend(path, why);
+    if (checked < 0) return false;
+    ::close(checked);
     auto f = std::make_unique<std::ofstream>(path, std::ios::app);
     if (!*f) return false;
     s.file = std::move(f);

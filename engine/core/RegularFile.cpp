@@ -38,7 +38,8 @@ RegularFile::Text RegularFile::read(const std::string& path, std::size_t maxByte
     if (fd < 0) return out;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        out.error = "is " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
+        out.error =
+            "is " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
         ::close(fd);
         return out;
     }

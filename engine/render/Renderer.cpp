@@ -188,37 +188,64 @@ void Renderer::collectGraphics(const DisplayObject& node, const Graphics& graphi
 }
 
 void Renderer::addDamage(const std::vector<Item>& before, const std::vector<Item>& now) {
-    auto key = [](const Item& i) { return std::pair{i.node, i.part}; };
+    // Items of the two lists are paired: first the same object drawing the same, then the same
+    // picture at the same place from another object (a clip that made new bitmaps for the same
+    // frame). Whatever stays unpaired, or is paired out of stacking order, is redrawn.
+    using Key = std::pair<const DisplayObject*, int>;
     struct KeyHash {
-        std::size_t operator()(const std::pair<const DisplayObject*, int>& k) const {
+        std::size_t operator()(const Key& k) const {
             return std::hash<const void*>()(k.first) ^ (static_cast<std::size_t>(k.second) * 0x9E3779B97F4A7C15ull);
         }
     };
-    std::unordered_map<std::pair<const DisplayObject*, int>, std::size_t, KeyHash> index;
-    index.reserve(before.size());
-    for (std::size_t i = 0; i < before.size(); ++i) index.emplace(key(before[i]), i);
-    std::vector<bool> matched(before.size(), false);
+    struct PlaceHash {
+        std::size_t operator()(const PixelRect& r) const {
+            return static_cast<std::size_t>(r.x) * 73856093u ^ static_cast<std::size_t>(r.y) * 19349663u ^
+                   static_cast<std::size_t>(r.width) * 83492791u ^ static_cast<std::size_t>(r.height);
+        }
+    };
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::unordered_map<Key, std::size_t, KeyHash> byObject;
+    byObject.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) byObject.emplace(Key{before[i].node, before[i].part}, i);
+    std::vector<std::size_t> pair(now.size(), kNone);
+    std::vector<bool> taken(before.size(), false);
+    for (std::size_t n = 0; n < now.size(); ++n) {
+        auto it = byObject.find(Key{now[n].node, now[n].part});
+        if (it != byObject.end() && !taken[it->second] && before[it->second].drawsSame(now[n])) {
+            pair[n] = it->second;
+            taken[it->second] = true;
+        }
+    }
+    std::unordered_multimap<PixelRect, std::size_t, PlaceHash> byPlace;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!taken[i]) byPlace.emplace(before[i].dest, i);
+    for (std::size_t n = 0; n < now.size(); ++n) {
+        if (pair[n] != kNone) continue;
+        auto [from, to] = byPlace.equal_range(now[n].dest);
+        for (auto it = from; it != to; ++it) {
+            if (taken[it->second] || !before[it->second].drawsSame(now[n])) continue;
+            pair[n] = it->second;
+            taken[it->second] = true;
+            break;
+        }
+    }
     std::size_t furthest = 0;
     bool any = false;
-    for (const auto& item : now) {
-        auto it = index.find(key(item));
-        if (it == index.end() || matched[it->second]) {
-            changed_.push_back(item.bounds);
+    for (std::size_t n = 0; n < now.size(); ++n) {
+        if (pair[n] == kNone) {
+            changed_.push_back(now[n].bounds);
             continue;
         }
-        const Item& old = before[it->second];
-        matched[it->second] = true;
-        // An item now drawn before one it used to follow changed places in the stacking order.
-        bool reordered = any && it->second < furthest;
-        if (reordered || !old.drawsSame(item)) {
-            changed_.push_back(old.bounds);
-            changed_.push_back(item.bounds);
+        // Drawn before something it used to follow: it changed places in the stacking order.
+        if (any && pair[n] < furthest) {
+            changed_.push_back(before[pair[n]].bounds);
+            changed_.push_back(now[n].bounds);
         }
-        furthest = std::max(furthest, it->second);
+        furthest = std::max(furthest, pair[n]);
         any = true;
     }
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (!matched[i]) changed_.push_back(before[i].bounds);
+        if (!taken[i]) changed_.push_back(before[i].bounds);
 }
 
 void Renderer::mergeDamage() {

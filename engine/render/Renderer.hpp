@@ -43,6 +43,8 @@ public:
     // Redraws only where the picture differs from the last render (everything the first time)
     // and returns those rectangles in target pixels; empty when nothing changed. Does not present.
     const std::vector<PixelRect>& renderChanges(DisplayObject& root, std::uint32_t background = 0xFF000000);
+    // Forgets what the target shows (its pixels were lost): the next renderChanges draws everything.
+    void forgetTarget() { drawnOnce_ = false; }
     // Draws `object` with `transform` in place of its own position and scale, over what is there.
     void drawSubtree(const DisplayObject& object, const Transform2D& transform);
 

@@ -28,6 +28,7 @@ DeviceState& state() {
 }
 
 void channelFinished(int slot) { AudioDevice::finishedQueue().push(slot); }
+void musicFinished() { AudioDevice::finishedQueue().push(AudioDevice::musicSlot); }
 
 bool openMixer() {
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
@@ -37,6 +38,7 @@ bool openMixer() {
     s.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     Mix_AllocateChannels(AudioDevice::mixerChannels);
     Mix_ChannelFinished(channelFinished);
+    Mix_HookMusicFinished(musicFinished);
     s.decoding = true;
     return true;
 }
@@ -91,7 +93,9 @@ void AudioDevice::close() {
     if (!s.opened) return;
     if (s.decoding) {
         Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_CloseAudio();
     }
     if (s.mixInit) Mix_Quit();

@@ -16,6 +16,8 @@ class SoundEventQueue;
 class AudioDevice {
 public:
     static constexpr int mixerChannels = 32;
+    // The notice of the music stream's end, beside the mixer's channel numbers.
+    static constexpr int musicSlot = -2;
 
     struct Options {
         // Open SDL's dummy driver and play through it instead of running silent (tests of the

@@ -1,10 +1,11 @@
-// A sound decoded into memory, ready to play on any number of channels.
+// A sound ready to play: decoded into memory, or streamed from its file.
 //
-// Every sound, effects and the long soundtrack alike, is decoded whole into one SDL_mixer chunk
-// (WAV, MP3, OGG as the mixer supports). That costs memory for long files (about 10 MB a minute)
-// but gives every sound the same abilities: any channel, a start position, a known length, and
-// the same completion notice. Loading is synchronous (decoding a minute of MP3 takes a few tens
-// of ms) and opens the audio device if it is not open yet.
+// A decoded sound (load, decode) is one SDL_mixer chunk (WAV, MP3, OGG as the mixer supports) and
+// plays on any number of channels; decoding costs about 10 MB a minute of sound, so it suits
+// short effects. A streamed sound (stream) is SDL_mixer's music: read and decoded a little at a
+// time as it plays, in a few hundred KB, but only one streamed sound plays at a time. Both have a
+// known length, a start position and the same completion notice. Loading is synchronous and
+// opens the audio device if it is not open yet.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <string>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -22,6 +24,9 @@ public:
     static std::shared_ptr<Sound> load(const std::string& path);
     // Decodes a file held in memory (a sound built into the app); `name` is used in errors.
     static std::shared_ptr<Sound> decode(const void* bytes, std::size_t size, const std::string& name);
+    // Opens a file for streaming (its header and length are read now); throws AssetError naming
+    // the file when it is missing or is not a sound the mixer can stream.
+    static std::shared_ptr<Sound> stream(const std::string& path);
 
     ~Sound();
     Sound(const Sound&) = delete;
@@ -33,14 +38,20 @@ public:
 
     // The decoded samples; null when the mixer could not be opened at all (the length is then 0).
     Mix_Chunk* chunk() const { return chunk_; }
+    // The stream of a streamed sound, else null.
+    Mix_Music* music() const { return music_; }
+    bool streamed() const { return streamed_; }
     // Byte offset into the samples of a time in ms, on a whole sample frame.
     std::size_t byteOffsetAt(double ms) const;
 
 private:
     Sound(std::string name, Mix_Chunk* chunk);
+    Sound(std::string name, Mix_Music* music, double lengthMs);
 
     std::string name_;
     Mix_Chunk* chunk_ = nullptr;
+    Mix_Music* music_ = nullptr;
+    bool streamed_ = false;
     double lengthMs_ = 0.0;
     std::size_t frameBytes_ = 0;
 };

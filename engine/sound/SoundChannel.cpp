@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "sound/Sound.hpp"
+#include "sound/SoundJournal.hpp"
 #include "sound/SoundMixer.hpp"
 
 namespace engine {
@@ -47,12 +48,16 @@ double SoundChannel::position() const {
 }
 
 void SoundChannel::setVolume(double volume) {
-    volume_ = std::clamp(volume, 0.0, 1.0);
+    double clamped = std::clamp(volume, 0.0, 1.0);
+    if (clamped != volume_ && playing_) SoundJournal::record("volume", sound_->name(), 0.0, clamped);
+    volume_ = clamped;
     applyVolume();
 }
 
 void SoundChannel::applyVolume() {
-    if (slot_ >= 0) Mix_Volume(slot_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    const int level = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
+    if (slot_ >= 0) Mix_Volume(slot_, level);
+    if (onStream_) Mix_VolumeMusic(level);
 }
 
 void SoundChannel::release(double now) {
@@ -63,6 +68,10 @@ void SoundChannel::release(double now) {
         if (!completed_) Mix_HaltChannel(slot_);
         slot_ = -1;
     }
+    if (onStream_) {
+        if (!completed_) Mix_HaltMusic();
+        onStream_ = false;
+    }
     if (offsetChunk_) {
         Mix_FreeChunk(offsetChunk_);
         offsetChunk_ = nullptr;
@@ -71,6 +80,7 @@ void SoundChannel::release(double now) {
 
 void SoundChannel::stop() {
     if (!playing_) return;
+    SoundJournal::record("stop", sound_->name());
     SoundMixer* mixer = mixer_;
     release(mixer ? mixer->now() : startTime_);
     // Last: the mixer may hold the only other reference to this channel.

@@ -62,6 +62,7 @@ private:
     bool playing_ = true;
     bool completed_ = false;
     int slot_ = -1;                     // the SDL_mixer channel, when audible
+    bool onStream_ = false;             // audible on SDL_mixer's one music stream
     bool endedOnDevice_ = false;        // the mixer gave the slot to a newer channel
     Mix_Chunk* offsetChunk_ = nullptr;  // a view of the samples from startMs, when it is not 0
 };

@@ -4,11 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "sound/AudioDevice.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundEventQueue.hpp"
+#include "sound/SoundJournal.hpp"
 #include "time/Ticker.hpp"
 
 namespace engine {
@@ -52,20 +54,44 @@ double SoundMixer::now() const { return ticker_.now(); }
 
 std::shared_ptr<SoundChannel> SoundMixer::play(const std::shared_ptr<Sound>& sound, const PlayOptions& options) {
     if (!sound) throw std::invalid_argument("SoundMixer::play: no sound given");
-    if (static_cast<int>(active_.size()) >= AudioDevice::mixerChannels) return nullptr;
+    if (static_cast<int>(active_.size()) >= AudioDevice::mixerChannels) {
+        SoundJournal::record("refused", sound->name());
+        return nullptr;
+    }
+    if (sound->streamed()) {
+        auto onStream = std::find_if(active_.begin(), active_.end(), [](const auto& c) { return c->sound()->streamed(); });
+        if (onStream != active_.end()) (*onStream)->stop();
+    }
     std::shared_ptr<SoundChannel> channel(new SoundChannel(this, sound, options, now()));
 
     Mix_Chunk* chunk = sound->chunk();
-    if (!AudioDevice::isSilent() && chunk && channel->startMs_ < sound->lengthMs()) {
+    if (!AudioDevice::isSilent() && sound->music() && channel->startMs_ < sound->lengthMs()) {
+        // The stream keeps the last volume it was given: set this one first, so no buffer is
+        // mixed at the previous level.
+        Mix_VolumeMusic(static_cast<int>(std::lround(channel->volume_ * MIX_MAX_VOLUME)));
+        if (Mix_PlayMusic(sound->music(), channel->loops_) != 0) {
+            SoundJournal::record("refused", sound->name());
+            return nullptr;
+        }
+        if (channel->startMs_ > 0.0) Mix_SetMusicPosition(channel->startMs_ / 1000.0);
+        channel->onStream_ = true;
+        channel->applyVolume();
+    } else if (!AudioDevice::isSilent() && chunk && channel->startMs_ < sound->lengthMs()) {
         if (channel->startMs_ > 0.0) {
             std::size_t offset = sound->byteOffsetAt(channel->startMs_);
             // A view into the decoded samples; freeing it leaves the samples alone.
             channel->offsetChunk_ = Mix_QuickLoad_RAW(chunk->abuf + offset, static_cast<Uint32>(chunk->alen - offset));
-            if (!channel->offsetChunk_) return nullptr;
+            if (!channel->offsetChunk_) {
+                SoundJournal::record("refused", sound->name());
+                return nullptr;
+            }
             chunk = channel->offsetChunk_;
         }
         int slot = Mix_PlayChannel(-1, chunk, channel->loops_);
-        if (slot < 0) return nullptr;
+        if (slot < 0) {
+            SoundJournal::record("refused", sound->name());
+            return nullptr;
+        }
         // The mixer hands out only idle slots: a channel we still hold there has ended already.
         for (auto& other : active_) {
             if (other->slot_ == slot) {
@@ -77,6 +103,7 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const std::shared_ptr<Sound>& sou
         channel->applyVolume();
     }
     active_.push_back(channel);
+    SoundJournal::record("start", sound->name(), channel->startMs_, channel->volume_);
     return channel;
 }
 
@@ -85,6 +112,7 @@ void SoundMixer::stopAll() {
     active_.clear();
     double t = now();
     for (auto& channel : stopping) {
+        SoundJournal::record("stop", channel->sound_->name());
         channel->release(t);
         channel->mixer_ = nullptr;
     }
@@ -119,6 +147,9 @@ void SoundMixer::step() {
         } else if (channel->slot_ >= 0) {
             bool notified = std::find(finishedSlots.begin(), finishedSlots.end(), channel->slot_) != finishedSlots.end();
             done = notified && !Mix_Playing(channel->slot_);
+        } else if (channel->onStream_) {
+            bool notified = std::find(finishedSlots.begin(), finishedSlots.end(), AudioDevice::musicSlot) != finishedSlots.end();
+            done = notified && !Mix_PlayingMusic();
         } else {
             done = channel->playedToEndAt(t);
         }
@@ -127,6 +158,7 @@ void SoundMixer::step() {
     if (ended.empty()) return;
     for (auto& channel : ended) {
         channel->completed_ = true;
+        SoundJournal::record("end", channel->sound_->name());
         channel->release(t);
         channel->frozenPosition_ = channel->sound_->lengthMs();
         channel->mixer_ = nullptr;

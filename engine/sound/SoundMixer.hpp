@@ -28,7 +28,8 @@ public:
     static SoundMixer* current();
 
     // Starts a channel; null when every channel is busy (AudioDevice::mixerChannels) or the
-    // device refuses it. A negative start position plays from 0.
+    // device refuses it. A negative start position plays from 0. A streamed sound takes the one
+    // music stream: a streamed sound still playing there is stopped first.
     std::shared_ptr<SoundChannel> play(const std::shared_ptr<Sound>& sound, const PlayOptions& options = {});
     // Stops every channel; no completion notices follow.
     void stopAll();

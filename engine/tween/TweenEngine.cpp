@@ -65,6 +65,7 @@ struct TweenEngine::Entry {
     bool started = false;
     bool retired = false;
     bool isCall = false;
+    bool overwrite = false;
 };
 
 namespace {
@@ -115,6 +116,7 @@ std::unique_ptr<TweenEngine::Entry> TweenEngine::makeEntry(const void* key, doub
     entry->ease = options.ease ? options.ease : Ease::defaultEase;
     entry->onUpdate = std::move(options.onUpdate);
     entry->onComplete = std::move(options.onComplete);
+    entry->overwrite = options.overwrite;
     return entry;
 }
 
@@ -224,6 +226,7 @@ TweenHandle TweenEngine::launch(std::unique_ptr<Entry> made, bool isFrom) {
     Entry& entry = add(std::move(made));
     const TweenHandle handle{entry.id};
     Busy busy(*this);  // a zero-length tween's callbacks run below; `entry` must outlive them
+    if (entry.overwrite) takeOver(entry, true);
     if (isFrom) {
         for (Track& track : entry.tracks) {
             track.end = readTrack(entry.target, track);
@@ -248,13 +251,14 @@ void TweenEngine::begin(Entry& entry) {
     takeOver(entry);
 }
 
-void TweenEngine::takeOver(const Entry& newer) {
+void TweenEngine::takeOver(const Entry& newer, bool alsoWaiting) {
     if (!newer.key || newer.tracks.empty()) return;
     auto count = liveByKey_.find(newer.key);
     if (count == liveByKey_.end() || count->second <= 1) return;
     for (auto& other : entries_) {
         Entry& older = *other;
-        if (&older == &newer || older.retired || !older.started || older.key != newer.key) continue;
+        if (&older == &newer || older.retired || older.key != newer.key) continue;
+        if (!older.started && !alsoWaiting) continue;
         for (Track& track : older.tracks) {
             if (!track.live) continue;
             for (const Track& mine : newer.tracks) {

@@ -23,6 +23,7 @@ class Tweenable;
 // - Take-over: when a tween starts, every other started, unfinished tween of the same target
 //   loses the properties (or fields) the new one moves and keeps the rest. A tween left with
 //   nothing to move ends without its onComplete. "autoAlpha" and "alpha" are one property.
+//   A tween made with `overwrite` takes over at once, from waiting tweens as well.
 // - A zero-length tween without delay starts, applies its end values and calls onUpdate and
 //   onComplete inside the call that makes it.
 // - A delayed call runs on the first update at or after its time and never inside the call
@@ -68,7 +69,7 @@ private:
     std::unique_ptr<Entry> makeEntry(const void* key, double seconds, TweenOptions options);
     TweenHandle launch(std::unique_ptr<Entry> entry, bool isFrom);
     void begin(Entry& entry);
-    void takeOver(const Entry& newer);
+    void takeOver(const Entry& newer, bool alsoWaiting = false);
     void advance(Entry& entry, double now);
     void apply(Entry& entry, double progress);
     void retire(Entry& entry);

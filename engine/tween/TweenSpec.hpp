@@ -35,6 +35,9 @@ struct TweenOptions {
     std::function<void()> onComplete = {};
     // After every update that moved the values.
     std::function<void()> onUpdate = {};
+    // Takes its properties from the target's other tweens when it is made, also from those
+    // still waiting for their delay, instead of when it starts.
+    bool overwrite = false;
 };
 
 // Names one tween or delayed call for Tween::kill and Tween::isActive; 0 names none.

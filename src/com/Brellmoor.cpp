@@ -42,6 +42,12 @@ int& failureCode() {
     static int code = 0;
     return code;
 }
+
+// The document class on the stage, whose screens go before the singletons they hear.
+Brellmoor*& live() {
+    static Brellmoor* document = nullptr;
+    return document;
+}
 }  // namespace
 
 std::string Brellmoor::systemFor(const std::string& osName) {
@@ -67,6 +73,7 @@ Brellmoor::Brellmoor() {
     services::ServiceContext::setDataFolder(dataFolder);
     Lang::setDevice({platform.language(), platform.preferredLocales()});
     failureCode() = 0;
+    live() = this;
 
     // The engine's stage is always unscaled (one stage pixel per device pixel), top-left and drawn
     // without smoothing, and its sound never interrupts other audio: nothing to set here.
@@ -91,6 +98,7 @@ Brellmoor::Brellmoor() {
 }
 
 Brellmoor::~Brellmoor() {
+    if (live() == this) live() = nullptr;
     if (keyStage_) keyStage_->removeEventListener(keyListener_);
 }
 
@@ -145,6 +153,12 @@ void Brellmoor::onHomeShowFinished(const Payload*) {
     SocialMediaInitCommand social;
 }
 
-void Brellmoor::destroySingletons() { engine::Singletons::destroyAll(); }
+void Brellmoor::destroySingletons() {
+    // Views take their hearers off the bus as they go, so the screens go while the bus stands.
+    if (Brellmoor* document = live()) {
+        while (document->numChildren() > 0) document->removeChildAt(document->numChildren() - 1);
+    }
+    engine::Singletons::destroyAll();
+}
 
 }  // namespace brellmoor

@@ -92,7 +92,8 @@ TEST(AppRun, a_snapshot_that_cannot_be_written_fails_the_run_the_same_way_from_a
     };
     for (const auto& args : runs) {
         EXPECT_EQ(runApp(args + " --data-dir " + (workDir() / "data").string()), 1) << args << "\n" << output();
-        EXPECT_NE(output().find("app: snapshot failed: /dev/full: cannot write PNG"), std::string::npos) << args << "\n" << output();
+        EXPECT_NE(output().find("app: snapshot failed: /dev/full: cannot write PNG"), std::string::npos) << args << "\n"
+                                                                                                         << output();
         EXPECT_EQ(output().find("app: snapshot /dev/full"), std::string::npos) << args << "\n" << output();
     }
 }

@@ -30,6 +30,15 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Runs the app headless with `args`, its output into `out`; the exit code, 124 when it hung.
+int runHeadless(const std::string& args, const fs::path& out) {
+    // `timeout` turns a hang into exit code 124.
+    const std::string command =
+        "timeout 120 '" + std::string(BRELLMOOR_APP) + "' --headless " + args + " >'" + out.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 struct BadAsset {
     const char* what;
     fs::path file;  // in the bundle
@@ -59,7 +68,8 @@ TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_n
     ASSERT_GT(sheet.size(), 24u);
     const std::vector<BadAsset> cases = {
         {"missing", clipFile, [](const fs::path& file) { fs::remove(file); }, "file not found"},
-        {"not JSON", clipFile, [](const fs::path& file) { std::ofstream(file) << "{\"clips\": {"; }, "JSON does not parse"},
+        {"not JSON", clipFile, [](const fs::path& file) { std::ofstream(file) << "{\"clips\": {"; },
+         "JSON does not parse"},
         {"a sheet declaring 16000x16000 pixels", sheetFile,
          [&](const fs::path& file) { std::ofstream(file, std::ios::binary) << withDeclaredSize(sheet, 16000, 16000); },
          "declares 16000x16000 pixels"},
@@ -80,13 +90,8 @@ TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_n
         const fs::path broken = appDir / "assets" / c.file;
         c.breakIt(broken);
         const fs::path out = appDir / "out.txt";
-        // `timeout` turns a hang into exit code 124.
-        const std::string command = "timeout 120 '" + std::string(BRELLMOOR_APP) + "' --headless --frames 900 --app-dir '" +
-                                    appDir.string() + "' --data-dir '" + (appDir / "data").string() + "' >'" +
-                                    out.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << c.what;
-        const int code = WEXITSTATUS(status);
+        const int code = runHeadless(
+            "--frames 900 --app-dir '" + appDir.string() + "' --data-dir '" + (appDir / "data").string() + "'", out);
         const std::string said = readFile(out);
         EXPECT_NE(code, 0) << c.what << "\n" << said;
         EXPECT_NE(code, 124) << c.what << ": the app hung\n" << said;
@@ -111,7 +116,9 @@ TEST(AppBadAssets, a_service_file_that_is_not_a_regular_file_or_too_large_never_
         {"a folder as services.json", [](const fs::path& d) { fs::create_directory(d / "services.json"); },
          "services.json (it is a folder"},
         {"a services.json of 2 MB",
-         [](const fs::path& d) { std::ofstream(d / "services.json") << "{\"pad\": \"" << std::string(2 << 20, 'x') << "\"}"; },
+         [](const fs::path& d) {
+             std::ofstream(d / "services.json") << "{\"pad\": \"" << std::string(2 << 20, 'x') << "\"}";
+         },
          "allowed"},
     };
     const fs::path root = freshDir();
@@ -121,12 +128,9 @@ TEST(AppBadAssets, a_service_file_that_is_not_a_regular_file_or_too_large_never_
         fs::create_directories(data);
         c.make(data);
         const fs::path out = root / (std::to_string(i) + ".txt");
-        const std::string command = "timeout 120 '" + std::string(BRELLMOOR_APP) + "' --headless --frames 1500 --data-dir '" +
-                                    data.string() + "' >'" + out.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        const int code = runHeadless("--frames 1500 --data-dir '" + data.string() + "'", out);
         const std::string said = readFile(out);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << "\n" << said;
+        EXPECT_EQ(code, 0) << c.what << "\n" << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.what << "\n" << said;
         EXPECT_NE(said.find("home screen shown"), std::string::npos) << c.what << "\n" << said;
     }

@@ -2,7 +2,6 @@
 // reaches the game, and a screenshot of the window (ImageMagick's import) shows what the
 // headless run's snapshot shows.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "graphics/BitmapData.hpp"
 #include "support/ReadPng.hpp"
 #include "support/TempFolder.hpp"
+#include "graphics/BitmapData.hpp"
 #include "testing/ChildProcess.hpp"
 #include "testing/XvfbServer.hpp"
 
@@ -22,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::testing::ChildProcess;
-
-fs::path workDir() { return testsupport::testFolder(); }
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);
@@ -67,7 +64,7 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
         if (std::getenv("CI")) FAIL() << tool << " is missing; scripts/install-deps.sh installs xvfb, xdotool and imagemagick";
         GTEST_SKIP() << tool << " is missing (scripts/install-deps.sh installs xvfb, xdotool and imagemagick)";
     }
-    const fs::path dir = workDir();
+    const fs::path dir = testsupport::testFolder();
     engine::testing::XvfbServer server("800x1400x24");
     ASSERT_TRUE(server.running()) << server.error();
 
@@ -113,8 +110,6 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
         << readFile(dir / "key.txt");
     EXPECT_EQ(game.wait(20.0), 0) << readFile(dir / "game.out");
     EXPECT_NE(readFile(log).find("ANDROID back: section HOME"), std::string::npos) << readFile(log);
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ServiceJournal.hpp"
-#include "support/TempFolder.hpp"
 #include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include "time/Ticker.hpp"
 
 using services::ServiceJournal;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ServiceSettings.hpp"
-#include "support/TempFolder.hpp"
 #include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 using services::ServiceSettings;
 
@@ -84,7 +84,8 @@ TEST(ServiceSettings, a_file_that_is_not_a_regular_file_or_too_large_is_refused_
         {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "folder"},
         {"too large",
          [](const std::string& path) {
-             std::ofstream(path) << "{\"signedIn\": false, \"pad\": \"" << std::string(ServiceSettings::maxFileBytes, 'x') << "\"}";
+             std::ofstream(path) << "{\"signedIn\": false, \"pad\": \""
+                                 << std::string(ServiceSettings::maxFileBytes, 'x') << "\"}";
          },
          "allowed"},
     };

@@ -1,14 +1,27 @@
-// The Facebook warning lightbox's mediator, a singleton born when the assets have loaded; for now it renders its view.
+// The Facebook warning lightbox's mediator, a singleton born when the assets have loaded: shows the
+// warning and hides it on its buttons and at the start of every Facebook share.
 #pragma once
 
+#include <string>
+
+#include "com/components/signals/Payload.hpp"
 #include "com/mediator/LightboxMediatorBase.hpp"
 #include "com/views/elements/FBLightboxView.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
 class FBLightboxMediator : public LightboxMediatorBase<FBLightboxMediator, FBLightboxView> {
 public:
-    explicit FBLightboxMediator(Token) {}
+    explicit FBLightboxMediator(Token);
+    void setAcceptID(const std::string& id);
+
+private:
+    void onHide(const Payload*);
+    void onWarning(const Payload*);
+    void onButtonClicked(const Payload* o);
+
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -1,22 +1,112 @@
-// The play section's mediator; its birth brings the levels and character files (and the languages) into being.
+// The play screen's mediator: the four play states, the level opening, the tile pick, the
+// character strip's moves, the typing mode's opening and letter entry, and the back steps.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "com/components/clipping/GridClipper.hpp"
+#include "com/components/grid/CharacterController.hpp"
+#include "com/components/grid/GridZapper.hpp"
 #include "com/mediator/SectionMediator.hpp"
+#include "com/models/HangmanPlayModel.hpp"
 #include "com/views/sections/GridView.hpp"
 
 namespace brellmoor {
 
 class GridMediator : public SectionMediator<GridView> {
 public:
-    explicit GridMediator(GridView* view);
+    static constexpr std::int64_t MAX_TIME_ARROW_CLICKED = 250;
 
-    // The play screen's state; the grid's top state until a level is played.
-    const std::string& getState() const { return state_; }
+    explicit GridMediator(GridView* view);
+    ~GridMediator() override;
+
+    // Renders the view and hands the mask to the clipper.
+    void onAssetsLoaded(const Payload*) override;
+    const std::string& getState() const { return state; }
+    void reset() override {}
+
+    // The play, as the tests and the neighbouring screens read it.
+    int getCurrentGrid() const { return currentGrid; }
+    int getCurrentCharacter() const { return currentCharacter; }
+    const std::string& getCurrentCharacterID() const { return currentCharacterID; }
+    int getCursor() const { return hangmanPlayModel.getCurrentPosition(); }
+    int getMinSpeed() const { return minSpeed; }
+    const GridZapper& zapper() const { return gridZapper; }
+    const GridClipper& clipper() const { return gridClipper; }
+    const CharacterController& controller() const { return characterController; }
+
+    // The mask boxes (stage pixels).
+    MaskBox gridBox, loweredGridBox, startBox, typingBox, winBox;
 
 private:
-    std::string state_;
+    void onGridClicked(const Payload* payload);
+    void onGridPressed(const Payload* payload);
+    void onButtonClicked(const Payload* payload);
+    void onLevelClicked(const Payload* payload);
+    void onGridZoomChanged(const Payload* payload);
+    void onCharacterArrowClicked(const Payload* payload);
+    void onGridMoved(const Payload* payload);
+    void onKeyboardPressed(const Payload* payload);
+    void onShowGridFirstTime(const Payload* payload);
+    void onFacebookActionCompleted(const Payload* payload);
+    void onAndroidBackButton(const Payload* payload);
+    void onBgGridClick(const Payload* payload);
+    void onViewLoad(const Payload* payload);
+    void onNewLanguage(const Payload* payload);
+
+    void pickTile(const Payload& payload);
+    void tapOrSwipe();
+    void openTyping();
+    void onClickBackButton();
+    void goTo(const std::string& target);
+    void zooomOutCharacter(double speed);
+    void checkArrows();
+    void setCurrentCharacter(int number);
+    void sendTitle();
+    void sendCharactersLeft();
+    void sound(const std::string& id);
+    bool onGridSection() const;
+    engine::DisplayObject* levelHolder() const;
+
+    void startSampling(double pointerX);
+    void stopSampling();
+    void sample();
+
+    // The name's slots and the cursor over them.
+    void layOutName(const std::string& label);
+    void moveCursor(int step);
+    void startCursor();
+    // Whether slot i holds a special character, which the cursor passes over.
+    std::function<bool(int)> isBlocked() const;
+
+    std::string state;
+    int currentGrid = -1;
+    int currentCharacter = 0;
+    std::string currentCharacterID;
+    int currentCharacterVersion = 0;
+    int tileI = 0;
+    int tileJ = 0;
+    double zooomedInGridX = 0;
+    double zooomedInGridY = 0;
+    bool isCharacterVisible = true;
+    std::int64_t lastTimeArrowClicked = -1;
+    int minSpeed = 0;
+    double xSpeed = 0;
+    double newX = 0;
+    double oldX = 0;
+
+    GridZapper gridZapper;
+    CharacterController characterController;
+    GridClipper gridClipper;
+    HangmanPlayModel hangmanPlayModel;
+
+    std::string label_;
+    int sampler_ = 0;
+    int pointerTracker_ = 0;
+    engine::DisplayObject* trackedStage_ = nullptr;
+    double pointerX_ = 0;
 };
 
 }  // namespace brellmoor

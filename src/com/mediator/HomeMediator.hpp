@@ -1,8 +1,10 @@
-// The home section's mediator: renders its view and starts its first fade-in.
+// The home section's mediator: its first fade-in, and the play and menu buttons, whose ids the
+// top menu's drop-down shares, so they act in every section.
 #pragma once
 
 #include "com/mediator/SectionMediator.hpp"
 #include "com/views/sections/HomeView.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -11,6 +13,10 @@ public:
     explicit HomeMediator(HomeView* view);
     // Fades the home view in; ON_HOME_SHOW_FINISHED follows once the fade ends.
     void start() { view->init(); }
+
+private:
+    void onButtonClicked(const Payload* o);
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -1,14 +1,31 @@
-// The message lightbox's mediator, a singleton born when the assets have loaded; for now it renders its view.
+// The message lightbox's mediator, a singleton born when the assets have loaded: messages shown
+// and hidden over the bus, automatic hides, and the input shield.
 #pragma once
 
+#include "com/components/signals/Payload.hpp"
 #include "com/mediator/LightboxMediatorBase.hpp"
 #include "com/views/elements/LightboxView.hpp"
+#include "tween/TweenSpec.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
 class LightboxMediator : public LightboxMediatorBase<LightboxMediator, LightboxView> {
 public:
-    explicit LightboxMediator(Token) {}
+    static constexpr double DEFAULT_DELAY = 1.0;
+
+    explicit LightboxMediator(Token);
+    ~LightboxMediator();
+
+private:
+    void onLightboxShow(const Payload* o);
+    void onLightboxHide(const Payload* o);
+    void onShowBlockScreen(const Payload*);
+    void onHideBlockScreen(const Payload*);
+
+    // Only the newest message's automatic hide may fire: a later message must not be lifted by it.
+    engine::TweenHandle autoHide_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

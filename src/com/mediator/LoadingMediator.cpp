@@ -7,7 +7,8 @@
 namespace brellmoor {
 
 LoadingMediator::LoadingMediator(LoadingView* view) : view(view) {
-    hearings_ += SignalsManager::getInstance().connect(SignalsManager::ON_DATABASE_INITIALIZED, this, &LoadingMediator::onSafeLoad);
+    hearings_ += SignalsManager::getInstance().connect(SignalsManager::ON_DATABASE_INITIALIZED, this,
+                                                       &LoadingMediator::onSafeLoad);
 }
 
 LoadingMediator::~LoadingMediator() { engine::Tween::kill(pendingExit_); }

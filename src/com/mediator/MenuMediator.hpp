@@ -1,8 +1,10 @@
-// The top menu bar's mediator; its birth brings the player (and the database object) into being.
+// The top menu bar's mediator: menu states, section and level titles, and the back button's sound.
+// Its birth brings the player (and the database object) into being, before every later hearer.
 #pragma once
 
 #include "com/mediator/Mediator.hpp"
 #include "com/views/elements/MenuView.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -13,7 +15,14 @@ public:
     void onAssetsLoaded(const Payload*) override;
 
 private:
+    void onResolveView(const Payload* o);
+    void onNewSectionTitle(const Payload* o);
+    void onButtonClicked(const Payload* o);
+    void onCharactersLeft(const Payload* o);
+    void resolve(const std::string& state);
+
     MenuView* view;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

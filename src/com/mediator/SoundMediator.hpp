@@ -1,17 +1,16 @@
-// Sound effects by id and the looping music, kept in step with the player's settings, adverts and
-// the app going to the background. Effects are "assets/sound/<id>.mp3" in the app's folder.
+// Sound effects by id and the looping soundtrack, played through the sound library and kept in
+// step with the player's settings, adverts and the app going to the background.
+// Effects are "assets/sound/<id>.mp3" in the app's folder; the soundtrack streams from its file.
 #pragma once
 
-#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "com/components/signals/Payload.hpp"
 #include "display/DisplayObject.hpp"
 #include "signal/Registration.hpp"
-#include "sound/Sound.hpp"
-#include "sound/SoundChannel.hpp"
-#include "sound/SoundMixer.hpp"
 
 namespace brellmoor {
 
@@ -20,7 +19,7 @@ public:
     static constexpr double EFFECTS_VOLUME = 0.2;
     static constexpr double MUSIC_VOLUME = 0.15;
     static inline const std::string SOUNDTRACK_ID = "SOUNDTRACK_ID";
-    static inline const std::string SOUNDTRACK_FILE = "assets/sound/Brellmoor_Voruzu_MainTheme_Kestrow_Loop.mp3";
+    static inline const std::string SOUNDTRACK_NAME = "Brellmoor_Voruzu_MainTheme_Kestrow_Loop";
 
     SoundMediator();
     ~SoundMediator();
@@ -34,10 +33,9 @@ public:
     // Hears the app going to the background and coming back through an object on the stage.
     void listenToApp(engine::DisplayObject& onStage);
 
-    bool isMusicPlaying() const { return music_ && music_->isPlaying(); }
-    double effectsVolume() const { return effectsVolume_; }
-    // The effect ids played so far, in order (debugging and tests).
-    const std::vector<std::string>& playedEffects() const { return played_; }
+    bool isSoundtrackPlaying() const { return isSoundtrackPlaying_; }
+    // Unset until the player's row is read.
+    std::optional<double> effectsVolume() const { return volume_; }
 
 private:
     void onSoundTriggered(const Payload* payload);
@@ -46,23 +44,28 @@ private:
     void onDatabaseInitialized(const Payload*);
     // Heard like the other start-up stages; the music is already in step by then.
     void onInitialLoadingFinished(const Payload*) {}
-    void onAdvertStarted(const Payload*) { stopMusic(); }
-    void onAdvertFinished(const Payload*) { startMusicIfOff(); }
+    void onAdvertStarted(const Payload*);
+    void onRewardVideoStarted(const Payload*);
+    void onAdvertFinished(const Payload*);
+    void onLightboxHide(const Payload*);
+    void onDeactivate();
+    void onActivate();
 
-    void setSoundOn(bool on);
-    void startMusicIfOff();
-    void stopMusic();
-    // Loaded on first use; null (with one log line) when the file cannot be read.
-    std::shared_ptr<engine::Sound> soundFor(const std::string& id, const std::string& file);
+    void applySound(bool on);
+    void applyMusic(bool on);
+    void startSoundtrack();
+    void stopSoundtrack();
 
-    engine::SoundMixer mixer_;
-    std::map<std::string, std::shared_ptr<engine::Sound>> sounds_;
-    std::map<std::string, std::shared_ptr<engine::SoundChannel>> effectChannels_;
-    std::shared_ptr<engine::SoundChannel> music_;
-    std::vector<std::string> played_;
-    double effectsVolume_ = EFFECTS_VOLUME;
-    bool soundOn_ = true;
-    bool musicOn_ = false;
+    std::set<std::string> soundLibrary_;
+    std::optional<double> volume_;
+    bool soundIsOn_ = true;
+    bool musicIsOn_ = true;
+    bool isSoundtrackPlaying_ = false;
+    // The app is in the background: the soundtrack waits for its return.
+    bool inBackground_ = false;
+    // A rewarded video stopped the soundtrack and its end has not been heard yet.
+    bool stoppedForVideo_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     // Last, so it stops hearing the bus and the app before anything else of it goes.
     engine::Registrations hearings_;

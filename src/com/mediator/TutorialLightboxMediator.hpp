@@ -1,14 +1,35 @@
-// The tutorial lightbox's mediator, a singleton born when the assets have loaded; for now it renders its view.
+// The tutorial lightbox's mediator, a singleton born when the assets have loaded: shows the five
+// pictures from the first, steps through them and closes them.
 #pragma once
 
+#include "com/components/signals/Payload.hpp"
 #include "com/mediator/LightboxMediatorBase.hpp"
 #include "com/views/elements/TutorialLightboxView.hpp"
+#include "tween/TweenSpec.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
 class TutorialLightboxMediator : public LightboxMediatorBase<TutorialLightboxMediator, TutorialLightboxView> {
 public:
-    explicit TutorialLightboxMediator(Token) {}
+    explicit TutorialLightboxMediator(Token);
+    ~TutorialLightboxMediator();
+    // Shown and not yet closed: the back key closes it first.
+    bool isOpen() const { return open_; }
+    int getCurrentStep() const { return currentStep; }
+
+    int totalSteps = 5;
+
+private:
+    void onTutorialShow(const Payload* o);
+    void onButtonClicked(const Payload* o);
+    void advance();
+    void close();
+
+    int currentStep = 0;
+    bool open_ = false;
+    engine::TweenHandle autoHide_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -44,6 +44,7 @@ public:
 
     // The play screen's state, for the back key's debug line.
     std::string getGrdiState() const;
+    GridMediator* gridMediator() const { return gridMediator_; }
 
     engine::Sprite* holder = nullptr;
     MenuView* menuView = nullptr;

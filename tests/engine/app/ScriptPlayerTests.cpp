@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,7 +60,7 @@ TEST(ScriptPlayer, bad_lines_name_the_file_and_line) {
 }
 
 TEST(ScriptPlayer, a_script_that_is_not_a_regular_file_of_sane_size_is_refused_at_once) {
-    const std::filesystem::path folder = testsupport::testFolder();
+    const std::filesystem::path& folder = testsupport::testFolder();
     const std::string fifo = (folder / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string large = (folder / "large.txt").string();
@@ -77,7 +76,8 @@ TEST(ScriptPlayer, a_script_that_is_not_a_regular_file_of_sane_size_is_refused_a
             ScriptPlayer::fromFile(path);
             ADD_FAILURE() << "no error for " << path;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(path + ": cannot read the script (it "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(path + ": cannot read the script (it "), std::string::npos)
+                << e.what();
             EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
         }
     }

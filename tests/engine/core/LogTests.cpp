@@ -2,6 +2,7 @@
 #include "core/Log.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,8 +47,12 @@ TEST(Log, a_sink_may_remove_itself_while_it_hears_a_line) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(Log, a_file_that_cannot_be_opened_is_refused) {
-    EXPECT_FALSE(Log::setFile("/nonexistent-folder/brellmoor.log"));
+TEST(Log, a_file_that_cannot_be_opened_or_is_not_a_regular_file_is_refused_at_once) {
+    testsupport::TempFolder folder("log");
+    const std::string fifo = folder.file("fifo.log");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/nonexistent-folder/brellmoor.log"), fifo, folder.path().string()})
+        EXPECT_FALSE(Log::setFile(path)) << path;
 }
 
 }  // namespace

@@ -15,80 +15,58 @@ std::vector<std::string>& ended() {
     return names;
 }
 
-// Three single instances; the middle one asks for the first inside its constructor.
-class First {
+// A single instance per tag; the tag says what its constructor and destructor do besides.
+template <class Tag>
+class Instance {
     class Token {
-        friend class First;
+        friend class Instance;
         Token() = default;
     };
 
 public:
-    explicit First(Token) {}
-    ~First() { ended().push_back("First"); }
-    static First& getInstance() { return SingletonSlot<First>::get(Token{}); }
-};
-
-class Second {
-    class Token {
-        friend class Second;
-        Token() = default;
-    };
-
-public:
-    explicit Second(Token) { First::getInstance(); }
-    ~Second() { ended().push_back("Second"); }
-    static Second& getInstance() { return SingletonSlot<Second>::get(Token{}); }
-};
-
-class Third {
-    class Token {
-        friend class Third;
-        Token() = default;
-    };
-
-public:
-    explicit Third(Token) {}
-    ~Third() { ended().push_back("Third"); }
-    static Third& getInstance() { return SingletonSlot<Third>::get(Token{}); }
+    explicit Instance(Token) { Tag::onMade(); }
+    ~Instance() {
+        ended().push_back(Tag::name);
+        Tag::onEnd();
+    }
+    static Instance& getInstance() { return SingletonSlot<Instance>::get(Token{}); }
     int value = 0;
 };
 
+struct Quiet {
+    static void onMade() {}
+    static void onEnd() {}
+};
+struct FirstTag : Quiet {
+    static constexpr const char* name = "First";
+};
+struct ThirdTag : Quiet {
+    static constexpr const char* name = "Third";
+};
+using First = Instance<FirstTag>;
+using Third = Instance<ThirdTag>;
+// Asks for First inside its constructor.
+struct SecondTag : Quiet {
+    static constexpr const char* name = "Second";
+    static void onMade() { First::getInstance(); }
+};
+using Second = Instance<SecondTag>;
 // Its destructor asks for an instance that no longer exists: that one must end too.
-class Reviver {
-    class Token {
-        friend class Reviver;
-        Token() = default;
-    };
-
-public:
-    explicit Reviver(Token) {}
-    ~Reviver() {
-        ended().push_back("Reviver");
-        Third::getInstance().value = 7;
-    }
-    static Reviver& getInstance() { return SingletonSlot<Reviver>::get(Token{}); }
+struct ReviverTag : Quiet {
+    static constexpr const char* name = "Reviver";
+    static void onEnd() { Third::getInstance().value = 7; }
 };
-
-class Failing {
-    class Token {
-        friend class Failing;
-        Token() = default;
-    };
-
-public:
-    explicit Failing(Token) { throw std::runtime_error("no"); }
-    static Failing& getInstance() { return SingletonSlot<Failing>::get(Token{}); }
+using Reviver = Instance<ReviverTag>;
+struct FailingTag : Quiet {
+    static constexpr const char* name = "Failing";
+    static void onMade() { throw std::runtime_error("no"); }
 };
-
-class Recursive {
-    class Token {
-        friend class Recursive;
-        Token() = default;
-    };
-
-public:
-    explicit Recursive(Token) { getInstance(); }
-    static Recursive& getInstance() { return SingletonSlot<Recursive>::get(Token{}); }
+using Failing = Instance<FailingTag>;
+struct RecursiveTag;
+using Recursive = Instance<RecursiveTag>;
+struct RecursiveTag : Quiet {
+    static constexpr const char* name = "Recursive";
+    static void onMade() { Recursive::getInstance(); }
 };
 
 int keptResets = 0;

@@ -69,6 +69,30 @@ TEST(RendererChanges, a_still_tree_redraws_nothing) {
     scene.a = scene.group->addChildAt(std::unique_ptr<Bitmap>(static_cast<Bitmap*>(again.release())), 0);
     EXPECT_TRUE(r.needsRender(scene.stage));
     EXPECT_TRUE(r.renderChanges(scene.stage).empty());
+    // A new bitmap showing the same picture at the same place, as a clip making its frame again.
+    scene.group->removeChild(scene.a);
+    scene.a = scene.group->addChildAt(std::make_unique<Bitmap>(scene.clipArt), 0);
+    scene.a->setPosition(4, 4);
+    EXPECT_TRUE(r.renderChanges(scene.stage).empty());
+}
+
+TEST(RendererChanges, a_picture_passing_under_an_unchanged_one_is_redrawn) {
+    // Two objects trade places in the stacking order while one between them stays put.
+    Stage stage(16, 16);
+    auto red = std::make_shared<BitmapData>(8, 8, 0xFFFF0000);
+    auto blue = std::make_shared<BitmapData>(8, 8, 0xFF0000FF);
+    auto* a = stage.addChild(std::make_unique<Bitmap>(red));
+    auto* middle = stage.addChild(std::make_unique<Bitmap>(blue));
+    middle->setPosition(4, 4);
+    auto* b = stage.addChild(std::make_unique<Bitmap>(red));
+    b->setPosition(6, 6);
+    Surface partial(16, 16), full(16, 16);
+    Renderer changes(partial.surface), whole(full.surface);
+    changes.renderChanges(stage);
+    stage.swapChildren(a, b);
+    changes.renderChanges(stage);
+    whole.render(stage);
+    EXPECT_EQ(partial.pixels(), full.pixels());
 }
 
 TEST(RendererChanges, a_shown_object_at_alpha_zero_does_not_keep_the_frame_drawing) {

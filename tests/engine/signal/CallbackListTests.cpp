@@ -14,27 +14,13 @@
 #include "signal/Registration.hpp"
 #include "signal/Signal.hpp"
 #include "support/LogWatch.hpp"
+#include "support/SendProbe.hpp"
 
 namespace engine {
 namespace {
 
-// Held by a hearer's callback: the log shows when the callback itself was destroyed.
-struct Sentinel {
-    std::vector<std::string>* log;
-    ~Sentinel() { log->push_back("freed"); }
-};
-
-struct Hearer {
-    std::string name;
-    std::vector<std::string>* log;
-    std::function<void()> then;
-    Registration registration;
-    void hear() {
-        log->push_back(name);
-        // A copy: `then` may destroy this hearer.
-        if (auto next = then) next();
-    }
-};
+using Hearer = testsupport::ProbeHearer;
+using testsupport::Sentinel;
 
 // One list under test: how a hearer joins it (its callback holding `held`) and how a send starts.
 struct ListCase {

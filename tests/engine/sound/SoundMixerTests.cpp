@@ -1,6 +1,7 @@
 // Tests of SoundMixer and SoundChannel: silent channels on game time, and the audio-thread path.
 #include <gtest/gtest.h>
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <memory>
 #include <thread>
@@ -8,10 +9,12 @@
 
 #include "engine/sound/DummyAudio.hpp"
 #include "engine/sound/WavFile.hpp"
-#include "support/TempFolder.hpp"
+#include "core/AssetError.hpp"
 #include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include "sound/AudioDevice.hpp"
 #include "sound/Sound.hpp"
+#include "sound/SoundJournal.hpp"
 #include "sound/SoundMixer.hpp"
 #include "time/Ticker.hpp"
 
@@ -230,6 +233,51 @@ TEST(SoundMixerAudioThread, finished_notices_from_the_audio_thread_arrive_on_the
         EXPECT_TRUE(completed) << "no completion after " << frame << " frames";
         EXPECT_EQ(heardOn, mainThread);
         EXPECT_FALSE(stoppedCompleted);
+    }
+    AudioDevice::close();
+}
+
+TEST_F(SoundMixerTest, a_streamed_sound_has_its_length_takes_the_one_stream_and_is_journalled) {
+    engine::SoundJournal::clear();
+    auto music = Sound::stream(testsupport::writeWav(folder.file("music.wav"), 500));
+    EXPECT_TRUE(music->streamed());
+    EXPECT_NEAR(music->lengthMs(), 500.0, 1.0);
+    auto first = mixer->play(music, {.volume = 0.15});
+    auto second = mixer->play(music, {.volume = 0.15});
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_TRUE(second->isPlaying());
+    second->setVolume(0.5);
+    frames(40);
+    EXPECT_TRUE(second->completed());
+    EXPECT_EQ(engine::SoundJournal::lines(),
+              (std::vector<std::string>{"load music", "start music 0 0.15", "stop music", "start music 0 0.15",
+                                        "volume music 0.5", "end music"}));
+    EXPECT_THROW(Sound::stream(folder.file("none.mp3")), engine::AssetError);
+}
+
+// The music stream on SDL's dummy driver's audio thread: its end arrives on the main thread.
+TEST(SoundMixerAudioThread, a_streamed_sound_plays_on_the_music_stream_and_its_end_arrives_on_the_main_thread) {
+    testsupport::TempFolder folder("sound");
+    AudioDevice::close();
+    ASSERT_TRUE(AudioDevice::open(AudioDevice::Options{true}));
+    {
+        engine::Ticker ticker;
+        SoundMixer mixer(ticker);
+        auto music = Sound::stream(testsupport::writeWav(folder.file("music.wav"), 30));
+        bool completed = false;
+        auto channel = mixer.play(music, PlayOptions{0.5, 0, 0.0});
+        ASSERT_TRUE(channel);
+        EXPECT_TRUE(Mix_PlayingMusic());
+        channel->onComplete = [&] { completed = true; };
+        int frame = 0;
+        for (; frame < 600 && !completed; ++frame) {
+            SDL_Delay(5);
+            ticker.update(frame / 60.0);
+        }
+        EXPECT_TRUE(completed) << "no completion after " << frame << " frames";
+        auto stopped = mixer.play(music);
+        stopped->stop();
+        EXPECT_FALSE(Mix_PlayingMusic());
     }
     AudioDevice::close();
 }

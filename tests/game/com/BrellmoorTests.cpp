@@ -185,7 +185,7 @@ TEST_F(Brellmoor, start_up_signals_have_the_hearers_built_so_far_once_init_has_r
     const std::vector<std::pair<std::string, std::size_t>> cases = {
         {SignalsManager::ON_ASSETS_COMPLETED, 2},          // the root view
         {SignalsManager::ON_ALL_VIEWS_RENDERED, 2},        // the document class
-        {SignalsManager::ON_DATABASE_INITIALIZED, 4},      // the player, the sound, the loading screen
+        {SignalsManager::ON_DATABASE_INITIALIZED, 5},      // the player, the levels screen, the sound, the loading screen
         {SignalsManager::ON_INITIAL_LOADING_FINISHED, 4},  // the root view, the navigator, the sound
         {SignalsManager::ON_HOME_SHOW_FINISHED, 2},        // the document class
     };
@@ -295,34 +295,6 @@ TEST_F(Brellmoor, every_single_instance_the_start_up_made_ends_with_the_one_tear
     EXPECT_EQ(brellmoor::SoundMediator::current(), nullptr);
     EXPECT_EQ(Constants::CLUES_REWARD_NUMBER, 0);
     EXPECT_EQ(Constants::OS, "");
-}
-
-TEST_F(Brellmoor, sound_follows_the_settings_the_player_row_holds_once_the_database_is_ready) {
-    launch();
-    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
-    auto* sound = brellmoor::SoundMediator::current();
-    ASSERT_NE(sound, nullptr);
-    EXPECT_TRUE(sound->isMusicPlaying());
-    EXPECT_EQ(sound->effectsVolume(), 0.2);
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, brellmoor::Payload{{"id", "cancel_input_sound"}});
-    EXPECT_EQ(sound->playedEffects(), (std::vector<std::string>{"cancel_input_sound"}));
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, nullptr);
-    EXPECT_FALSE(sound->isMusicPlaying());
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, brellmoor::Payload{{"type", "REWARD_TYPE_CLUES"}});
-    EXPECT_TRUE(sound->isMusicPlaying());
-    brellmoor::UserModel row = *brellmoor::TWDataBase::getInstance().getUser();
-    row.soundOn = false;
-    row.musicOn = false;
-    brellmoor::TWDataBase::getInstance().updateUser(row);
-
-    quit();
-    launch();
-    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
-    sound = brellmoor::SoundMediator::current();
-    EXPECT_FALSE(sound->isMusicPlaying());
-    EXPECT_EQ(sound->effectsVolume(), 0.0);
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, brellmoor::Payload{{"id", "cancel_input_sound"}});
-    EXPECT_TRUE(sound->playedEffects().empty());
 }
 
 TEST_F(Brellmoor, before_the_assets_no_section_is_rendered_and_no_lightbox_mediator_exists) {

@@ -5,6 +5,7 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "com/mediator/TutorialLightboxMediator.hpp"
 #include "com/views/MainView.hpp"
 #include "core/Log.hpp"
 #include "events/KeyCode.hpp"
@@ -45,6 +46,11 @@ void BackButtonAndroid::doBackButtonAndroid() {
     const std::string section = navigator.getCurrentSection();
     engine::Log::line("ANDROID back: section " + section + ", panel " + currentOpenedPanel + ", overlay " +
                       navigator.overlaySectionActive);
+    // The tutorial lies above everything, the input shield included.
+    if (TutorialLightboxMediator::exists() && TutorialLightboxMediator::getInstance().isOpen()) {
+        _sm->dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, Payload{{"id", "close_tutorial"}});
+        return;
+    }
     if (isInputShieldUp) return;
     if (!navigator.overlaySectionActive.empty()) {
         _sm->dispatchSignal(SignalsManager::ON_CLOSE_OVERLAY, Payload{{"id", navigator.overlaySectionActive}});

@@ -1,4 +1,4 @@
-// The device's back key: closes what lies on top (overlay, drop-down, clue or thunderbolt panel),
+// The device's back key: closes what lies on top (tutorial, overlay, drop-down, clue or thunderbolt panel),
 // else steps back through the sections, leaving the app from HOME. Draws nothing; active once on
 // the stage. While the input shield is up the key does nothing, as a tap does nothing.
 #pragma once

@@ -168,6 +168,13 @@ void Assets::finishLevel() {
     int level = levelRequested_;
     auto queued = std::move(levelsQueued_);
     levelsQueued_.clear();
+    // The grid draws the sheet's row sprites, so a row file that did not arrive only delays nothing.
+    int missing = 0;
+    for (int row = 1; row <= LEVEL_ROWS; ++row) missing += loader_->has(levelRowId(level, row)) ? 0 : 1;
+    if (missing > 0) {
+        engine::Log::line("[WARNING] Assets: level " + std::to_string(level) + " opens without " +
+                          std::to_string(missing) + " of its " + std::to_string(LEVEL_ROWS) + " row files");
+    }
     Payload payload{{"level", level}};
     SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, &payload);
     for (int n : queued) {

@@ -36,6 +36,9 @@ public:
     std::string getPreviousSection() const { return previous_section.value_or(""); }
     void gotoPreviousSection();
 
+    // The title the top menu shows for a section (the levels screen's counts the open levels).
+    std::string titleOf(const std::string& id) const;
+
     std::string overlaySectionActive;
     bool isAssetsLoaded = false;
 
@@ -46,7 +49,6 @@ private:
     void onOverlaySectionRequested(const Payload* payload);
     // The view of a registered section; null (with a log line naming the request) otherwise.
     View* viewOf(const std::string& id, const char* request) const;
-    std::string titleOf(const std::string& id) const;
 
     std::map<std::string, Mediator*> sections_dic;
     std::optional<std::string> current_section;

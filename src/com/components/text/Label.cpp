@@ -44,7 +44,8 @@ Label::Label(const LabelOptions& options, engine::DisplayObjectContainer& holder
 
     text_ = options_.toUppercase ? engine::UnicodeCase::toUpper(options_.text) : options_.text;
     draw();
-    languageHearing_ = SignalsManager::getInstance().connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &Label::onNewLanguage);
+    languageHearing_ =
+        SignalsManager::getInstance().connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &Label::onNewLanguage);
 }
 
 // The bitmap belongs to its holder's tree and stays there.

@@ -1,21 +1,45 @@
-// The Facebook warning lightbox: for now its dim layer and its plate, built hidden.
+// The Facebook warning lightbox: a dim layer and a centred panel telling the player that sharing
+// needs a login, with a login button and a close button; built invisible at opacity 0.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "com/components/buttons/AButton.hpp"
+#include "com/components/text/Label.hpp"
 #include "com/views/View.hpp"
-#include "display/Shape.hpp"
+#include "com/views/ViewInterface.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
-class FBLightboxView : public View {
+class FBLightboxView : public View, public ViewInterface {
 public:
-    void renderView() {
-        // A square of the stage's height: it covers a portrait stage.
-        auto dim = std::make_unique<engine::Shape>();
-        dim->graphics().fillRect(0, 0, utils.stageHeight, utils.stageHeight, 0x000000, 0.8);
-        addChild(std::move(dim));
-        addCentred("facebook_login_bg");
-        setVisible(false);
-    }
+    static constexpr double SPEED = 0.5;
+
+    void renderView() override;
+    // The warning panel made visible and the view faded in (auto-alpha).
+    void showWarning();
+    // Faded out, invisible at the end.
+    void hideLightbox();
+    // Kept for the sharing code's call; the panel has nothing to do with the id.
+    void setAcceptID(const std::string&) {}
+
+    engine::Sprite* panel() const { return panel_; }
+
+private:
+    void onNewLanguage(const Payload*);
+    std::unique_ptr<Label> makeLabel(const std::string& id, int size, bool wrap, const std::string& font,
+                                     const std::string& align, bool upper, int width,
+                                     engine::DisplayObjectContainer& holder);
+
+    engine::Sprite* panel_ = nullptr;
+    engine::DisplayObject* plate_ = nullptr;
+    AButton* login_ = nullptr;
+    std::unique_ptr<Label> heading_;
+    std::unique_ptr<Label> explanation_;
+    std::unique_ptr<Label> loginCaption_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -1,20 +1,37 @@
-// The tutorial lightbox: for now its dim layer, built hidden.
+// The tutorial lightbox: five pictures shown one at a time over a dark layer, with a close and a
+// continue button placed by each picture's edges; the topmost layer of the screen.
 #pragma once
 
+#include "com/components/buttons/AButton.hpp"
 #include "com/views/View.hpp"
-#include "display/Shape.hpp"
+#include "com/views/ViewInterface.hpp"
 
 namespace brellmoor {
 
-class TutorialLightboxView : public View {
+class TutorialLightboxView : public View, public ViewInterface {
 public:
-    void renderView() {
-        // A square of the stage's height: it covers a portrait stage.
-        auto dim = std::make_unique<engine::Shape>();
-        dim->graphics().fillRect(0, 0, utils.stageHeight, utils.stageHeight, 0x000000, 0.9);
-        addChild(std::move(dim));
-        setVisible(false);
-    }
+    static constexpr double SPEED = 0.5;
+
+    // Builds the fading layer (dark layer, picture holder, close and continue buttons), hidden.
+    void renderView() override;
+    // Fades the layer in (visible at once) or out (invisible at the end) over SPEED.
+    void showLightbox();
+    void hideLightbox();
+    // Shows the picture of step `next` (0 to 4) and places the two buttons by its edges.
+    void updateTutorial(int next);
+    void setButtonCotinue(bool isVisible);
+
+    engine::Sprite* fadingLayer() const { return layer_; }
+    AButton* closeButton() const { return close_; }
+    AButton* continueButton() const { return continue_; }
+    engine::DisplayObject* picture() const { return picture_; }
+
+private:
+    engine::Sprite* layer_ = nullptr;
+    engine::Sprite* imageHolder_ = nullptr;
+    engine::DisplayObject* picture_ = nullptr;
+    AButton* close_ = nullptr;
+    AButton* continue_ = nullptr;
 };
 
 }  // namespace brellmoor

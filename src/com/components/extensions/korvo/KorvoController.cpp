@@ -33,4 +33,6 @@ void KorvoController::sendEventWalletUpdate(const nlohmann::ordered_json& wallet
     services::PublisherService::sendAppEvent("walletUpdate", wallet);
 }
 
+void KorvoController::requestMoreApps() { services::PublisherService::requestMoreApps(); }
+
 }  // namespace brellmoor

@@ -23,6 +23,8 @@ public:
     // "milestoneAchieved" named after the new level's title, upper-cased.
     void sendEventLevelUnlocked(int level);
     void sendEventWalletUpdate(const nlohmann::ordered_json& wallet);
+    // Opens the publisher's more-apps page.
+    void requestMoreApps();
 };
 
 }  // namespace brellmoor

@@ -12,9 +12,12 @@
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
 #include "support/LogWatch.hpp"
+#include "support/SendProbe.hpp"
 
 using brellmoor::Payload;
 using brellmoor::SignalsManager;
+using testsupport::ProbeHearer;
+using testsupport::Sentinel;
 
 namespace {
 
@@ -272,24 +275,6 @@ TEST_F(SignalsManagerTest, hearers_added_to_other_ids_during_a_send_are_kept) {
     EXPECT_EQ(journal, std::vector<std::string>{"late:null"});
 }
 
-namespace {
-
-// Held by a hearer's callback: the log shows when the callback itself was destroyed.
-struct Sentinel {
-    std::vector<std::string>* log;
-    ~Sentinel() { log->push_back("freed"); }
-};
-
-// A hearer that holds its own registration, as labels and views do.
-struct OwnedHearer {
-    std::string name;
-    std::vector<std::string>* log;
-    std::function<void()> then;
-    engine::Registration registration;
-};
-
-}  // namespace
-
 TEST_F(SignalsManagerTest, a_hearer_that_drops_itself_and_a_later_hearer_inside_a_send) {
     // The later hearer goes by its owner's destruction (its handle) or by removeCallback.
     for (bool byHandle : {true, false}) {
@@ -297,18 +282,16 @@ TEST_F(SignalsManagerTest, a_hearer_that_drops_itself_and_a_later_hearer_inside_
         engine::Singletons::destroyAll();
         std::vector<std::string> log;
         const std::string& id = SignalsManager::ON_VIEW_RENDERED;
-        std::vector<OwnedHearer*> hearers;
+        // Each holds its own registration, as labels and views do.
+        std::vector<ProbeHearer*> hearers;
         for (const char* name : {"first", "killer", "victim", "last"}) {
-            auto* h = new OwnedHearer{name, &log, {}, {}};
+            auto* h = new ProbeHearer{name, &log, {}, {}};
             auto held = std::make_shared<Sentinel>(Sentinel{&log});
-            h->registration = bus().connect(id, h, "hear", [h, held](const Payload*) {
-                h->log->push_back(h->name);
-                if (auto next = h->then) next();
-            });
+            h->registration = bus().connect(id, h, "hear", [h, held](const Payload*) { h->hear(); });
             hearers.push_back(h);
         }
         log.clear();  // the temporaries' copies
-        OwnedHearer *killer = hearers[1], *victim = hearers[2];
+        ProbeHearer *killer = hearers[1], *victim = hearers[2];
         killer->then = [&, killer, victim] {
             if (byHandle) {
                 delete victim;

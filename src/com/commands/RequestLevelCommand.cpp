@@ -1,0 +1,72 @@
+// The level start: row pictures first, then the level, the grid section and the tutorial check.
+#include "com/commands/RequestLevelCommand.hpp"
+
+#include "com/components/assets/Assets.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/navigator/Navigator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/models/LevelsLoadedModel.hpp"
+#include "core/Log.hpp"
+#include "core/Singletons.hpp"
+#include "tween/Tween.hpp"
+
+namespace brellmoor {
+
+RequestLevelCommand& RequestLevelCommand::getInstance() { return engine::SingletonSlot<RequestLevelCommand>::get(Token{}); }
+
+RequestLevelCommand::RequestLevelCommand(Token) {
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
+                                              &RequestLevelCommand::onImagesLevelCompleted);
+}
+
+RequestLevelCommand::~RequestLevelCommand() {
+    for (auto handle : pendingChecks_) engine::Tween::kill(handle);
+    SignalsManager::getInstance().removeCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
+                                                 &RequestLevelCommand::onImagesLevelCompleted);
+}
+
+void RequestLevelCommand::requestLevel(const std::string& levelToRequest) {
+    const char digit = levelToRequest.size() > 5 ? levelToRequest[5] : '\0';
+    if (digit < '1' || digit > '9') {
+        engine::Log::line("[WARNING] RequestLevelCommand: no level in the id \"" + levelToRequest + "\"");
+        return;
+    }
+    LevelsLoadedModel::getInstance();
+    Assets::getInstance().loadImagesLevel(digit - '0');
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
+                                              &RequestLevelCommand::onImagesLevelCompleted);
+}
+
+void RequestLevelCommand::onImagesLevelCompleted(const Payload* payload) {
+    if (!payload) return;
+    const auto level = payload->integer("level");
+    engine::TweenHandle check;
+    check = engine::Tween::delayedCall(1.0, [this] {
+        pendingChecks_.erase(pendingChecks_.begin());
+        checkTutorial();
+    });
+    pendingChecks_.push_back(check);
+    auto& bus = SignalsManager::getInstance();
+    bus.dispatchSignal(SignalsManager::ON_LEVEL_CLICKED, Payload{{"level", level}});
+    bus.dispatchSignal(SignalsManager::ON_NAVIGATION_REQUESTED, Payload{{"id", Constants::GRID}});
+}
+
+// A player who has left the play screen within that second is not shown the tutorial there.
+void RequestLevelCommand::checkTutorial() {
+    if (Navigator::getInstance().getCurrentSection() != Constants::GRID) return;
+    auto& bus = SignalsManager::getInstance();
+    User& user = User::getInstance();
+    if (!user.isTutorialSeen) {
+        bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_HIDE, Payload{{"delay", 0}, {"speed", 0}});
+        bus.dispatchSignal(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, Payload{});
+        user.isTutorialSeen = true;
+        UserModel& model = user.getUserModel();
+        model.isTutorialSeen = true;
+        user.updateUser(model);
+    } else {
+        bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_HIDE, Payload{});
+    }
+}
+
+}  // namespace brellmoor

@@ -1,0 +1,34 @@
+// Opens a level: has its row pictures loaded, and once they are in, makes it the play screen's
+// level and enters the grid section; one second later shows the tutorial once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "com/components/signals/Payload.hpp"
+#include "tween/TweenSpec.hpp"
+
+namespace brellmoor {
+
+class RequestLevelCommand {
+    class Token {
+        friend class RequestLevelCommand;
+        Token() = default;
+    };
+
+public:
+    explicit RequestLevelCommand(Token);
+    ~RequestLevelCommand();
+    static RequestLevelCommand& getInstance();
+
+    // `levelToRequest` is "LEVEL1" to "LEVEL9"; the digit after "LEVEL" is the level.
+    void requestLevel(const std::string& levelToRequest);
+
+private:
+    void onImagesLevelCompleted(const Payload* payload);
+    void checkTutorial();
+
+    std::vector<engine::TweenHandle> pendingChecks_;
+};
+
+}  // namespace brellmoor

@@ -1,0 +1,32 @@
+// The character strip's place and slide.
+#include "com/components/grid/CharacterController.hpp"
+
+#include "com/components/grid/GridZapper.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "tween/Tween.hpp"
+
+namespace brellmoor {
+
+CharacterController::~CharacterController() { engine::Tween::kill(characterTween); }
+
+void CharacterController::prevCharacter() {
+    --currentPosition;
+    slide();
+}
+
+void CharacterController::nextCharacter() {
+    ++currentPosition;
+    slide();
+}
+
+void CharacterController::slide() {
+    engine::Tween::kill(characterTween);
+    if (!gridHolder) return;
+    characterTween = engine::Tween::to(
+        *gridHolder, speed, {{"x", GridZapper::characterStripX(currentPosition)}},
+        {.ease = engine::Ease::strongOut, .onComplete = [] {
+             SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_GRID_MOVED, Payload{{"id", "grid_moved"}});
+         }});
+}
+
+}  // namespace brellmoor

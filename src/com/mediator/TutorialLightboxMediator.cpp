@@ -1,0 +1,67 @@
+// The tutorial lightbox's mediator, a singleton born when the assets have loaded: shows the five
+// pictures from the first, steps through them and closes them.
+#include "com/mediator/TutorialLightboxMediator.hpp"
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/signals/PayloadReading.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "tween/Tween.hpp"
+
+namespace brellmoor {
+
+TutorialLightboxMediator::TutorialLightboxMediator(Token) {
+    auto& bus = SignalsManager::getInstance();
+    hearings_ += bus.connect(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, this, &TutorialLightboxMediator::onTutorialShow);
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &TutorialLightboxMediator::onButtonClicked);
+}
+
+TutorialLightboxMediator::~TutorialLightboxMediator() {
+    engine::Tween::kill(autoHide_);
+}
+
+void TutorialLightboxMediator::onTutorialShow(const Payload* o) {
+    if (!view_) return;
+    engine::Tween::kill(autoHide_);
+    autoHide_ = {};
+    if (boolOr(o, "autoRemove", false)) {
+        autoHide_ = engine::Tween::delayedCall(secondsOr(o, "delay", 2.0), [this] {
+            autoHide_ = {};
+            open_ = false;
+            view_->hideLightbox();
+        });
+    }
+    currentStep = 0;
+    open_ = true;
+    view_->updateTutorial(0);
+    view_->setButtonCotinue(true);
+    view_->showLightbox();
+}
+
+void TutorialLightboxMediator::onButtonClicked(const Payload* o) {
+    const std::string id = o ? o->text("id") : std::string();
+    if (id == "tutorial_advance") advance();
+    else if (id == "close_tutorial") close();
+}
+
+void TutorialLightboxMediator::advance() {
+    int next = currentStep + 1;
+    if (next < totalSteps && view_) {
+        if (next == totalSteps - 1) view_->setButtonCotinue(false);
+        view_->updateTutorial(next);
+        currentStep = next;
+    }
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED,
+                                                 Payload{{"id", Constants::SOUND_CHANGE_LETTER}});
+}
+
+void TutorialLightboxMediator::close() {
+    engine::Tween::kill(autoHide_);
+    autoHide_ = {};
+    open_ = false;
+    if (view_) view_->hideLightbox();
+    auto& bus = SignalsManager::getInstance();
+    bus.dispatchSignal(SignalsManager::ON_TUTORIAL_LIGHTBOX_HIDE, Payload{});
+    bus.dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", Constants::SOUND_CANCEL}});
+}
+
+}  // namespace brellmoor

@@ -1,0 +1,10 @@
+// The set of loaded levels, one for the app.
+#include "com/models/LevelsLoadedModel.hpp"
+
+#include "core/Singletons.hpp"
+
+namespace brellmoor {
+
+LevelsLoadedModel& LevelsLoadedModel::getInstance() { return engine::SingletonSlot<LevelsLoadedModel>::get(Token{}); }
+
+}  // namespace brellmoor

@@ -1,0 +1,190 @@
+// The levels screen on the real bundle: each button's state from the stored counts, taps on open
+// and locked levels, one pending request at a time, and what counts as a tap.
+#include "com/views/sections/LevelsView.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "game/support/ScreensFixture.hpp"
+#include "clip/Clip.hpp"
+#include "text/TextStyle.hpp"
+
+namespace {
+
+using brellmoor::Constants;
+using brellmoor::SignalsManager;
+
+class LevelsScreen : public testsupport::ScreensFixture {
+protected:
+    void toLevels() {
+        startToHome();
+        tap("PlayHomeButton");
+        seconds(0.6);
+        ASSERT_EQ(section(), "LEVELS");
+    }
+    // "L" locked, "O" open, "C" completed, one letter per level.
+    std::string states() {
+        std::string out;
+        for (auto* button : levels().buttonsCollection) {
+            const std::string picture = button->image->name();
+            const bool completed = picture.find("_completed") != std::string::npos;
+            const bool locked = picture.find("_locked") != std::string::npos;
+            EXPECT_EQ(button->isLocked, locked) << button->id;
+            const std::uint32_t colour = button->caption()->textStyle().colour;
+            EXPECT_EQ(colour, locked ? 0x818181u : completed ? 0x00AE00u : 0x8E8E8Eu) << button->id;
+            EXPECT_EQ(button->whiteCaption()->visible(), !locked) << button->id;
+            out += locked ? 'L' : completed ? 'C' : 'O';
+        }
+        return out;
+    }
+};
+
+TEST_F(LevelsScreen, each_level_shows_locked_open_or_completed_from_the_stored_counts) {
+    toLevels();
+    struct Case {
+        std::map<int, int> solved;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, "OLLLLLLLL"},
+        {{{1, 19}}, "OLLLLLLLL"},
+        {{{1, 20}}, "OOLLLLLLL"},
+        {{{1, 25}}, "COLLLLLLL"},
+        {{{1, 25}, {2, 25}}, "CCOLLLLLL"},
+        {{{2, 25}}, "OCOLLLLLL"},  // completed whatever its predecessor holds
+        {{{1, 25}, {2, 20}, {3, 24}}, "COOOLLLLL"},
+        {{{8, 20}}, "OLLLLLLLO"},
+        {{{8, 20}, {9, 25}}, "OLLLLLLLC"},
+        {{{9, 20}}, "OLLLLLLLL"},
+    };
+    for (const Case& c : cases) {
+        for (int level = 1; level <= 9; ++level) setSolved(level, c.solved.count(level) ? c.solved.at(level) : 0);
+        std::string label;
+        for (auto [level, count] : c.solved) label += "L" + std::to_string(level) + "=" + std::to_string(count) + " ";
+        EXPECT_EQ(states(), c.expected) << label;
+    }
+}
+
+TEST_F(LevelsScreen, a_locked_level_shakes_and_an_open_one_is_requested_once_however_often_it_is_tapped) {
+    toLevels();
+    setSolved(1, 20);
+    forget();
+    // Level 2 is open now; level 3 stays locked. Scroll so level 3 is reachable: drag up one button.
+    driver_->press(360, 900);
+    frames(1);
+    driver_->move(360, 900 - 84 * 4);
+    frames(1);
+    driver_->release(360, 900 - 84 * 4);
+    seconds(3);
+    tap("LEVEL3");
+    EXPECT_EQ(sentIds(SignalsManager::ON_SOUND_TRIGGEDED), std::vector<std::string>{"effect_8"});
+    EXPECT_TRUE(sentIds(SignalsManager::ON_BUTTON_CLICKED).empty());
+    EXPECT_EQ(dynamic_cast<engine::Clip*>(levels().buttonsCollection[2]->clip())->currentLabel(), "shake");
+
+    forget();
+    tap("LEVEL2");
+    tap("LEVEL2");
+    tap("LEVEL1");
+    EXPECT_EQ(sentIds(SignalsManager::ON_BUTTON_CLICKED), (std::vector<std::string>{"LEVEL2", "LEVEL2", "LEVEL1"}));
+    EXPECT_EQ(sentIds(SignalsManager::ON_SOUND_TRIGGEDED), std::vector<std::string>{"effect_1"})
+        << "the taps while level 2 opens are ignored";
+    ASSERT_TRUE(waitForSent(SignalsManager::ON_LEVEL_CLICKED, 10));
+    seconds(2);
+    const auto opened = sent(SignalsManager::ON_LEVEL_CLICKED);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].payload.integer("level"), 2);
+    EXPECT_EQ(section(), "GRID");
+
+    // Back on the list, a level may be asked for again.
+    send(SignalsManager::ON_NAVIGATION_REQUESTED, brellmoor::Payload{{"id", "LEVELS"}});
+    seconds(0.6);
+    forget();
+    tap("LEVEL1");
+    EXPECT_EQ(sentIds(SignalsManager::ON_SOUND_TRIGGEDED), std::vector<std::string>{"effect_1"});
+}
+
+TEST_F(LevelsScreen, a_press_that_moves_more_than_five_design_pixels_is_never_a_tap) {
+    toLevels();
+    const engine::Rect one = boundsOf("LEVEL1");
+    const double x = one.x + one.width / 2, y = one.y + one.height / 2;
+    const double s = 4;  // 720 x 1280
+    struct Case {
+        double dx, dy;
+        bool isTap;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{0, 5 * s, true}, Case{0, 5 * s + 1, false}, Case{0, -(5 * s + 1), false},
+                         Case{200, 0, true}}) {
+        forget();
+        driver_->press(x, y);
+        frames(1);
+        driver_->move(x + c.dx, y + c.dy);
+        frames(1);
+        if (c.dy != 0) {
+            driver_->move(x, y);  // and back: the press stays no tap
+            frames(1);
+        }
+        driver_->release(x, y);
+        frames(1);
+        EXPECT_EQ(!sentIds(SignalsManager::ON_BUTTON_CLICKED).empty(), c.isTap) << c.dx << ", " << c.dy;
+        // Let a request end before the next case.
+        if (c.isTap) {
+            ASSERT_TRUE(waitForSent(SignalsManager::ON_LEVEL_CLICKED, 10));
+            send(SignalsManager::ON_NAVIGATION_REQUESTED, brellmoor::Payload{{"id", "LEVELS"}});
+            seconds(0.6);
+        }
+        seconds(3);
+    }
+}
+
+TEST_F(LevelsScreen, a_fling_that_reaches_an_end_stops_at_it_and_comes_back_at_fifteen_percent_of_the_speed) {
+    toLevels();
+    auto& list = levels();
+    driver_->press(360, 300);
+    frames(1);
+    driver_->move(360, 250);
+    frames(1);
+    driver_->move(360, 100);
+    frames(1);
+    driver_->release(360, 100);
+    // Speed -150 px a step: the list reaches the bottom limit only after some steps, so follow it.
+    double speed = -150;
+    double y = list.holder->y();
+    bool bounced = false;
+    for (int step = 0; step < 600 && list.isGliding(); ++step) {
+        frames(1);
+        speed *= 0.96;
+        double expected = y + speed;
+        if (expected < list.bottomLimit) {
+            expected = list.bottomLimit;
+            speed *= -0.15;
+            bounced = true;
+        }
+        ASSERT_NEAR(list.holder->y(), expected, 1e-6) << "step " << step;
+        y = expected;
+        if (std::abs(speed) < 0.01) break;
+    }
+    EXPECT_TRUE(bounced);
+    frames(2);
+    EXPECT_FALSE(list.isGliding());
+    // Leaving while it glides stops it where it is.
+    driver_->press(360, 600);
+    frames(1);
+    driver_->move(360, 800);
+    frames(1);
+    driver_->release(360, 800);
+    frames(3);
+    ASSERT_TRUE(list.isGliding());
+    tap("back_button");
+    const double left = list.holder->y();
+    seconds(1);
+    EXPECT_FALSE(list.isGliding());
+    EXPECT_DOUBLE_EQ(list.holder->y(), left);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The whole game on its own bundle, brought to the play screen.
+#include "game/support/PlayScreenFixture.hpp"
+
+#include "com/commands/RequestLevelCommand.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/navigator/Navigator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/utils/Utils.hpp"
+#include "com/models/GridElementSizeModel.hpp"
+#include "com/views/MainView.hpp"
+#include "text/UnicodeCase.hpp"
+
+namespace testsupport {
+
+void PlayScreenFixture::openLevel(const std::string& levelId) {
+    brellmoor::RequestLevelCommand::getInstance().requestLevel(levelId);
+    const double until = driver_->now() + 5;
+    while (brellmoor::Navigator::getInstance().getCurrentSection() != brellmoor::Constants::GRID && driver_->now() < until)
+        driver_->advanceFrames(1);
+    ASSERT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), brellmoor::Constants::GRID);
+    driver_->advance(0.6);
+}
+
+bool PlayScreenFixture::runUntilState(const std::string& state, double seconds) {
+    const double until = driver_->now() + seconds;
+    while (mediator().getState() != state && driver_->now() < until) driver_->advanceFrames(1);
+    return mediator().getState() == state;
+}
+
+engine::Point PlayScreenFixture::tileCentre(int column, int row) const {
+    const auto& cell = brellmoor::Utils::getInstance().characterInfo;
+    return {view().xIni + column * brellmoor::GridElementSizeModel::WIDTH + cell.width / 2,
+            view().yHolderInitial + row * brellmoor::GridElementSizeModel::HEIGHT + cell.height / 2};
+}
+
+void PlayScreenFixture::tapCharacter() {
+    const auto& utils = brellmoor::Utils::getInstance();
+    // The same spot a frame apart: no speed.
+    driver_->press(utils.stageWidth / 2.0, view().yZoomIn + 60);
+    driver_->advanceFrames(2);
+    driver_->release(utils.stageWidth / 2.0, view().yZoomIn + 60);
+    driver_->advanceFrames(1);
+}
+
+void PlayScreenFixture::swipe(double pixelsPerFrame, int frames) {
+    const auto& utils = brellmoor::Utils::getInstance();
+    double x = utils.stageWidth / 2.0 - pixelsPerFrame * frames / 2;
+    const double y = view().yZoomIn + 60;
+    driver_->press(x, y);
+    driver_->advanceFrames(1);
+    for (int i = 0; i < frames; ++i) {
+        x += pixelsPerFrame;
+        driver_->move(x, y);
+        driver_->advanceFrames(1);
+    }
+    driver_->release(x, y);
+    driver_->advanceFrames(1);
+}
+
+bool PlayScreenFixture::tapKey(const std::string& text) {
+    brellmoor::Keyboard& keyboard = *view().keyboard;
+    brellmoor::KeyboardLayout* layout = keyboard.getLayout(keyboard.getCurrentLayout());
+    std::string wanted = engine::UnicodeCase::toLower(text);
+    // The answer reads these as a plain "a", and no key shows them.
+    if (wanted == "â" || wanted == "ã") wanted = "a";
+    for (const auto& keyText : layout->keyTexts()) {
+        if (engine::UnicodeCase::toLower(keyText) != wanted) continue;
+        return tapObject(*layout->getKey(keyText));
+    }
+    return false;
+}
+
+bool PlayScreenFixture::tapObject(const engine::DisplayObject& object) {
+    if (!object.stage()) return false;
+    const engine::Rect bounds = object.getBounds(&driver_->stage());
+    driver_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    driver_->advanceFrames(1);
+    return true;
+}
+
+std::vector<std::string> PlayScreenFixture::heard(const std::string& id) const {
+    std::vector<std::string> out;
+    for (const auto& h : heard_)
+        if (h.id == id) out.push_back(h.payloadId);
+    return out;
+}
+
+brellmoor::GridMediator& PlayScreenFixture::mediator() const { return *brellmoor::MainView::getInstance().gridMediator(); }
+
+brellmoor::GridView& PlayScreenFixture::view() const { return *mediator().view; }
+
+}  // namespace testsupport
