@@ -79,7 +79,7 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
                       (dir / "game.out").string());
     // The headless reference runs meanwhile.
     const std::string headless = (dir / "headless.png").string();
-    ChildProcess reference({BRELLMOOR_APP, "--headless", "--snapshot-at", "20:" + headless, "--data-dir",
+    ChildProcess reference({BRELLMOOR_APP, "--headless", "--snapshot-at", "26:" + headless, "--data-dir",
                             (dir / "headless-data").string()},
                            {}, (dir / "headless.out").string());
 
@@ -88,22 +88,27 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
         << readFile(log);
     ASSERT_TRUE(game.running()) << readFile(dir / "game.out") << readFile(log);
     EXPECT_NE(readFile(log).find("app: window"), std::string::npos) << readFile(log);
-    // The home screen's entrance settles.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-
     ASSERT_EQ(runTool({"xdotool", "search", "--sync", "--name", "^Brellmoor$"}, server.display(), dir / "window.txt"), 0);
     std::string window = readFile(dir / "window.txt");
     window = window.substr(0, window.find('\n'));
     ASSERT_FALSE(window.empty());
 
-    const fs::path shot = dir / "window.png";
-    ASSERT_EQ(runTool({"import", "-window", window, shot.string()}, server.display(), dir / "import.txt"), 0)
-        << readFile(dir / "import.txt");
-    engine::BitmapData seen = testsupport::readPng(shot.string());
+    // The window shows the home screen once its entrance is over (later on a busy machine). The hero
+    // and the play button replay their idle clips at random moments, so up to 5% of the pixels may
+    // differ; any other screen differs from HOME in far more.
     engine::BitmapData expected = testsupport::readPng(headless);
-    ASSERT_EQ(seen.width(), expected.width());
-    ASSERT_EQ(seen.height(), expected.height());
-    EXPECT_LT(differingShare(seen, expected, 8), 0.01);
+    const fs::path shot = dir / "window.png";
+    double share = 1.0;
+    for (int attempt = 0; attempt < 30 && share >= 0.05; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ASSERT_EQ(runTool({"import", "-window", window, shot.string()}, server.display(), dir / "import.txt"), 0)
+            << readFile(dir / "import.txt");
+        engine::BitmapData seen = testsupport::readPng(shot.string());
+        ASSERT_EQ(seen.width(), expected.width());
+        ASSERT_EQ(seen.height(), expected.height());
+        share = differingShare(seen, expected, 8);
+    }
+    EXPECT_LT(share, 0.05);
 
     // The back key at the home screen: the game hears it and leaves.
     ASSERT_EQ(runTool({"xdotool", "windowfocus", "--sync", window, "key", "Escape"}, server.display(), dir / "key.txt"), 0)

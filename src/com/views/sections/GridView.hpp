@@ -18,6 +18,7 @@
 #include "com/views/sections/WinInformationView.hpp"
 #include "clip/Clip.hpp"
 #include "display/Shape.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -123,6 +124,7 @@ private:
     void resetKeyboard();
     void placeHangLetters();
 
+    engine::Registrations hearings_;
     std::vector<engine::Clip*> panelClips_;
     std::unique_ptr<LooseEffect> looseEffectOwned_;
     LooseEffect* looseEffect = nullptr;
