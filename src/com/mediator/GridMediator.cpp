@@ -9,9 +9,11 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
+#include "com/components/extensions/social/SocialMediaController.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/punctuation/Calculator.hpp"
+#include "com/components/screenshot/Screenshot.hpp"
 #include "com/components/time/GameTimer.hpp"
 #include "com/components/user/User.hpp"
 #include "com/commands/LooseCharacterCommand.hpp"
@@ -27,8 +29,9 @@ namespace brellmoor {
 
 GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), state(Constants::GRID_STATE) {
     // Each first request creates its singleton, whose hearers then run before this mediator's.
-    // The social controller and the win, clue and thunderbolt mediators take their places here
-    // (after GameTimer and after Navigator) as they join the game.
+    // The social controller comes first; the clue and thunderbolt mediators take their places
+    // here (after GameTimer and after Navigator) as they join the game.
+    SocialMediaController::getInstance();
     Assets::getInstance();
     GameTimer::getInstance();
     Navigator::getInstance();
@@ -220,6 +223,7 @@ void GridMediator::onButtonClicked(const Payload* payload) {
     else if (id == "keyboard_submit") judge();
     else if (id == "next_letter" && onGridSection()) moveCursor(1);
     else if (id == "prev_letter" && onGridSection()) moveCursor(-1);
+    else share(id, payload->text("senderID"));
 }
 
 void GridMediator::onAndroidBackButton(const Payload*) { onClickBackButton(); }
@@ -533,6 +537,65 @@ void GridMediator::onWinInformationFinished(const Payload*) {
 void GridMediator::showCharacterFromHidden() {
     view->zoomOutCharacter(currentGrid, zooomedInGridX, zooomedInGridY);
     gridClipper.updateClippingGrid(levelHolder(), boxStayingAt(loweredGridBox, 0.01));
+}
+
+// Sharing. The score overlay's bar sends the same ids with its own sender and leaves "GRID"
+// current, so only the play screen's own bar is acted on; the three Facebook ids come only from here.
+void GridMediator::share(const std::string& id, const std::string& senderID) {
+    auto& bus = SignalsManager::getInstance();
+    auto& social = SocialMediaController::getInstance();
+    const bool fromBar = onGridSection() && senderID == Constants::GRID;
+    if (id == "facebook_button" && fromBar) {
+        sound(Constants::SOUND_CLICK_1);
+        std::string post = "acceptFBPostGrid";
+        if (state != Constants::GRID_STATE) {
+            checkArrows();
+            post = isCurrentSolved() ? "acceptFBPostWin" : "acceptFBPostAsk";
+        }
+        bus.dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, Payload{{"id", post}});
+    } else if (id == "acceptFBPostGrid") {
+        bus.dispatchSignal(SignalsManager::ON_FB_LIGHTBOX_HIDE, Payload{});
+        bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
+        social.shareGridFacebook(*capture());
+    } else if (id == "acceptFBPostWin" || id == "acceptFBPostAsk") {
+        bus.dispatchSignal(SignalsManager::ON_FB_LIGHTBOX_HIDE, Payload{});
+        bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{{"text", "Posting on your wall, please wait"}});
+        const auto picture = capture();
+        checkArrows();
+        social.askForHelpCharacterFacebook(*picture, isCurrentSolved(),
+                                           std::to_string(User::getInstance().getCharacterTotalNumber()));
+    } else if (id == "twitter_button" && fromBar) {
+        sound(Constants::SOUND_CLICK_1);
+        if (state == Constants::GRID_STATE) {
+            bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
+            engine::Tween::delayedCall(1.0,
+                                       [this] { SocialMediaController::getInstance().shareGridTwitter(*capture()); });
+        } else {
+            const bool solved = isCurrentSolved();
+            bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
+            // The delayed call is the picture's one owner; it goes with the call.
+            std::shared_ptr<const engine::BitmapData> picture = capture();
+            checkArrows();
+            engine::Tween::delayedCall(1.0, [picture, solved] {
+                SocialMediaController::getInstance().askForHelpCharacterTwitter(*picture, solved);
+            });
+        }
+    } else if (id == "acceptInstagram" && fromBar) {
+        const auto picture = capture();
+        if (state == Constants::CHARACTER_STATE) checkArrows();
+        social.askForHelpCharacterInstagram(*picture);
+    }
+}
+
+std::unique_ptr<engine::BitmapData> GridMediator::capture() {
+    view->prepareForShare(true);
+    auto picture = Screenshot::generateSprite(*view);
+    view->prepareForShare(false);
+    return picture;
+}
+
+bool GridMediator::isCurrentSolved() const {
+    return TWDataBase::getInstance().isPersonajeSolved(currentCharacterID, currentCharacterVersion);
 }
 
 }  // namespace brellmoor

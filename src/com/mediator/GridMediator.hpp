@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "com/components/clipping/GridClipper.hpp"
@@ -12,6 +13,7 @@
 #include "com/mediator/SectionMediator.hpp"
 #include "com/models/HangmanPlayModel.hpp"
 #include "com/views/sections/GridView.hpp"
+#include "graphics/BitmapData.hpp"
 
 namespace brellmoor {
 
@@ -89,6 +91,12 @@ private:
     void onWin(const std::string& id, int tries, bool thunderbolt);
     void showCharacterFromHidden();
     std::string timerKey() const { return currentCharacterID + std::to_string(currentCharacterVersion); }
+
+    // The share bar's buttons and the Facebook posts they lead to.
+    void share(const std::string& id, const std::string& senderID);
+    // The view as shared: without the share bar and the arrows, over the background.
+    std::unique_ptr<engine::BitmapData> capture();
+    bool isCurrentSolved() const;
 
     std::string state;
     int currentGrid = -1;
