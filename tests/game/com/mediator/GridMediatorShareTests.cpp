@@ -124,6 +124,13 @@ TEST_F(GridShareTest, facebook_posts_through_its_own_ids_and_ask_for_help_on_an_
     EXPECT_NE(calls[0].find("\"characterNumber\":\"8\""), std::string::npos) << calls[0];
 }
 
+TEST_F(GridShareTest, a_capture_waiting_for_its_tweet_goes_with_the_app_when_it_quits_first) {
+    openPlayScreen(true);
+    ASSERT_TRUE(tapObject(button("twitter_button")));
+    quit();
+    EXPECT_TRUE(socialCalls().empty());
+}
+
 TEST_F(GridShareTest, other_senders_and_other_sections_are_not_acted_on) {
     openPlayScreen(false);
     auto& bus = SignalsManager::getInstance();
