@@ -118,6 +118,47 @@ TEST_F(RewardVideoTest, a_request_that_ends_without_a_reward_takes_the_lightbox_
     }
 }
 
+// The index of the first time `id` was heard; -1 when never.
+int indexOf(const std::vector<std::string>& ids, const std::string& id) {
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == id) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(RewardVideoTest, a_dismissed_video_ends_as_an_advert_then_takes_the_lightbox_down) {
+    toHome({{"videoResult", "dismissed"}, {"videoSeconds", 1.0}});
+    tapVideoButton();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_LIGHTBOX_HIDE, 3));
+    std::vector<std::string> ids;
+    for (const auto& h : heard_) ids.push_back(h.id);
+    const int finished = indexOf(ids, SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED);
+    ASSERT_GE(finished, 0);
+    EXPECT_LT(finished, indexOf(ids, SignalsManager::ON_LIGHTBOX_HIDE));
+    seconds(1);
+    EXPECT_EQ(publisherCalls().back(), "playRewardVideo") << "no reward, no new request";
+}
+
+TEST_F(RewardVideoTest, a_thunderbolt_reward_names_its_type_grants_no_clues_and_only_announces_the_next_video) {
+    toHome({{"videoSeconds", 1.0}});
+    std::vector<std::string> types;
+    int owner = 0;
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, &owner, "test",
+                                              [&](const Payload* p) {
+                                                  types.push_back(p->text("type"));
+                                                  EXPECT_EQ(p->number("amount"), 15);
+                                              });
+    const double before = brellmoor::User::getInstance().clues;
+    KorvoController::getInstance().playRewardVideo(Constants::REWARD_TYPE_THUNDERBOLT);
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
+    EXPECT_EQ(types, std::vector<std::string>{Constants::REWARD_TYPE_THUNDERBOLT});
+    EXPECT_EQ(brellmoor::User::getInstance().clues, before);
+    EXPECT_EQ(publisherCalls().back(), "appEvent requestRewardVideo {\"rewardType\":\"REWARD_TYPE_THUNDERBOLT\"}");
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, 1));
+    seconds(2);
+    EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+    SignalsManager::getInstance().removeCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, &owner, "test");
+}
+
 TEST_F(RewardVideoTest, asking_announces_a_video_or_its_absence) {
     for (bool available : {true, false}) {
         SCOPED_TRACE(available);
