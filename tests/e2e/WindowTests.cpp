@@ -16,16 +16,14 @@
 #include "graphics/BitmapData.hpp"
 #include "testing/ChildProcess.hpp"
 #include "testing/XvfbServer.hpp"
+#include "support/ReadFile.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::testing::ChildProcess;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readFile;
 
 bool waitFor(const std::function<bool()>& done, double seconds) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -57,7 +55,7 @@ double differingShare(const engine::BitmapData& a, const engine::BitmapData& b, 
     return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
 
-TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless_picture) {
+TEST(Window, the_game_in_a_real_window_shows_the_headless_picture_and_follows_a_click_and_the_back_key) {
     for (const char* tool : {"Xvfb", "xdotool", "import"}) {
         if (ChildProcess::onPath(tool)) continue;
         // The set-up step installs them: in CI a missing tool is a failure, not a skip.
@@ -79,7 +77,7 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
                       (dir / "game.out").string());
     // The headless reference runs meanwhile.
     const std::string headless = (dir / "headless.png").string();
-    ChildProcess reference({BRELLMOOR_APP, "--headless", "--snapshot-at", "20:" + headless, "--data-dir",
+    ChildProcess reference({BRELLMOOR_APP, "--headless", "--snapshot-at", "26:" + headless, "--data-dir",
                             (dir / "headless-data").string()},
                            {}, (dir / "headless.out").string());
 
@@ -88,27 +86,46 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
         << readFile(log);
     ASSERT_TRUE(game.running()) << readFile(dir / "game.out") << readFile(log);
     EXPECT_NE(readFile(log).find("app: window"), std::string::npos) << readFile(log);
-    // The home screen's entrance settles.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-
     ASSERT_EQ(runTool({"xdotool", "search", "--sync", "--name", "^Brellmoor$"}, server.display(), dir / "window.txt"), 0);
     std::string window = readFile(dir / "window.txt");
     window = window.substr(0, window.find('\n'));
     ASSERT_FALSE(window.empty());
 
-    const fs::path shot = dir / "window.png";
-    ASSERT_EQ(runTool({"import", "-window", window, shot.string()}, server.display(), dir / "import.txt"), 0)
-        << readFile(dir / "import.txt");
-    engine::BitmapData seen = testsupport::readPng(shot.string());
+    // The window shows the home screen once its entrance is over (later on a busy machine). The hero
+    // and the play button replay their idle clips at random moments, so up to 5% of the pixels may
+    // differ; any other screen differs from HOME in far more.
     engine::BitmapData expected = testsupport::readPng(headless);
-    ASSERT_EQ(seen.width(), expected.width());
-    ASSERT_EQ(seen.height(), expected.height());
-    EXPECT_LT(differingShare(seen, expected, 8), 0.01);
+    const fs::path shot = dir / "window.png";
+    double share = 1.0;
+    for (int attempt = 0; attempt < 30 && share >= 0.05; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ASSERT_EQ(runTool({"import", "-window", window, shot.string()}, server.display(), dir / "import.txt"), 0)
+            << readFile(dir / "import.txt");
+        engine::BitmapData seen = testsupport::readPng(shot.string());
+        ASSERT_EQ(seen.width(), expected.width());
+        ASSERT_EQ(seen.height(), expected.height());
+        share = differingShare(seen, expected, 8);
+    }
+    EXPECT_LT(share, 0.05);
 
-    // The back key at the home screen: the game hears it and leaves.
-    ASSERT_EQ(runTool({"xdotool", "windowfocus", "--sync", window, "key", "Escape"}, server.display(), dir / "key.txt"), 0)
-        << readFile(dir / "key.txt");
-    EXPECT_EQ(game.wait(20.0), 0) << readFile(dir / "game.out");
+    // A real click on the home screen's play button leads to the levels screen; the back key there
+    // returns to HOME, and at HOME the game hears it and leaves.
+    ASSERT_EQ(runTool({"xdotool", "mousemove", "--window", window, "--sync", "360", "1000", "click", "1"}, server.display(),
+                      dir / "click.txt"),
+              0)
+        << readFile(dir / "click.txt");
+    auto pressBack = [&] {
+        ASSERT_EQ(runTool({"xdotool", "windowfocus", "--sync", window, "key", "Escape"}, server.display(), dir / "key.txt"),
+                  0)
+            << readFile(dir / "key.txt");
+    };
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    pressBack();
+    EXPECT_TRUE(waitFor([&] { return readFile(log).find("ANDROID back: section LEVELS") != std::string::npos; }, 30.0))
+        << readFile(log);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    pressBack();
+    EXPECT_EQ(game.wait(30.0), 0) << readFile(dir / "game.out");
     EXPECT_NE(readFile(log).find("ANDROID back: section HOME"), std::string::npos) << readFile(log);
 }
 

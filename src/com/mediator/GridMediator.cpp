@@ -14,6 +14,11 @@
 #include "com/components/punctuation/Calculator.hpp"
 #include "com/components/time/GameTimer.hpp"
 #include "com/components/user/User.hpp"
+#include "com/commands/LooseCharacterCommand.hpp"
+#include "com/commands/WinCharacterCommand.hpp"
+#include "com/mediator/WinInformationMediator.hpp"
+#include "text/UnicodeCase.hpp"
+#include "tween/Tween.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "time/Time.hpp"
@@ -27,6 +32,7 @@ GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), stat
     Assets::getInstance();
     GameTimer::getInstance();
     Navigator::getInstance();
+    WinInformationMediator::getInstance();
     TWDataBase::getInstance();
     User::getInstance();
     XMLDataModel::getInstance();
@@ -59,6 +65,9 @@ GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), stat
     bus.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
     // The keyboard and the name follow the names language, so its change lays the slots out again.
     bus.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
+    bus.addCallback(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED, this, &GridMediator::onWinInformationShowFinished);
+    bus.addCallback(SignalsManager::ON_WIN_INFORMATION_FINISHED, this, &GridMediator::onWinInformationFinished);
+    bus.addCallback(SignalsManager::ON_REDEEM, this, &GridMediator::onRedeem);
 }
 
 GridMediator::~GridMediator() {
@@ -70,6 +79,7 @@ void GridMediator::onAssetsLoaded(const Payload* payload) {
     SectionMediator::onAssetsLoaded(payload);
     startBox.y += 7 * utils.scale;
     gridClipper.setMaskara(view->getMaskara());
+    WinInformationMediator::getInstance().setView(view->winInformationView);
 }
 
 // Helpers
@@ -196,7 +206,8 @@ void GridMediator::openTyping() {
     gridClipper.updateClippingGrid(levelHolder(), box);
     setCurrentCharacter(currentCharacter);
     startCursor();
-    GameTimer::getInstance().initTimer(currentCharacterID + std::to_string(currentCharacterVersion));
+    GameTimer::getInstance().initTimer(timerKey());
+    typing_ = true;
     SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_RESOLVE_VIEW,
                                                  Payload{{"id", Constants::MENU_STATE_CHARACTER}});
     KorvoController::getInstance().sendEventLevelStart(currentCharacterID);
@@ -206,6 +217,7 @@ void GridMediator::onButtonClicked(const Payload* payload) {
     if (!payload) return;
     const std::string id = payload->text("id");
     if (id == "back_button") onClickBackButton();
+    else if (id == "keyboard_submit") judge();
     else if (id == "next_letter" && onGridSection()) moveCursor(1);
     else if (id == "prev_letter" && onGridSection()) moveCursor(-1);
 }
@@ -217,7 +229,8 @@ void GridMediator::onBgGridClick(const Payload*) {
 }
 
 void GridMediator::onClickBackButton() {
-    if (!onGridSection()) return;
+    // Behind the win panels the play screen waits for their end; a step back would leave it half laid out.
+    if (!onGridSection() || winPending_ || WinInformationMediator::getInstance().isShowing()) return;
     if (state == Constants::GRID_STATE) {
         goTo(Constants::LEVELS);
     } else if (state == Constants::CHARACTER_STATE) {
@@ -247,6 +260,7 @@ void GridMediator::goTo(const std::string& target) {
         sound(Constants::SOUND_ZOOM_OUT);
     } else if (target == Constants::CHARACTER_STATE) {
         state = Constants::CHARACTER_STATE;
+        typing_ = false;
         view->hidePanelButtons();
         zooomOutCharacter(0.5);
         checkArrows();
@@ -355,7 +369,7 @@ void GridMediator::onGridMoved(const Payload*) {
 }
 
 void GridMediator::onKeyboardPressed(const Payload* payload) {
-    if (!payload || !onGridSection() || label_.empty()) return;
+    if (!payload || !onGridSection() || label_.empty() || !typing_) return;
     sound(Constants::SOUND_LETTER);
     const int at = hangmanPlayModel.getCurrentPosition();
     view->deactivateLetter(at);
@@ -410,6 +424,115 @@ void GridMediator::moveCursor(int step) {
     const int to = step > 0 ? hangmanPlayModel.skipForward(isBlocked()) : hangmanPlayModel.skipBackward(isBlocked());
     view->deactivateLetter(from);
     view->activateLetter(to);
+}
+
+// The answer and the win
+
+namespace {
+// A mask tween that starts and ends in `box`.
+MaskBox boxStayingAt(const MaskBox& box, double speed) {
+    MaskBox staying = box;
+    staying.toX = box.x;
+    staying.toY = box.y;
+    staying.toW = box.w;
+    staying.toH = box.h;
+    staying.speed = speed;
+    return staying;
+}
+}  // namespace
+
+void GridMediator::judge() {
+    if (!typing_ || state != Constants::ZOOMED_IN_CHARACTER) return;
+    typing_ = false;
+    const std::string typed = engine::UnicodeCase::toLower(view->getUserInput());
+    const std::string key = engine::UnicodeCase::toLower(XMLDataModel::getInstance().getLabelNoSpaces(currentCharacterID));
+    GameTimer::getInstance().stopTimer(timerKey());
+    const CharacterModel stored = TWDataBase::getInstance().getPersonajeInfo(currentCharacterID, currentCharacterVersion);
+    const int tries = (std::isnan(stored.tries) ? 0 : static_cast<int>(stored.tries)) + 1;
+    if (typed == key) {
+        onWin(currentCharacterID, tries, false);
+        return;
+    }
+    LooseCharacterCommand(currentCharacterID, tries, typed);
+    view->onLoose();
+    view->showRows(currentGrid);
+    goTo(Constants::CHARACTER_STATE);
+}
+
+void GridMediator::onRedeem(const Payload*) {
+    if (!typing_ || !onGridSection()) return;
+    typing_ = false;
+    onWin(currentCharacterID, 1, true);
+}
+
+void GridMediator::onWin(const std::string& id, int tries, bool thunderbolt) {
+    auto& bus = SignalsManager::getInstance();
+    double delay = 0;
+    if (thunderbolt) {
+        const auto slots = WordCalculator::slotCharacters(XMLDataModel::getInstance().getLabel(id)).size();
+        delay = HangLetters::SPEED_WRITING_REDEEM_LETTER * static_cast<double>(slots) + 1;
+        bus.dispatchSignal(SignalsManager::ON_SHOW_BLOCK_SCREEN, nullptr);
+    }
+    winPending_ = true;
+    const int version = currentCharacterVersion;
+    const std::string key = timerKey();
+    engine::Tween::delayedCall(delay, [this, id, tries, thunderbolt, version, key] {
+        auto& signals = SignalsManager::getInstance();
+        if (thunderbolt) signals.dispatchSignal(SignalsManager::ON_HIDE_BLOCK_SCREEN, nullptr);
+        isCharacterVisible = false;
+        const auto time = GameTimer::getInstance().getTime(key);
+        WinCharacterCommand(id, static_cast<double>(time), tries, thunderbolt, version);
+        view->showInformationWin();
+        winPending_ = false;
+        signals.dispatchSignal(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED, Payload{});
+        signals.dispatchSignal(SignalsManager::ON_RESOLVE_VIEW, Payload{{"id", Constants::MENU_STATE_NONE}});
+        gridClipper.updateClippingGrid(levelHolder(), boxStayingAt(winBox, 0));
+        sendCharactersLeft();
+    });
+}
+
+void GridMediator::onWinInformationShowFinished(const Payload*) {
+    if (!view->isInfoShowing) return;
+    state = Constants::CHARACTER_STATE;
+    view->hidePanelButtons();
+    view->hideHangLetters(0);
+    view->hideGrid(currentGrid);
+    zooomOutCharacter(0.1);
+    checkArrows();
+    const CharacterModel stored = TWDataBase::getInstance().getPersonajeInfo(currentCharacterID, currentCharacterVersion);
+    view->winCharacterOnlyBackground(currentGrid, tileI, tileJ, static_cast<int>(stored.tries));
+}
+
+void GridMediator::onWinInformationFinished(const Payload*) {
+    if (!view->isInfoShowing) return;
+    view->showGrid(currentGrid);
+    const CharacterModel stored = TWDataBase::getInstance().getPersonajeInfo(currentCharacterID, currentCharacterVersion);
+    const int t = static_cast<int>(stored.tries);
+    auto& bus = SignalsManager::getInstance();
+    if (t < 4) {
+        view->hideArrowsDirect();
+        const int grid = currentGrid, column = tileI, row = tileJ;
+        if (t == -1) {
+            engine::Tween::delayedCall(0.5, [this, grid, column, row] {
+                view->winCharacterAnimateTrophy(grid, column, row, -1);
+            });
+        }
+        engine::Tween::delayedCall(1.0, [this] {
+            SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_RESOLVE_VIEW,
+                                                         Payload{{"id", Constants::MENU_STATE_ALL}});
+            checkArrows();
+        });
+    } else {
+        bus.dispatchSignal(SignalsManager::ON_RESOLVE_VIEW, Payload{{"id", Constants::MENU_STATE_ALL}});
+    }
+    isCharacterVisible = true;
+    view->hideInformationWin();
+    showCharacterFromHidden();
+}
+
+void GridMediator::showCharacterFromHidden() {
+    view->zoomOutCharacter(currentGrid, zooomedInGridX, zooomedInGridY);
+    gridClipper.updateClippingGrid(levelHolder(), boxStayingAt(loweredGridBox, 0.01));
 }
 
 }  // namespace brellmoor

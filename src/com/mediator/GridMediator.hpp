@@ -55,6 +55,9 @@ private:
     void onBgGridClick(const Payload* payload);
     void onViewLoad(const Payload* payload);
     void onNewLanguage(const Payload* payload);
+    void onWinInformationShowFinished(const Payload* payload);
+    void onWinInformationFinished(const Payload* payload);
+    void onRedeem(const Payload* payload);
 
     void pickTile(const Payload& payload);
     void tapOrSwipe();
@@ -81,6 +84,12 @@ private:
     // Whether slot i holds a special character, which the cursor passes over.
     std::function<bool(int)> isBlocked() const;
 
+    // The answer: judged once per opening of the typing mode, then won or lost.
+    void judge();
+    void onWin(const std::string& id, int tries, bool thunderbolt);
+    void showCharacterFromHidden();
+    std::string timerKey() const { return currentCharacterID + std::to_string(currentCharacterVersion); }
+
     std::string state;
     int currentGrid = -1;
     int currentCharacter = 0;
@@ -103,6 +112,11 @@ private:
     HangmanPlayModel hangmanPlayModel;
 
     std::string label_;
+    // True from the opening of the typing mode until its answer is judged or it closes: the check
+    // button, the keys and a thunderbolt act only then, so no answer is judged or booked twice.
+    bool typing_ = false;
+    // From a win's judgement until the play screen stands behind the win panels.
+    bool winPending_ = false;
     int sampler_ = 0;
     int pointerTracker_ = 0;
     engine::DisplayObject* trackedStage_ = nullptr;

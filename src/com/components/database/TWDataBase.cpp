@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "com/components/constants/Constants.hpp"
+#include "com/components/database/UserRowRepair.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/threads/GreenThread.hpp"
 #include "com/models/XMLDataModel.hpp"
@@ -117,6 +118,7 @@ void TWDataBase::openOrSetAside() {
     if (fs::exists(path_)) {
         try {
             connection_.open(path_, engine::SqlOpenMode::ReadWrite);
+            waitForLocks();
             auto check = connection_.prepare("PRAGMA quick_check");
             auto row = check.first();
             std::string verdict = row ? row->columns().front().second.toText() : "";
@@ -144,6 +146,7 @@ void TWDataBase::openOrSetAside() {
             // It could not be moved: it holds no progress, so its tables are emptied and built again.
             try {
                 connection_.open(path_, engine::SqlOpenMode::ReadWrite);
+                waitForLocks();
                 connection_.exec(
                     "DROP TABLE IF EXISTS info; DROP TABLE IF EXISTS personajes; DROP TABLE IF EXISTS usuario; "
                     "DROP TABLE IF EXISTS gcachievements");
@@ -157,6 +160,7 @@ void TWDataBase::openOrSetAside() {
     }
     try {
         connection_.open(path_, engine::SqlOpenMode::ReadWriteCreate);
+        waitForLocks();
         queueNewFile();
     } catch (const engine::SqlError& e) {
         engine::Log::line(std::string("[DB] cannot create ") + path_ + ": " + e.what());
@@ -248,7 +252,12 @@ void TWDataBase::queueNewFile() {
 
 void TWDataBase::queueExistingFile() {
     queueSchemaSteps();
-    thread_->addMethod([this] { checkDataBaseVersion(); }, "checkDataBaseVersion");
+    thread_->addMethod(
+        [this] {
+            checkDataBaseVersion();
+            repairUserRow();
+        },
+        "checkDataBaseVersion");
 }
 
 void TWDataBase::onFinishThread() {
@@ -398,6 +407,30 @@ void TWDataBase::checkDataBaseVersion() {
     });
 }
 
+void TWDataBase::waitForLocks() {
+    // A backup or sync tool may hold the file for a moment; a write then waits for it rather than
+    // failing at once and dropping the player's progress.
+    sqlite3_busy_timeout(connection_.handle(), BUSY_TIMEOUT_MS);
+}
+
+void TWDataBase::repairUserRow() {
+    UserRowRepair repair(connection_);
+    try {
+        if (!repair.needed()) return;
+    } catch (const engine::SqlError& e) {
+        engine::Log::line(std::string("[DB] the player row could not be checked: ") + e.what());
+        return;
+    }
+    runInTransaction([&] {
+        try {
+            repair.run();
+        } catch (const engine::SqlError& e) {
+            engine::Log::line(std::string("[DB] the player row could not be repaired: ") + e.what());
+            throw;
+        }
+    });
+}
+
 void TWDataBase::createPersonajesNuevos(const pugi::xml_node& levels, int storedLevels) {
     for (auto level : levels.children("level")) {
         std::string levelId = level.attribute("id").value();
@@ -424,7 +457,9 @@ void TWDataBase::updateInfo(bool hasRow, std::int64_t stored) {
 
 bool TWDataBase::runInTransaction(const std::function<void()>& writes) {
     if (!connection_.isOpen()) {
+        // The bookkeeping around the writes still happens, so the run goes on with it in memory.
         engine::Log::line("[DB] no save open; the writes are not stored");
+        writes();
         return false;
     }
     if (transactionDepth_ > 0) {
@@ -626,26 +661,32 @@ std::optional<UserModel> TWDataBase::getUser() {
     if (rows.empty()) return std::nullopt;
     const auto& r = rows.front();
     UserModel u;
-    u.id = r.getText("id");
-    u.level = r.getReal("level");
-    u.levelCompleted = r.getText("levelCompleted");
-    u.punctuation = r.getReal("punctuation");
-    u.punctuationGC = r.getReal("punctuationGC");
-    u.state = r.getText("state");
-    u.golds = r.getReal("golds");
-    u.silvers = r.getReal("silvers");
-    u.bronzes = r.getReal("bronzes");
-    u.time = r.getReal("time");
-    u.firstPlayed = r.getReal("firstPlayed");
-    u.tries = r.getReal("tries");
-    u.stars = r.getReal("stars");
-    u.clues = r.getReal("clues");
-    u.lightningCounter = r.getReal("lightningCounter");
-    u.lightningVideoRewardUses = r.getReal("lightningVideoRewardUses");
-    u.soundOn = r.getBool("soundOn");
-    u.musicOn = r.getBool("musicOn");
-    u.isTutorialSeen = r.getBool("isTutorialSeen");
-    u.firstGPS = r.getBool("firstGPS");
+    // A column the file lacks reads as a new save's value instead of losing the whole row.
+    auto real = [&](const char* column, double fallback) { return r.has(column) ? r.getReal(column) : fallback; };
+    auto flag = [&](const char* column, bool fallback) { return r.has(column) ? r.getBool(column) : fallback; };
+    auto words = [&](const char* column, const std::string& fallback) {
+        return r.has(column) ? r.getText(column) : fallback;
+    };
+    u.id = words("id", "33");
+    u.level = real("level", 1);
+    u.levelCompleted = words("levelCompleted", "0");
+    u.punctuation = real("punctuation", 0);
+    u.punctuationGC = real("punctuationGC", 0);
+    u.state = words("state", "jugando");
+    u.golds = real("golds", 0);
+    u.silvers = real("silvers", 0);
+    u.bronzes = real("bronzes", 0);
+    u.time = real("time", 0);
+    u.firstPlayed = real("firstPlayed", 0);
+    u.tries = real("tries", 0);
+    u.stars = real("stars", 5);
+    u.clues = real("clues", 15);
+    u.lightningCounter = real("lightningCounter", 0);
+    u.lightningVideoRewardUses = real("lightningVideoRewardUses", 0);
+    u.soundOn = flag("soundOn", true);
+    u.musicOn = flag("musicOn", true);
+    u.isTutorialSeen = flag("isTutorialSeen", true);
+    u.firstGPS = flag("firstGPS", true);
     return u;
 }
 

@@ -31,6 +31,8 @@ public:
     static inline const std::string FILE_NAME = "bz1.db";
     static constexpr int databaseVersion = 3;
     static constexpr int USER_ID = 33;
+    // How long a write waits for a lock that another program holds on the file.
+    static constexpr int BUSY_TIMEOUT_MS = 1000;
 
     // Where the file lives; set by the app before the first getInstance().
     struct Location {
@@ -50,7 +52,8 @@ public:
     // Opens the file and queues the set-up steps; ON_DATABASE_INITIALIZED follows frames later.
     void init();
 
-    // Several writes that land together or not at all.
+    // Several writes that land together or not at all. Without a save the writes' own bookkeeping
+    // still runs (each write then stores nothing) and the result is false.
     bool runInTransaction(const std::function<void()>& writes);
 
     // Character rows, in row order.
@@ -103,6 +106,8 @@ private:
     void parsePersonajesInfo(const pugi::xml_node& levels);
     bool runPersonajes();
     void checkDataBaseVersion();
+    void waitForLocks();
+    void repairUserRow();
     // Appends the characters of every level numbered above `storedLevels`.
     void createPersonajesNuevos(const pugi::xml_node& levels, int storedLevels);
     void updateInfo(bool hasRow, std::int64_t stored);

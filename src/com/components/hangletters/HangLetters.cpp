@@ -54,7 +54,8 @@ void HangLetters::setupLabel(const std::string& label, const std::vector<std::st
     bool cut = false;
     std::size_t word = 0;
     for (int r = 0; r < rows; ++r, rowY += V) {
-        int spaces = r < static_cast<int>(spacesPerRowArray.size()) ? spacesPerRowArray[static_cast<std::size_t>(r)] : 0;
+        int spaces =
+            r < static_cast<int>(spacesPerRowArray.size()) ? spacesPerRowArray[static_cast<std::size_t>(r)] : 0;
         double rowX = std::trunc(utils.stageWidth / 2.0 - spaces * P / 2.0);
         int column = 0;
         for (int w = 0; w < wordsPerRowArray[static_cast<std::size_t>(r)] && word < wordsArray.size(); ++w, ++word) {
@@ -119,7 +120,8 @@ std::string HangLetters::getUserInput() const {
 }
 
 bool HangLetters::isFullySet() const {
-    return WordCalculator::length(getUserInput()) == static_cast<int>(WordCalculator::slotCharacters(currentLabel).size());
+    return WordCalculator::length(getUserInput()) ==
+           static_cast<int>(WordCalculator::slotCharacters(currentLabel).size());
 }
 
 void HangLetters::placeAbove(const Keyboard& keyboard) {
@@ -138,9 +140,7 @@ void HangLetters::placeOverKeyboard() {
 
 void HangLetters::onLayoutChanged(const Payload*) { placeOverKeyboard(); }
 
-void HangLetters::fadeIn(double seconds) {
-    engine::Tween::to(*this, seconds, {{"autoAlpha", 1.0}});
-}
+void HangLetters::fadeIn(double seconds) { engine::Tween::to(*this, seconds, {{"autoAlpha", 1.0}}); }
 
 void HangLetters::fadeOut(double seconds) {
     cancelRedeem();
@@ -176,9 +176,8 @@ void HangLetters::onRedeem(const Payload*) {
             _sm.dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", Constants::SOUND_LETTER}});
         }));
     }
-    redeemCalls_.push_back(engine::Tween::delayedCall(n * step + step, [this] {
-        _sm.dispatchSignal(SignalsManager::ON_REDEEM_SOLVED_FINISHED, nullptr);
-    }));
+    redeemCalls_.push_back(engine::Tween::delayedCall(
+        n * step + step, [this] { _sm.dispatchSignal(SignalsManager::ON_REDEEM_SOLVED_FINISHED, nullptr); }));
 }
 
 }  // namespace brellmoor

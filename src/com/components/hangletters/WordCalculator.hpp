@@ -7,9 +7,9 @@
 namespace brellmoor {
 
 struct WordCalculation {
-    std::vector<std::string> wordsArray;     // the name split at every blank
-    std::vector<int> wordsPerRowArray;       // words of each row, top to bottom
-    std::vector<int> spacesPerRowArray;      // each row's width in slots: letters plus gaps
+    std::vector<std::string> wordsArray;  // the name split at every blank
+    std::vector<int> wordsPerRowArray;    // words of each row, top to bottom
+    std::vector<int> spacesPerRowArray;   // each row's width in slots: letters plus gaps
 };
 
 class WordCalculator {

@@ -1,73 +1,78 @@
-// The wrong-answer flash and plate.
+// The wrong-answer effect: a red-orange flash over the whole screen and the "wrong" plate on the
+// play screen, which stays until the player acts there again.
 #include "com/components/loose/LooseEffect.hpp"
 
 #include <cmath>
 
-#include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
-#include "com/components/signals/SignalsManager.hpp"
 #include "com/components/text/FontManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "display/ColorTransform.hpp"
 #include "tween/Tween.hpp"
 
 namespace brellmoor {
 
-LooseEffect::LooseEffect(engine::DisplayObjectContainer& view) {
-    const Utils& utils = Utils::getInstance();
-    auto& assets = Assets::getInstance();
-    auto red = assets.getImage("black_pixel");
-    red->setWidth(utils.stageWidth);
-    red->setHeight(utils.stageHeight);
-    red->setColorTransform(engine::ColorTransform::tint(0xFF3300));
-    red->setVisible(false);
-    red->setName("looseFlash");
-    flash = addChild(std::move(red));
+LooseEffect::LooseEffect(engine::DisplayObjectContainer& gridView) {
+    const double s = utils.scale;
+    flash = addStretched("black_pixel", 0);
+    flash->setName("looseFlash");
+    flash->setColorTransform(engine::ColorTransform::tint(0xFF3300));
+    flash->setVisible(false);
+    // The flash only colours the screen: the taps under it go through.
+    flash->setMouseEnabled(false);
+    setMouseEnabled(false);
 
-    plate = view.addChild(std::make_unique<engine::Sprite>());
-    plate->setName("loosePlate");
-    plateImage_ = plate->addChild(assets.getImage("mainButton_error"));
+    auto plate = std::make_unique<engine::Sprite>();
+    plate->setName("errorButton");
+    auto image = assets.getImage("mainButton_error", 0);
+    image->setName("mainButton_error");
+    plateImage_ = plate->addChild(std::move(image));
     auto& fonts = FontManager::getInstance();
-    LabelOptions options("gameplay_wrong", assets.getText("gameplay_wrong"), 6, 0xFFFFFF, true,
-                         fonts.getFontName(Constants::STANDARD_0756), "center", true,
-                         static_cast<int>(plateImage_->width()));
-    label_ = std::make_unique<Label>(options, *plate);
-    label_->centerWith(*plateImage_);
-    label_->setY(8 * utils.scale);
+    errorLabel = std::make_unique<Label>(
+        LabelOptions("gameplay_wrong", assets.getText("gameplay_wrong"), static_cast<int>(6 * s), 0xFFFFFF, true,
+                     fonts.getFontName(Constants::STANDARD_0756), "left", true,
+                     static_cast<int>(plateImage_->width())),
+        *plate);
+    errorLabel->setY(8 * s);
+    centreLabel();
     plate->setPosition(std::floor((utils.stageWidth - plateImage_->width()) / 2),
-                       utils.stageHeight - 29 * utils.scale - plateImage_->height());
+                       std::floor(utils.stageHeight - plate->height() - 29 * s));
     plate->setAlpha(0);
     plate->setVisible(false);
+    plateAlive_ = plate->lifetime();
+    errorButton = gridView.addChild(std::move(plate));
 
-    auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_GRID_CLICKED, this, &LooseEffect::hidePlate);
-    bus.addCallback(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &LooseEffect::hidePlate);
-    bus.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
-    bus.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &LooseEffect::onNewLanguage);
+    hearings_ += _sm.connect(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
+    hearings_ += _sm.connect(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &LooseEffect::onHider);
+    hearings_ += _sm.connect(SignalsManager::ON_GRID_CLICKED, this, &LooseEffect::onHider);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &LooseEffect::onNewLanguage);
 }
 
 LooseEffect::~LooseEffect() {
-    auto& bus = SignalsManager::getInstance();
-    bus.removeCallback(SignalsManager::ON_GRID_CLICKED, this, &LooseEffect::hidePlate);
-    bus.removeCallback(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &LooseEffect::hidePlate);
-    bus.removeCallback(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
-    bus.removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &LooseEffect::onNewLanguage);
-    engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(flash));
+    if (!plateAlive_.expired()) engine::Tween::killTweensOf(errorButton);
+}
+
+void LooseEffect::centreLabel() {
+    errorLabel->setX(std::floor((plateImage_->width() - errorLabel->width()) / 2));
+}
+
+void LooseEffect::onNewLanguage(const Payload*) { centreLabel(); }
+
+void LooseEffect::onButtonClicked(const Payload* payload) {
+    if (payload && payload->text("id") == "back_button") hide();
 }
 
 void LooseEffect::show() {
+    setVisible(true);
     flash->setAlpha(0.5);
     flash->setVisible(true);
     engine::Tween::to(*flash, 1.0, {{"autoAlpha", 0.0}});
-    engine::Tween::to(*plate, 0.5, {{"autoAlpha", 1.0}});
+    if (plateAlive_.expired()) return;
+    errorButton->setVisible(true);
+    engine::Tween::to(*errorButton, 0.5, {{"autoAlpha", 1.0}});
 }
 
-void LooseEffect::hidePlate(const Payload*) { engine::Tween::to(*plate, 0.25, {{"autoAlpha", 0.0}}); }
-
-void LooseEffect::onButtonClicked(const Payload* payload) {
-    if (payload && payload->text("id") == "back_button") hidePlate(payload);
+double LooseEffect::hide() {
+    if (!plateAlive_.expired() && errorButton->visible()) engine::Tween::to(*errorButton, 0.25, {{"autoAlpha", 0.0}});
+    return 0;
 }
-
-void LooseEffect::onNewLanguage(const Payload*) { label_->centerWith(*plateImage_); }
 
 }  // namespace brellmoor

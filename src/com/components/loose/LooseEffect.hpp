@@ -1,34 +1,38 @@
-// The wrong-answer effect: a red flash over the stage and the "gameplay_wrong" plate, which the
-// next tap on the grid, an arrow or the back button fades out.
+// The wrong-answer effect: a red-orange flash over the whole screen and the "wrong" plate on the
+// play screen, which stays until the player acts there again.
 #pragma once
 
 #include <memory>
 
-#include "com/components/signals/Payload.hpp"
 #include "com/components/text/Label.hpp"
-#include "display/Sprite.hpp"
+#include "com/views/View.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
-class LooseEffect : public engine::Sprite {
+class LooseEffect : public View {
 public:
-    // Builds the flash in itself and adds the plate to `view` as its topmost child.
-    explicit LooseEffect(engine::DisplayObjectContainer& view);
+    // Builds the flash in itself and the plate into `gridView`.
+    explicit LooseEffect(engine::DisplayObjectContainer& gridView);
     ~LooseEffect() override;
 
-    // The flash from 0.5 to 0 over 1 s; the plate fades in over 0.5 s and stays.
-    void show();
+    void show() override;
+    // Fades the plate out; asks no wait.
+    double hide() override;
 
     engine::DisplayObject* flash = nullptr;
-    engine::Sprite* plate = nullptr;
+    engine::Sprite* errorButton = nullptr;
+    std::unique_ptr<Label> errorLabel;
 
 private:
-    void hidePlate(const Payload*);
+    void onHider(const Payload*) { hide(); }
     void onButtonClicked(const Payload* payload);
     void onNewLanguage(const Payload*);
+    void centreLabel();
 
-    std::unique_ptr<Label> label_;
     engine::DisplayObject* plateImage_ = nullptr;
+    std::weak_ptr<const void> plateAlive_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -28,9 +28,6 @@ AButton* addButton(engine::DisplayObjectContainer& parent, const std::string& im
 }  // namespace
 
 GridView::~GridView() {
-    auto& bus = SignalsManager::getInstance();
-    bus.removeCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridView::onNewLanguage);
-    bus.removeCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridView::onNewLanguage);
     engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(holder));
     for (auto& [level, levelHolder] : gridArray) engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(levelHolder));
 }
@@ -72,6 +69,9 @@ void GridView::renderView() {
     shareModule->setName("shareModule");
 
     buildTyping();
+    winInformationView = addChild(std::make_unique<WinInformationView>());
+    winInformationView->setName("winInformationView");
+    winInformationView->setX(Sw);
     buildPanelButtons();
 
     // The wrong-answer effect lives in the lightbox layer; its plate joins this view last.
@@ -82,9 +82,9 @@ void GridView::renderView() {
         looseEffect = looseEffectOwned_.get();
     }
 
-    _sm.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridView::onNewLanguage);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridView::onNewLanguage);
     // The keyboard's layout follows the names language: a change slides it to its new height.
-    _sm.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridView::onNewLanguage);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridView::onNewLanguage);
 }
 
 void GridView::buildPanelButtons() {

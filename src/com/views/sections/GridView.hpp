@@ -15,8 +15,10 @@
 #include "com/components/loose/LooseEffect.hpp"
 #include "com/components/ui/keyboard/Keyboard.hpp"
 #include "com/views/View.hpp"
+#include "com/views/sections/WinInformationView.hpp"
 #include "clip/Clip.hpp"
 #include "display/Shape.hpp"
+#include "signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -99,6 +101,8 @@ public:
     ShareModule* shareModule = nullptr;
     Keyboard* keyboard = nullptr;
     HangLetters* hangLetters = nullptr;
+    // One stage width right of the play screen, so that it comes into sight when the screen steps aside.
+    WinInformationView* winInformationView = nullptr;
     std::map<int, engine::Sprite*> gridArray;
     std::vector<Row*> gridLevelButtons;
 
@@ -120,6 +124,7 @@ private:
     void resetKeyboard();
     void placeHangLetters();
 
+    engine::Registrations hearings_;
     std::vector<engine::Clip*> panelClips_;
     std::unique_ptr<LooseEffect> looseEffectOwned_;
     LooseEffect* looseEffect = nullptr;

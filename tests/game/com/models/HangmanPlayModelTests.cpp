@@ -81,8 +81,8 @@ TEST(HangmanPlayModel, the_start_slot_is_the_first_that_is_not_special) {
         const char* label;
         int first;
     };
-    for (const Case& c : {Case{"Zeus", 0}, Case{"'Ali", 1}, Case{". .A", 2}, Case{"*.*", 0}, Case{"", 0},
-                          Case{"-Яга", 1}})
+    for (const Case& c :
+         {Case{"Zeus", 0}, Case{"'Ali", 1}, Case{". .A", 2}, Case{"*.*", 0}, Case{"", 0}, Case{"-Яга", 1}})
         EXPECT_EQ(HangmanPlayModel::firstTypedPosition(c.label), c.first) << c.label;
 }
 

@@ -72,7 +72,8 @@ void KeyboardLayout::finish() {
     auto check = std::make_unique<AButtonState>();
     check->create({"check_active"}, "keyboard_submit", SignalsManager::ON_BUTTON_CLICKED);
     check->setName("checkButton");
-    check->setPosition(W / 2 - check->width() / 2, keysBottom_ + (keyboardHeight - keysBottom_) / 2 - check->height() / 2);
+    check->setPosition(W / 2 - check->width() / 2,
+                       keysBottom_ + (keyboardHeight - keysBottom_) / 2 - check->height() / 2);
     checkButton = addChild(std::move(check));
 }
 

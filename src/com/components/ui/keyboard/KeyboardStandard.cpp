@@ -28,8 +28,8 @@ KeyboardStandard::~KeyboardStandard() = default;
 
 void KeyboardStandard::checkSpecialLetter(const std::string& lang) {
     if (specialKey) {
-        especiales[specialLang_] = std::unique_ptr<AButtonKeyboard>(
-            static_cast<AButtonKeyboard*>(aRow_->removeChild(specialKey).release()));
+        especiales[specialLang_] =
+            std::unique_ptr<AButtonKeyboard>(static_cast<AButtonKeyboard*>(aRow_->removeChild(specialKey).release()));
         specialKey = nullptr;
         specialLang_.clear();
     }

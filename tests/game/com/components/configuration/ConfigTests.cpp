@@ -21,8 +21,8 @@ TEST(Config, only_a_whole_text_of_one_special_character_is_special) {
         const char* text;
         bool special;
     };
-    for (const Case& c : {Case{"'", true}, Case{"*", true}, Case{"/", true}, Case{"?", false}, Case{"", false},
-                          Case{"..", false}, Case{"A", false}, Case{"7", false}, Case{" ", false},
-                          Case{"Ñ", false}, Case{"-a", false}})
+    for (const Case& c :
+         {Case{"'", true}, Case{"*", true}, Case{"/", true}, Case{"?", false}, Case{"", false}, Case{"..", false},
+          Case{"A", false}, Case{"7", false}, Case{" ", false}, Case{"Ñ", false}, Case{"-a", false}})
         EXPECT_EQ(Config::isSpecialLetter(c.text), c.special) << '"' << c.text << '"';
 }

@@ -14,6 +14,7 @@
 #include "com/commands/DatabaseCommand.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/user/User.hpp"
+#include "game/support/ChildProcess.hpp"
 #include "game/support/GameDataFixture.hpp"
 #include "sql/SqlConnection.hpp"
 #include "sql/SqlStatement.hpp"
@@ -21,6 +22,8 @@
 
 using brellmoor::TWDataBase;
 using brellmoor::User;
+using testsupport::inChild;
+using testsupport::killAtCommit;
 
 namespace {
 
@@ -55,40 +58,6 @@ protected:
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM usuario WHERE id=33"), 1);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM gcachievements WHERE id=33"), 1);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM info"), 1);
-    }
-
-    // Runs `body` in a child process, which ends when it kills itself or when `body` returns.
-    // Returns the last line the child wrote to `report` before it ended.
-    std::string inChild(const std::function<void(int report)>& body) {
-        int fds[2];
-        if (pipe(fds) != 0) ADD_FAILURE() << "no pipe";
-        pid_t pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            body(fds[1]);
-            _exit(0);
-        }
-        close(fds[1]);
-        std::string all;
-        char buffer[256];
-        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) all.append(buffer, static_cast<std::size_t>(n));
-        close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        while (!all.empty() && all.back() == '\n') all.pop_back();
-        auto newline = all.rfind('\n');
-        return newline == std::string::npos ? all : all.substr(newline + 1);
-    }
-
-    // Kills this process inside the engine's `n`-th commit, before that commit lands.
-    static void killAtCommit(int n) {
-        static int target = 0, seen = 0;
-        target = n;
-        seen = 0;
-        sqlite3_commit_hook(TWDataBase::getInstance().connection().handle(), [](void*) -> int {
-            if (++seen == target) raise(SIGKILL);
-            return 0;
-        }, nullptr);
     }
 };
 

@@ -95,10 +95,14 @@ TEST_F(TWDataBaseStatementsTest, the_second_start_upgrades_the_version_and_the_t
                           "UPDATE info SET version=:version WHERE version=:stored", "COMMIT"}) {
         second.push_back(s);
     }
+    // Then the player table is checked for a lost column or row; a whole one needs no write.
+    const Statements playerCheck = {"PRAGMA table_info(usuario)", "SELECT COUNT(*) AS n FROM usuario WHERE id = :id"};
+    second.insert(second.end(), playerCheck.begin(), playerCheck.end());
     EXPECT_EQ(traceStart(), second);
     restartApp();
     Statements third = schemaSteps();
     third.push_back("SELECT version FROM info");
+    third.insert(third.end(), playerCheck.begin(), playerCheck.end());
     EXPECT_EQ(traceStart(), third);
 }
 

@@ -24,7 +24,8 @@ protected:
         return *slots;
     }
     void layOut(const std::string& label, int limit = -1) {
-        slots->setupLabel(label, WordCalculator::getCalculation(label, limit < 0 ? Constants::MAX_LETTERS_PER_ROW : limit));
+        slots->setupLabel(label,
+                          WordCalculator::getCalculation(label, limit < 0 ? Constants::MAX_LETTERS_PER_ROW : limit));
     }
     // Every dispatch of `signal` with the game time it came at.
     void timeSignal(const std::string& signal) {
@@ -156,8 +157,8 @@ TEST_F(HangLettersTest, the_underline_sits_below_the_letter_height) {
     struct Case {
         int scale, letterH;
     };
-    for (const Case& c : {Case{1, 15}, Case{2, 15}, Case{3, 16}, Case{4, 21}, Case{5, 26}, Case{6, 32}, Case{7, 37},
-                          Case{8, 43}})
+    for (const Case& c :
+         {Case{1, 15}, Case{2, 15}, Case{3, 16}, Case{4, 21}, Case{5, 26}, Case{6, 32}, Case{7, 37}, Case{8, 43}})
         EXPECT_EQ(HLetter::letterHeightFor(c.scale), c.letterH) << "scale " << c.scale;
     makeSlots(480, 800);
     layOut("Orc");
@@ -220,7 +221,8 @@ TEST_F(HangLettersTest, a_redeem_writes_the_name_letter_by_letter) {
     for (int i = 0; i < 9; ++i) {
         EXPECT_NEAR(solved[static_cast<std::size_t>(i)].time - start, 0.5 * i, 1.0 / 60 + 1e-9) << i;
         EXPECT_EQ(solved[static_cast<std::size_t>(i)].payload.integer("i"), i);
-        EXPECT_EQ(solved[static_cast<std::size_t>(i)].payload.text("char"), std::string(1, upper[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(solved[static_cast<std::size_t>(i)].payload.text("char"),
+                  std::string(1, upper[static_cast<std::size_t>(i)]));
         EXPECT_NEAR(sounds[static_cast<std::size_t>(i)].time - start, 0.5 * i + 0.5, 1.0 / 60 + 1e-9) << i;
         EXPECT_EQ(sounds[static_cast<std::size_t>(i)].payload.text("id"), "tecla_letra_sound");
         EXPECT_EQ(slots->getLetter(i)->getColor(), HLetter::focusColor);

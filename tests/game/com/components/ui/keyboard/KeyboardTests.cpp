@@ -13,6 +13,7 @@
 #include "com/components/ui/keyboard/Keyboard.hpp"
 #include "com/components/utils/Utils.hpp"
 #include "game/support/PlayPartsFixture.hpp"
+#include "text/Utf8.hpp"
 
 using namespace brellmoor;
 
@@ -43,6 +44,16 @@ protected:
 
     Keyboard* keyboard = nullptr;
 };
+
+// One key text per character, in order.
+std::vector<std::string> oneKeyEach(const std::u32string& keys) {
+    std::vector<std::string> texts;
+    for (char32_t c : keys) {
+        texts.emplace_back();
+        engine::Utf8::append(texts.back(), c);
+    }
+    return texts;
+}
 
 struct Geometry {
     int width, height;
@@ -126,14 +137,14 @@ TEST_P(KeyboardGeometryTest, the_layout_is_sized_by_the_stage_width) {
 TEST_F(KeyboardTest, the_rows_hold_the_keys_of_each_layout) {
     showKeyboard(720, 1280);
     EXPECT_EQ(keyboard->getStandard()->keyTexts(),
-              (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Q", "W", "E", "R", "T",
-                                        "Y", "U", "I", "O", "P", "A", "S", "D", "F", "G", "H", "J", "K", "L", "Z",
-                                        "X", "C", "V", "B", "N", "M"}));
-    EXPECT_EQ(keyboard->getRussian()->keyTexts(),
-              (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "й", "ц", "у", "к",
-                                        "\u0415", "н", "г", "ш", "щ", "з", "х", "ф", "ы", "в", "\u0410", "п",
-                                        "\u0420", "\u041E", "л", "д", "ж", "э", "я", "ч", "с", "м", "и", "т",
-                                        "ь", "б", "ю"}));
+              (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Q", "W",
+                                        "E", "R", "T", "Y", "U", "I", "O", "P", "A", "S", "D", "F",
+                                        "G", "H", "J", "K", "L", "Z", "X", "C", "V", "B", "N", "M"}));
+    // Lower case but for the four that look like Latin capitals: Е, А, Р and О.
+    EXPECT_EQ(keyboard->getRussian()->keyTexts(), oneKeyEach(U"0123456789"
+                                                             U"йцук\u0415нгшщзх"
+                                                             U"фыв\u0410п\u0420\u041Eлджэ"
+                                                             U"ячсмитьбю"));
     std::vector<int> counts;
     for (auto* row : keyboard->getRussian()->getRows()) counts.push_back(row->numChildren());
     EXPECT_EQ(counts, (std::vector<int>{10, 11, 11, 9}));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <set>
 
@@ -191,7 +191,8 @@ TEST_P(NamesOnTheStageTest, snapshots_of_the_keyboard_with_a_two_row_english_nam
         }
         return best;
     };
-    for (const auto& [lang, tag] : std::vector<std::pair<std::string, std::string>>{{"en", "en"}, {"en", "en_tworows"}, {"ru", "ru"}}) {
+    for (const auto& [lang, tag] :
+         std::vector<std::pair<std::string, std::string>>{{"en", "en"}, {"en", "en_tworows"}, {"ru", "ru"}}) {
         setNamesLanguage(lang);
         keyboard->setY(screen.height - keyboard->getHeight());
         keyboard->reset();
@@ -209,8 +210,8 @@ TEST_P(NamesOnTheStageTest, snapshots_of_the_keyboard_with_a_two_row_english_nam
             slots->setLetter(at, engine::UnicodeCase::toUpper(characters[static_cast<std::size_t>(at)]));
             slots->activateLetter(cursor.skipForward(blocked));
         }
-        std::string path = snapshot("keyboard_" + tag + "_" + std::to_string(screen.width) + "x" +
-                                    std::to_string(screen.height));
+        std::string path =
+            snapshot("keyboard_" + tag + "_" + std::to_string(screen.width) + "x" + std::to_string(screen.height));
         std::cout << "[ NOTE     ] " << path << ": \"" << label << "\"\n";
     }
 }

@@ -1,0 +1,81 @@
+// Books a right answer (typed, or by the thunderbolt): the character solved, the player's
+// trophy, points, power and level, the win panels, and the win announced half a second later.
+#include "com/commands/WinCharacterCommand.hpp"
+
+#include <cstdint>
+#include <memory>
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/punctuation/Calculator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/mediator/WinInformationMediator.hpp"
+#include "core/Log.hpp"
+#include "tween/Tween.hpp"
+
+namespace brellmoor {
+
+WinCharacterCommand::WinCharacterCommand(const std::string& id_personaje, double timeLapsed, int tries,
+                                         bool isRedeem, int currentCharacterVersion) {
+    auto& db = TWDataBase::getInstance();
+    auto& user = User::getInstance();
+    auto& bus = SignalsManager::getInstance();
+
+    CharacterModel personaje = db.getPersonajeInfo(id_personaje, currentCharacterVersion);
+    if (personaje.state == Constants::COMPLETED) {
+        // A character is won once: a second judgement of the same answer books nothing.
+        engine::Log::line("[WIN] " + id_personaje + " is solved already; the win is not booked again");
+        return;
+    }
+    Constants::currentCharacterGuessed = id_personaje;
+    PrizeModel prize = Calculator::calculatePoints(timeLapsed, tries, id_personaje);
+    personaje.state = Constants::COMPLETED;
+    personaje.time = timeLapsed;
+    const int storedTries = isRedeem ? -1 : tries;
+    personaje.tries = storedTries;
+    personaje.points = isRedeem ? 100 : prize.points;
+
+    auto winModel = std::make_shared<WinCharacterModel>();
+    // The character's row and the player's row land together or not at all: never a solved
+    // character without its points, nor points without their character.
+    db.runInTransaction([&] {
+        db.updatePersonaje(personaje);
+        user.setTime(static_cast<std::int32_t>(static_cast<std::int64_t>(user.getTime()) +
+                                               static_cast<std::int64_t>(timeLapsed)));
+        *winModel = user.updatePunctuation(storedTries, static_cast<int>(personaje.points), prize.starPrize);
+    });
+
+    auto& panels = WinInformationMediator::getInstance();
+    panels.preparePanels();
+    WinInformationList information;
+    WinPointsModel points;
+    points.tries = storedTries;
+    points.hasStar = winModel->isStar;
+    points.points = winModel->points;
+    points.numCharacter = user.getCharacterTotalNumber();
+    information.emplace_back(points);
+    if (winModel->isLevelUnlocked) {
+        WinLevelModel level;
+        level.nextLevel = winModel->levelUnlocked;
+        information.emplace_back(level);
+        bus.dispatchSignal(SignalsManager::ON_LEVEL_UNLOCKED, Payload{{"level", winModel->levelUnlocked}});
+    }
+    if (winModel->isBadgeUnlocked) {
+        WinBadgeModel badge;
+        badge.nextBadge = winModel->badgeUnlocked;
+        badge.previousBadge = winModel->badgeUnlocked - 1;
+        information.emplace_back(badge);
+    }
+    bus.dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", Constants::SOUND_WIN}});
+    panels.showInformacion(information);
+
+    engine::Tween::delayedCall(Constants::WIN_INFORMATION_TRANSITION_SPEED, [winModel, isRedeem] {
+        auto& signals = SignalsManager::getInstance();
+        signals.dispatchSignal(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED, Payload{});
+        signals.dispatchSignal(SignalsManager::ON_WIN_CHARACTER, Payload{{"winModel", winModel.get()}});
+        if (isRedeem) signals.dispatchSignal(SignalsManager::ON_REDEEM_FINISHED, Payload{});
+    });
+}
+
+}  // namespace brellmoor

@@ -1,0 +1,235 @@
+// Booking a right answer: what the save holds after each kind of win, the announcements, a win
+// stored whole or not at all when the app is killed at any write, and a run without a save.
+#include "com/commands/WinCharacterCommand.hpp"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/mediator/WinInformationMediator.hpp"
+#include "game/support/ChildProcess.hpp"
+#include "game/support/GameDataFixture.hpp"
+#include "sql/SqlConnection.hpp"
+#include "sql/SqlStatement.hpp"
+
+using brellmoor::Constants;
+using brellmoor::SignalsManager;
+using brellmoor::TWDataBase;
+using brellmoor::User;
+using brellmoor::WinCharacterCommand;
+
+namespace {
+
+class WinCharacterCommandTest : public testsupport::GameDataFixture {
+protected:
+    void startGame() {
+        User::getInstance();
+        initDatabase();
+        onCharacter(1);
+    }
+    void onCharacter(int place) {
+        auto& user = User::getInstance();
+        user.currentGridNum = 1;
+        user.setCurrentCharacterNumber(place, 1);
+    }
+    void listen(const std::vector<std::string>& ids) {
+        for (const auto& id : ids) {
+            SignalsManager::getInstance().addCallback(id, &owner_, "test", [this, id](const brellmoor::Payload* p) {
+                std::string what = id;
+                if (p && p->has("id")) what += " " + p->text("id");
+                if (p && p->has("level")) what += " " + p->text("level");
+                heard_.push_back({what, now_});
+                if (auto* win = p ? p->object<brellmoor::WinCharacterModel>("winModel") : nullptr) points_ = win->points;
+            });
+        }
+    }
+    struct Heard {
+        std::string what;
+        double time;
+    };
+    std::vector<Heard> heard_;
+    int points_ = -1;
+    int owner_ = 0;
+};
+
+TEST_F(WinCharacterCommandTest, each_kind_of_win_is_stored_with_its_attempt_points_and_trophy) {
+    struct Case {
+        const char* what;
+        int wrongFirst;  // stored attempts before the win
+        int tries;
+        bool redeem;
+        int storedTries, points;
+        int golds, silvers, bronzes;
+    };
+    const std::vector<Case> cases = {
+        {"first attempt", 0, 1, false, 1, 100, 1, 0, 0},   {"second attempt", 1, 2, false, 2, 75, 0, 1, 0},
+        {"third attempt", 2, 3, false, 3, 50, 0, 0, 1},    {"fourth attempt", 3, 4, false, 4, 25, 0, 0, 0},
+        {"seventh attempt", 6, 7, false, 7, 25, 0, 0, 0},  {"thunderbolt after two wrong", 2, 1, true, -1, 100, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove_all(e.path());
+        restartApp();
+        startGame();
+        execOnFile("UPDATE personajes SET tries=" + std::to_string(c.wrongFirst) + " WHERE name='c1_1'");
+        User::getInstance().setTime(5000);
+        heard_.clear();
+        listen({SignalsManager::ON_SOUND_TRIGGEDED, SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED,
+                SignalsManager::ON_WIN_CHARACTER, SignalsManager::ON_REDEEM_FINISHED});
+        double start = now_;
+        WinCharacterCommand("c1_1", 12345, c.tries, c.redeem, 0);
+        EXPECT_EQ(Constants::currentCharacterGuessed, "c1_1");
+        auto row = TWDataBase::getInstance().getPersonajeInfo("c1_1", 0);
+        EXPECT_EQ(row.state, "completed");
+        EXPECT_EQ(row.tries, c.storedTries);
+        EXPECT_EQ(row.points, c.points);
+        EXPECT_EQ(row.time, 12345);
+        auto player = TWDataBase::getInstance().getUser();
+        EXPECT_EQ(player->punctuation, c.points);
+        EXPECT_EQ(player->punctuationGC, c.points);
+        EXPECT_EQ(player->golds, c.golds);
+        EXPECT_EQ(player->silvers, c.silvers);
+        EXPECT_EQ(player->bronzes, c.bronzes);
+        EXPECT_EQ(player->time, 5000 + 12345);
+        auto& list = brellmoor::WinInformationMediator::getInstance().informationArray;
+        ASSERT_EQ(list.size(), 1u);
+        auto points = std::get<brellmoor::WinPointsModel>(list.front());
+        EXPECT_EQ(points.tries, c.storedTries);
+        EXPECT_EQ(points.points, c.points);
+        EXPECT_EQ(points.numCharacter, 1);
+        ASSERT_EQ(heard_.size(), 1u);
+        EXPECT_EQ(heard_[0].what, "ON_SOUND_TRIGGEDED win_sound");
+        runFrames(40);
+        std::vector<std::string> later;
+        for (std::size_t i = 1; i < heard_.size(); ++i) {
+            later.push_back(heard_[i].what);
+            EXPECT_NEAR(heard_[i].time - start, 0.5, 0.02);
+        }
+        std::vector<std::string> want = {"ON_WIN_INFORMATION_SHOW_FINISHED", "ON_WIN_CHARACTER"};
+        if (c.redeem) want.push_back("ON_REDEEM_FINISHED");
+        EXPECT_EQ(later, want);
+        EXPECT_EQ(points_, c.points);
+    }
+}
+
+TEST_F(WinCharacterCommandTest, the_twentieth_solved_character_opens_the_next_level_before_the_win_sound) {
+    startGame();
+    execOnFile("UPDATE personajes SET state='completed', tries=1, points=100 WHERE level='LEVEL1' AND id<=19");
+    execOnFile("UPDATE usuario SET punctuation=1940");
+    restartApp();
+    startGame();
+    listen({SignalsManager::ON_LEVEL_UNLOCKED, SignalsManager::ON_SOUND_TRIGGEDED});
+    onCharacter(20);
+    WinCharacterCommand("c1_20", 1000, 1, false, 0);
+    ASSERT_EQ(heard_.size(), 2u);
+    EXPECT_EQ(heard_[0].what, "ON_LEVEL_UNLOCKED 2");
+    EXPECT_EQ(heard_[1].what, "ON_SOUND_TRIGGEDED win_sound");
+    auto& list = brellmoor::WinInformationMediator::getInstance().informationArray;
+    ASSERT_EQ(list.size(), 3u) << "points, level, power (2040 points reach power 4)";
+    EXPECT_EQ(std::get<brellmoor::WinLevelModel>(list[1]).nextLevel, 2);
+    EXPECT_EQ(std::get<brellmoor::WinBadgeModel>(list[2]).nextBadge, 4);
+    EXPECT_EQ(std::get<brellmoor::WinBadgeModel>(list[2]).previousBadge, 3);
+    EXPECT_EQ(TWDataBase::getInstance().getUser()->level, 2);
+}
+
+TEST_F(WinCharacterCommandTest, a_character_won_twice_is_booked_once) {
+    startGame();
+    listen({SignalsManager::ON_WIN_CHARACTER, SignalsManager::ON_SOUND_TRIGGEDED});
+    for (int tap = 0; tap < 3; ++tap) WinCharacterCommand("c1_1", 1000, 1, false, 0);
+    runFrames(60);
+    WinCharacterCommand("c1_1", 1000, 1, true, 0);
+    runFrames(60);
+    auto player = TWDataBase::getInstance().getUser();
+    EXPECT_EQ(player->punctuation, 100);
+    EXPECT_EQ(player->golds, 1);
+    EXPECT_EQ(User::getInstance().punctuation, 100);
+    int wins = 0;
+    for (const auto& h : heard_) wins += h.what == "ON_SOUND_TRIGGEDED win_sound" || h.what == "ON_WIN_CHARACTER";
+    EXPECT_EQ(wins, 2) << "one win sound, one announcement";
+}
+
+TEST_F(WinCharacterCommandTest, without_a_save_the_win_still_counts_for_the_run) {
+    std::ofstream(folder_ / "occupied") << "a file where the storage folder should be";
+    restartApp();
+    TWDataBase::setLocation({(folder_ / "occupied" / "data").string(), "", "Linux"});
+    startGame();
+    listen({SignalsManager::ON_WIN_CHARACTER});
+    WinCharacterCommand("c1_1", 1000, 2, false, 0);
+    runFrames(40);
+    EXPECT_EQ(User::getInstance().punctuation, 75);
+    EXPECT_EQ(User::getInstance().getSilvers(), 1);
+    EXPECT_EQ(User::getInstance().getTime(), 1000);
+    EXPECT_EQ(points_, 75);
+    EXPECT_FALSE(TWDataBase::getInstance().getUser().has_value());
+}
+
+TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not_at_all) {
+    startGame();
+    // The 20th character of level 1, so that the win also opens level 2 and reaches a power.
+    execOnFile("UPDATE personajes SET state='completed', tries=1, points=100 WHERE level='LEVEL1' AND id<=19");
+    execOnFile("UPDATE usuario SET punctuation=1900, golds=19");
+    restartApp();
+    struct KillPoint {
+        const char* name;
+        int rowChange;  // kill inside this row change of the win
+        int commit;     // kill inside this commit
+        bool stored;
+    };
+    const std::vector<KillPoint> points = {
+        {"at the character's row", 1, 0, false},
+        {"at the player's row", 2, 0, false},
+        {"at the commit", 0, 1, false},
+        {"after the win", 0, 0, true},
+    };
+    const std::string start = [&] {
+        std::ifstream in(dbPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.name);
+        std::filesystem::remove(dbPath().string() + "-journal");
+        std::ofstream(dbPath(), std::ios::binary | std::ios::trunc) << start;
+        restartApp();
+        testsupport::inChild([&](int) {
+            startGame();
+            onCharacter(20);
+            if (p.rowChange > 0) testsupport::killAtRowChange(p.rowChange);
+            if (p.commit > 0) testsupport::killAtCommit(p.commit);
+            WinCharacterCommand("c1_20", 4321, 1, false, 0);
+            raise(SIGKILL);
+        });
+        restartApp();
+        {
+            engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadOnly);
+            EXPECT_EQ(c.prepare("PRAGMA integrity_check").first()->columns().front().second.toText(), "ok");
+        }
+        startGame();
+        auto row = TWDataBase::getInstance().getPersonajeInfo("c1_20", 0);
+        auto player = TWDataBase::getInstance().getUser();
+        ASSERT_TRUE(player.has_value());
+        if (p.stored) {
+            EXPECT_EQ(row.state, "completed");
+            EXPECT_EQ(row.points, 100);
+            EXPECT_EQ(row.time, 4321);
+            EXPECT_EQ(player->punctuation, 2000);
+            EXPECT_EQ(player->golds, 20);
+            EXPECT_EQ(player->level, 2);
+        } else {
+            EXPECT_EQ(row.state, "active");
+            EXPECT_EQ(row.points, 0);
+            EXPECT_EQ(player->punctuation, 1900);
+            EXPECT_EQ(player->golds, 19);
+            EXPECT_EQ(player->level, 1);
+        }
+    }
+}
+
+}  // namespace

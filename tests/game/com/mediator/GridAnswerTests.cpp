@@ -1,0 +1,175 @@
+// A name judged on the play screen end to end on the game's own bundle: real key taps and the
+// check button, what the save then holds, the win panels in their order and times, the way back
+// to the character, a wrong answer first, and taps that must never judge or book an answer twice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "com/components/configuration/Config.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/hangletters/WordCalculator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/mediator/WinInformationMediator.hpp"
+#include "com/models/XMLDataModel.hpp"
+#include "events/KeyCode.hpp"
+#include "game/support/PlayScreenFixture.hpp"
+
+namespace {
+
+using brellmoor::Constants;
+using brellmoor::SignalsManager;
+
+class GridAnswerTest : public testsupport::PlayScreenFixture {
+protected:
+    // The first character of level 1 in the typing mode.
+    void openFirstCharacter() {
+        ASSERT_TRUE(launchToHome());
+        openLevel("LEVEL1");
+        const auto centre = tileCentre(0, 0);
+        driver_->tap(centre.x, centre.y);
+        driver_->advanceFrames(1);
+        ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
+        driver_->advance(0.6);
+        tapCharacter();
+        ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
+        driver_->advance(0.6);
+        auto& xml = brellmoor::XMLDataModel::getInstance();
+        id_ = xml.getCharacterLabelFromNum(1, 1).value_or("");
+        label_ = xml.getLabel(id_);
+    }
+    // Fills every free slot, with the name or with a wrong letter.
+    void type(bool right) {
+        for (const auto& character : brellmoor::WordCalculator::slotCharacters(label_)) {
+            if (brellmoor::Config::isSpecialLetter(character)) continue;
+            std::string key = character;
+            if (!right) key = character == "Z" || character == "z" ? "Q" : "Z";
+            ASSERT_TRUE(tapKey(key)) << key;
+        }
+        ASSERT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
+    }
+    // Presses on the check button, `times` times within one frame.
+    void check(int times = 1) {
+        const auto bounds = view().keyboard->checkButton->getBounds(&driver_->stage());
+        for (int i = 0; i < times; ++i) driver_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        driver_->advanceFrames(1);
+    }
+    brellmoor::CharacterModel row() const { return brellmoor::TWDataBase::getInstance().getPersonajeInfo(id_, 0); }
+    int count(const std::string& signal) const { return static_cast<int>(heardOf(signal).size()); }
+    int journalCount(const std::string& text) const {
+        auto lines = journal();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
+
+    void back() {
+        driver_->key(engine::KeyCode::BACK);
+        driver_->advanceFrames(1);
+    }
+
+    std::string id_, label_;
+};
+
+TEST_F(GridAnswerTest, a_name_typed_and_checked_is_solved_stored_and_shown_on_the_win_panels) {
+    openFirstCharacter();
+    type(true);
+    const double judged = driver_->now();
+    check();
+    auto stored = row();
+    EXPECT_EQ(stored.state, Constants::COMPLETED);
+    EXPECT_EQ(stored.tries, 1);
+    EXPECT_EQ(stored.points, 100);
+    EXPECT_GT(stored.time, 0) << "the time of the typing mode";
+    auto player = brellmoor::TWDataBase::getInstance().getUser();
+    EXPECT_EQ(player->punctuation, 100);
+    EXPECT_EQ(player->golds, 1);
+    EXPECT_EQ(view().x(), -driver_->stage().stageWidth()) << "the play screen stepped aside";
+    EXPECT_EQ(heard(SignalsManager::ON_RESOLVE_VIEW).back(), Constants::MENU_STATE_NONE);
+    driver_->advance(2.0);
+    screenshot("answer_win_points");
+    back();
+    EXPECT_EQ(mediator().getState(), Constants::CHARACTER_STATE) << "a back step behind the panels is ignored";
+    ASSERT_TRUE(runUntil(SignalsManager::ON_WIN_INFORMATION_FINISHED, 5));
+    EXPECT_NEAR(timeOf(SignalsManager::ON_WIN_INFORMATION_FINISHED) - judged, 3.5, 0.1);
+    EXPECT_EQ(count(SignalsManager::ON_WIN_CHARACTER), 1);
+    EXPECT_EQ(journalCount("levelComplete"), 1);
+    driver_->advance(1.5);
+    EXPECT_EQ(view().x(), 0) << "the play screen is back on the character";
+    EXPECT_EQ(mediator().getState(), Constants::CHARACTER_STATE);
+    EXPECT_EQ(heard(SignalsManager::ON_RESOLVE_VIEW).back(), Constants::MENU_STATE_ALL);
+    screenshot("answer_back_on_the_character");
+}
+
+TEST_F(GridAnswerTest, a_wrong_answer_first_costs_an_attempt_and_the_right_one_earns_silver) {
+    openFirstCharacter();
+    type(false);
+    check();
+    EXPECT_EQ(row().tries, 1);
+    EXPECT_EQ(row().state, Constants::ACTIVE);
+    EXPECT_EQ(journalCount("levelFailed"), 1);
+    EXPECT_EQ(mediator().getState(), Constants::CHARACTER_STATE);
+    driver_->advance(0.6);
+    screenshot("answer_wrong");
+    tapCharacter();
+    ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
+    driver_->advance(0.6);
+    type(true);
+    check();
+    EXPECT_EQ(row().tries, 2);
+    EXPECT_EQ(row().points, 75);
+    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->silvers, 1);
+}
+
+TEST_F(GridAnswerTest, a_second_or_third_press_never_judges_or_books_again) {
+    struct Case {
+        const char* what;
+        bool right;
+        int presses;      // within one frame
+        bool duringSlide;  // one more press while the keyboard leaves
+    };
+    const std::vector<Case> cases = {
+        {"right, two presses in a frame", true, 2, false}, {"right, three presses in a frame", true, 3, false},
+        {"right, a press during the slide-out", true, 1, true}, {"wrong, two presses in a frame", false, 2, false},
+        {"wrong, three presses in a frame", false, 3, false}, {"wrong, a press during the slide-out", false, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        quit();
+        for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove_all(e.path());
+        openFirstCharacter();
+        type(c.right);
+        check(c.presses);
+        if (c.duringSlide) {
+            driver_->advance(0.2);
+            check();
+        }
+        driver_->advance(6);
+        EXPECT_EQ(row().tries, 1);
+        EXPECT_EQ(journalCount("levelFailed"), c.right ? 0 : 1);
+        EXPECT_EQ(count(SignalsManager::ON_WIN_CHARACTER), c.right ? 1 : 0);
+        EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->punctuation, c.right ? 100 : 0);
+        EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->golds, c.right ? 1 : 0);
+    }
+}
+
+TEST_F(GridAnswerTest, a_thunderbolt_writes_the_name_behind_the_shield_and_wins_with_a_gold) {
+    openFirstCharacter();
+    const int slots = static_cast<int>(brellmoor::WordCalculator::slotCharacters(label_).size());
+    const double start = driver_->now();
+    for (int i = 0; i < 2; ++i) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_REDEEM,
+                                                     brellmoor::Payload{{"id", "redeem"}, {"character_label", label_}});
+    }
+    ASSERT_TRUE(runUntil(SignalsManager::ON_HIDE_BLOCK_SCREEN, slots));
+    EXPECT_NEAR(timeOf(SignalsManager::ON_HIDE_BLOCK_SCREEN) - start, 0.5 * slots + 1, 0.05);
+    EXPECT_EQ(count(SignalsManager::ON_SHOW_BLOCK_SCREEN), 1) << "a second redeem does nothing";
+    driver_->advance(0.6);
+    EXPECT_EQ(count(SignalsManager::ON_REDEEM_FINISHED), 1);
+    EXPECT_EQ(row().tries, -1);
+    EXPECT_EQ(row().points, 100);
+    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->golds, 1);
+}
+
+}  // namespace
