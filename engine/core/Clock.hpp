@@ -16,12 +16,11 @@ public:
     virtual void onFrame(double frameSeconds) = 0;
 };
 
-class VirtualClock final : public Clock {
+// Game time that moves by exactly one frame per frame. Frames are counted, not added up, so the
+// time never drifts from frames x frame length.
+class FrameCountingClock : public Clock {
 public:
-    explicit VirtualClock(std::int64_t wallStart = 1'700'000'000) : wallStart_(wallStart) {}
-    // Frames are counted, not added up, so the time never drifts from frames x frame length.
     double nowSeconds() const override { return base_ + static_cast<double>(frames_) * frameSeconds_; }
-    std::int64_t wallSeconds() const override { return wallStart_ + wholeSeconds(); }
     void onFrame(double frameSeconds) override {
         if (frameSeconds != frameSeconds_) {
             base_ = nowSeconds();
@@ -30,7 +29,21 @@ public:
         }
         ++frames_;
     }
-    void advance(double seconds) { base_ += seconds; }
+
+protected:
+    void skip(double seconds) { base_ += seconds; }
+
+private:
+    double base_ = 0.0;
+    std::int64_t frames_ = 0;
+    double frameSeconds_ = 0.0;
+};
+
+class VirtualClock final : public FrameCountingClock {
+public:
+    explicit VirtualClock(std::int64_t wallStart = 1'700'000'000) : wallStart_(wallStart) {}
+    std::int64_t wallSeconds() const override { return wallStart_ + wholeSeconds(); }
+    void advance(double seconds) { skip(seconds); }
     // Sets the wall clock so that it reads `seconds` now.
     void setWallSeconds(std::int64_t seconds) { wallStart_ = seconds - wholeSeconds(); }
 
@@ -38,9 +51,6 @@ private:
     // A moment within a nanosecond below a whole second counts as that second.
     std::int64_t wholeSeconds() const { return static_cast<std::int64_t>(nowSeconds() + 1e-9); }
 
-    double base_ = 0.0;
-    std::int64_t frames_ = 0;
-    double frameSeconds_ = 0.0;
     std::int64_t wallStart_;
 };
 

@@ -8,23 +8,9 @@
 
 namespace engine {
 
-class SteppedClock final : public Clock {
+class SteppedClock final : public FrameCountingClock {
 public:
-    double nowSeconds() const override { return base_ + static_cast<double>(frames_) * frameSeconds_; }
     std::int64_t wallSeconds() const override;
-    void onFrame(double frameSeconds) override {
-        if (frameSeconds != frameSeconds_) {
-            base_ = nowSeconds();
-            frames_ = 0;
-            frameSeconds_ = frameSeconds;
-        }
-        ++frames_;
-    }
-
-private:
-    double base_ = 0.0;
-    std::int64_t frames_ = 0;
-    double frameSeconds_ = 0.0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/TempFolder.hpp"
+#include "support/ReadFile.hpp"
 
 namespace {
 
@@ -25,10 +26,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readFile;
 
 // Runs the app headless with `args`, its output into `out`; the exit code, 124 when it hung.
 int runHeadless(const std::string& args, const fs::path& out) {

@@ -12,16 +12,14 @@
 
 #include "testing/ChildProcess.hpp"
 #include "testing/XvfbServer.hpp"
+#include "support/ReadFile.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::testing::ChildProcess;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readFile;
 
 TEST(SoundtrackWindow, a_windowed_run_to_home_plays_the_soundtrack_streamed_at_0_15) {
     if (!ChildProcess::onPath("Xvfb")) {

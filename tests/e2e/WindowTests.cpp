@@ -16,16 +16,14 @@
 #include "graphics/BitmapData.hpp"
 #include "testing/ChildProcess.hpp"
 #include "testing/XvfbServer.hpp"
+#include "support/ReadFile.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::testing::ChildProcess;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readFile;
 
 bool waitFor(const std::function<bool()>& done, double seconds) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -57,7 +55,7 @@ double differingShare(const engine::BitmapData& a, const engine::BitmapData& b, 
     return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
 
-TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless_picture) {
+TEST(Window, the_game_in_a_real_window_shows_the_headless_picture_and_follows_a_click_and_the_back_key) {
     for (const char* tool : {"Xvfb", "xdotool", "import"}) {
         if (ChildProcess::onPath(tool)) continue;
         // The set-up step installs them: in CI a missing tool is a failure, not a skip.
@@ -110,10 +108,24 @@ TEST(Window, the_game_in_a_real_window_hears_the_back_key_and_shows_the_headless
     }
     EXPECT_LT(share, 0.05);
 
-    // The back key at the home screen: the game hears it and leaves.
-    ASSERT_EQ(runTool({"xdotool", "windowfocus", "--sync", window, "key", "Escape"}, server.display(), dir / "key.txt"), 0)
-        << readFile(dir / "key.txt");
-    EXPECT_EQ(game.wait(20.0), 0) << readFile(dir / "game.out");
+    // A real click on the home screen's play button leads to the levels screen; the back key there
+    // returns to HOME, and at HOME the game hears it and leaves.
+    ASSERT_EQ(runTool({"xdotool", "mousemove", "--window", window, "--sync", "360", "1000", "click", "1"}, server.display(),
+                      dir / "click.txt"),
+              0)
+        << readFile(dir / "click.txt");
+    auto pressBack = [&] {
+        ASSERT_EQ(runTool({"xdotool", "windowfocus", "--sync", window, "key", "Escape"}, server.display(), dir / "key.txt"),
+                  0)
+            << readFile(dir / "key.txt");
+    };
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    pressBack();
+    EXPECT_TRUE(waitFor([&] { return readFile(log).find("ANDROID back: section LEVELS") != std::string::npos; }, 30.0))
+        << readFile(log);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    pressBack();
+    EXPECT_EQ(game.wait(30.0), 0) << readFile(dir / "game.out");
     EXPECT_NE(readFile(log).find("ANDROID back: section HOME"), std::string::npos) << readFile(log);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brellmoor {
 
@@ -15,6 +16,13 @@ public:
     // The status of a column; nullptr for a name that is no status column.
     std::string* field(std::string_view column);
     const std::string* field(std::string_view column) const;
+
+    // The game-service identifiers (of the running platform) of the achievements earned offline and
+    // not yet reported, in the order they are reported.
+    std::vector<std::string> getOfflineAchievements() const;
+    // Sets the status of the achievement with this identifier on the running platform; any other
+    // text, an identifier of the other platform too, changes nothing.
+    void setProperty(std::string_view id, const std::string& value);
 
     std::string achi_1st_pixel, achi_1st_gold;
     std::string achi_level_1, achi_level_1_all_golds, achi_level_2, achi_level_2_all_golds;

@@ -2,7 +2,9 @@
 #include "com/views/MainView.hpp"
 
 #include "com/components/constants/Constants.hpp"
+#include "com/components/extensions/charboost/CharboostPlugin.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
+#include "com/components/extensions/metrics/Metrics.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/mediator/BackgroundMediator.hpp"
@@ -87,7 +89,9 @@ void MainView::init() {
     navigator.add(shopMediator, Constants::INVENTORY);
     navigator.add(settingsMediator, Constants::SETTINGS);
 
+    CharboostPlugin::getInstance();
     KorvoController::getInstance();
+    Metrics::getInstance();
 }
 
 std::string MainView::getGrdiState() const { return gridMediator_->getState(); }

@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "support/TempFolder.hpp"
+#include "support/ReadFile.hpp"
 
 namespace engine {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readFile;
 
 TEST(Log, each_line_reaches_the_file_and_every_sink_until_removed) {
     testsupport::TempFolder dir("log");

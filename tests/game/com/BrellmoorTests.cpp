@@ -143,7 +143,7 @@ TEST_F(Brellmoor, launch_records_the_platform_and_the_analytics_screen_view_with
 
 TEST_F(Brellmoor, unsupported_extensions_are_skipped_and_the_rest_runs_unchanged) {
     std::ofstream(folder_ / "services.json") << R"({"analyticsSupported": false, "gameServiceSupported": false,
-                                                 "socialSupported": false})";
+                                                 "socialSupported": false, "publisherSupported": false})";
     launch();
     ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
     checkChain();

@@ -1,6 +1,7 @@
 // Booking a wrong answer: the publisher's events before the sound, one more stored attempt on the
 // character's own row and version, and the fail signal.
 #include "com/commands/LooseCharacterCommand.hpp"
+#include "com/components/extensions/korvo/KorvoController.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
 
 TEST_F(LooseCharacterCommandTest, each_wrong_answer_counts_one_attempt_and_tells_the_publisher_first) {
     brellmoor::User::getInstance();
+    brellmoor::KorvoController::getInstance();  // its set-up line goes to the journal before the count
     initDatabase();
     auto& user = brellmoor::User::getInstance();
     user.currentGridNum = 1;

@@ -1,38 +1,151 @@
+// KorvoController: the request state, the service's reports turned into bus signals, and the app events.
 #include "com/components/extensions/korvo/KorvoController.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-#include "PublisherService.hpp"
 #include "com/components/constants/Constants.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "core/Log.hpp"
 #include "core/Singletons.hpp"
 
 namespace brellmoor {
 
-KorvoController& KorvoController::getInstance() { return engine::SingletonSlot<KorvoController>::get(Token{}); }
+namespace {
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+}  // namespace
+
+KorvoController& KorvoController::getInstance() {
+    return engine::SingletonSlot<KorvoController>::get(SingletonEnforcer{});
+}
+
+KorvoController::KorvoController(SingletonEnforcer)
+    : service_(services::PublisherService::get()), supported_(services::PublisherService::isSupported()) {
+    if (!supported_) return;
+    service_.onAdReport([this](const AdReport& report) { onKorvoAdEvent(report); });
+    service_.onResponseReceived([this](const nlohmann::json& response) { onResponseReceivedEvent(response); });
+    service_.onAppEventResponse([this](const nlohmann::json& response) { onAppEventResponse(response); });
+    service_.init(GCM_PROJECT_ID);
+}
+
+void KorvoController::AskRewardVideo() {
+    status_ = STATUS_ASK_REWARD_VIDEO;
+    service_.sendAppEvent("requestRewardVideo", nullptr);
+}
+
+void KorvoController::playRewardVideo(const std::string& rewardType) {
+    status_ = STATUS_PLAY_REWARD_VIDEO;
+    currentRewardType_ = rewardType;
+    service_.sendAppEvent("requestRewardVideo", nullptr);
+    // No report ever comes back from a service the device lacks: the lightbox must not stay up.
+    if (!supported_) later_.nextFrame([this] { hideLightbox(); });
+}
+
+void KorvoController::onKorvoAdEvent(const AdReport& report) {
+    switch (report.kind) {
+        case AdReport::Kind::Available: onAvailable(lowerCase(report.adType)); break;
+        case AdReport::Kind::NotAvailable: onNotAvailable(); break;
+        case AdReport::Kind::Started: onStarted(); break;
+        case AdReport::Kind::Finished: onFinished(report); break;
+    }
+}
+
+void KorvoController::onAvailable(const std::string& adType) {
+    if (adType == "moreapps") {
+        service_.showMoreApps();
+    } else if (adType == "rewardvideo") {
+        if (status_ == STATUS_ASK_REWARD_VIDEO) {
+            Payload payload{{"type", currentRewardType_ ? PayloadValue(*currentRewardType_) : PayloadValue(nullptr)}};
+            SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, payload);
+        } else if (status_ == STATUS_PLAY_REWARD_VIDEO) {
+            service_.playRewardVideo();
+        }
+    }
+}
+
+void KorvoController::onNotAvailable() {
+    if (status_ == STATUS_ASK_REWARD_VIDEO) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL, nullptr);
+    } else if (status_ == STATUS_PLAY_REWARD_VIDEO) {
+        hideLightbox();
+    }
+}
+
+void KorvoController::onStarted() {
+    send(status_ == STATUS_PLAY_REWARD_VIDEO ? SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED
+                                             : SignalsManager::ON_KORVO_INTERSTITIAL_STARTED);
+}
+
+void KorvoController::onFinished(const AdReport& report) {
+    if (lowerCase(report.adType) != "rewardvideo") {
+        send(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED);
+    } else if (report.reason == "dismiss") {
+        send(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED);
+        if (status_ == STATUS_PLAY_REWARD_VIDEO) hideLightbox();
+    } else if (report.reward) {
+        rewardEnd();
+    } else if (status_ == STATUS_PLAY_REWARD_VIDEO) {
+        hideLightbox();
+    }
+}
+
+void KorvoController::rewardEnd() {
+    Payload finished{{"type", currentRewardType_ ? PayloadValue(*currentRewardType_) : PayloadValue(nullptr)},
+                     {"amount", REWARD_AMOUNT}};
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, finished);
+    status_ = STATUS_ASK_REWARD_VIDEO;
+    if (currentRewardType_) service_.sendAppEvent("requestRewardVideo", {{"rewardType", *currentRewardType_}});
+    else service_.sendAppEvent("requestRewardVideo", nullptr);
+}
+
+void KorvoController::hideLightbox() {
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_LIGHTBOX_HIDE, Payload{});
+}
+
+void KorvoController::send(const std::string& id) { SignalsManager::getInstance().dispatchSignal(id, nullptr); }
+
+void KorvoController::onResponseReceivedEvent(const nlohmann::json& response) {
+    if (!response.is_object()) return;
+    const nlohmann::json& eventData =
+        response.contains("data") && response["data"].is_object() && response["data"].contains("eventData")
+            ? response["data"]["eventData"]
+            : response;
+    if (!eventData.is_object()) return;
+    // A push message grants nothing: its reward is only noted.
+    engine::Log::line("[KORVO] push currencyId " + eventData.value("currencyId", nlohmann::json()).dump() +
+                      " reward " + eventData.value("reward", nlohmann::json()).dump() + " currencyName " +
+                      eventData.value("currencyName", nlohmann::json()).dump());
+}
+
+void KorvoController::onAppEventResponse(const nlohmann::json& response) {
+    engine::Log::line("[KORVO] app event response " + response.dump());
+}
 
 void KorvoController::sendEventLevelStart(const std::string& characterId) {
-    services::PublisherService::sendAppEvent("levelStart", {{"level", characterId}});
+    service_.sendAppEvent("levelStart", {{"level", characterId}});
 }
 
 void KorvoController::sendEventLevelFailed(const std::string& characterId) {
-    services::PublisherService::sendAppEvent("levelFailed", {{"level", characterId}});
+    service_.sendAppEvent("levelFailed", {{"level", characterId}});
 }
 
 void KorvoController::sendEventLevelComplete(const std::string& characterId) {
-    services::PublisherService::sendAppEvent("levelComplete", {{"level", characterId}});
+    service_.sendAppEvent("levelComplete", {{"level", characterId}});
 }
 
 void KorvoController::sendEventLevelUnlocked(int level) {
     std::string title = Constants::levelTitle(level);
     std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
-    services::PublisherService::sendAppEvent("milestoneAchieved", {{"name", title}});
+    service_.sendAppEvent("milestoneAchieved", {{"name", title}});
 }
 
 void KorvoController::sendEventWalletUpdate(const nlohmann::ordered_json& wallet) {
-    services::PublisherService::sendAppEvent("walletUpdate", wallet);
+    service_.sendAppEvent("walletUpdate", wallet);
 }
 
-void KorvoController::requestMoreApps() { services::PublisherService::requestMoreApps(); }
+void KorvoController::requestMoreApps() { service_.requestMoreApps(); }
 
 }  // namespace brellmoor

@@ -1,21 +1,39 @@
-// The game's side of the publisher's service: app events (the rewarded videos come later).
+// The game's one link to the publisher's service: rewarded videos, app events, the more-apps page,
+// and the adverts the service shows by itself (so that the music can stop meanwhile).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "LaterDelivery.hpp"
+#include "PublisherService.hpp"
+#include "com/mediator/Mediator.hpp"
+
 namespace brellmoor {
 
-class KorvoController {
-    class Token {
+class KorvoController : public Mediator {
+    class SingletonEnforcer {
         friend class KorvoController;
-        Token() = default;
+        SingletonEnforcer() = default;
     };
 
 public:
-    explicit KorvoController(Token) {}
+    static inline const std::string STATUS_ASK_REWARD_VIDEO = "STATUS_ASK_REWARD_VIDEO";
+    static inline const std::string STATUS_PLAY_REWARD_VIDEO = "STATUS_PLAY_REWARD_VIDEO";
+    // The push-messaging sender number: a setting of the build, a placeholder here.
+    static inline const std::string GCM_PROJECT_ID = "000000000000";
+    static constexpr int REWARD_AMOUNT = 15;
+
+    explicit KorvoController(SingletonEnforcer);
     static KorvoController& getInstance();
+
+    // Asks whether a rewarded video is available: ON_KORVO_REWARD_VIDEO_SUCCESS or _FAIL later.
+    void AskRewardVideo();
+    // The player asked to watch one; its end comes as ON_KORVO_REWARD_VIDEO_FINISHED, or as
+    // ON_LIGHTBOX_HIDE when it ends without a reward.
+    void playRewardVideo(const std::string& rewardType);
 
     void sendEventLevelStart(const std::string& characterId);
     void sendEventLevelFailed(const std::string& characterId);
@@ -23,8 +41,32 @@ public:
     // "milestoneAchieved" named after the new level's title, upper-cased.
     void sendEventLevelUnlocked(int level);
     void sendEventWalletUpdate(const nlohmann::ordered_json& wallet);
-    // Opens the publisher's more-apps page.
+    // Opens the publisher's more-apps page once the service has it.
     void requestMoreApps();
+
+    const std::string& status() const { return status_; }
+    const std::optional<std::string>& currentRewardType() const { return currentRewardType_; }
+
+private:
+    using AdReport = services::PublisherService::AdReport;
+
+    void onKorvoAdEvent(const AdReport& report);
+    void onResponseReceivedEvent(const nlohmann::json& response);
+    void onAppEventResponse(const nlohmann::json& response);
+    void onAvailable(const std::string& adType);
+    void onNotAvailable();
+    void onStarted();
+    void onFinished(const AdReport& report);
+    void rewardEnd();
+    void hideLightbox();
+    void send(const std::string& id);
+
+    services::PublisherService& service_;
+    const bool supported_;
+    std::string status_;
+    std::optional<std::string> currentRewardType_;
+    // With no service to answer, a play request still ends on a later frame.
+    services::LaterDelivery later_;
 };
 
 }  // namespace brellmoor

@@ -1,0 +1,215 @@
+// The rewarded videos, the more-apps page and the service's own adverts in the whole game, with the
+// publisher stand-in answering as services.json says: clues, the lightbox, the music, the journal.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/extensions/korvo/KorvoController.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/mediator/SoundMediator.hpp"
+#include "com/views/MainView.hpp"
+#include "com/views/elements/LightboxView.hpp"
+#include "game/support/StartupFixture.hpp"
+
+namespace {
+
+using brellmoor::Constants;
+using brellmoor::KorvoController;
+using brellmoor::Payload;
+using brellmoor::SignalsManager;
+
+class RewardVideoTest : public testsupport::StartupFixture {
+protected:
+    // services.json with these answers, then the game up to its home screen with the music on.
+    void toHome(const nlohmann::json& answers) {
+        std::ofstream(folder_ / "services.json") << answers.dump();
+        ASSERT_TRUE(launchToHome());
+        ASSERT_TRUE(playing());
+        heard_.clear();
+    }
+    // What a panel does on its video button: the loading message, then the request.
+    void tapVideoButton() {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW,
+                                                     Payload{{"text", "gameplay_loading"}});
+        KorvoController::getInstance().playRewardVideo(Constants::REWARD_TYPE_CLUES);
+    }
+    void seconds(double s) { driver_->advanceFrames(static_cast<int>(s * 60)); }
+    bool playing() { return brellmoor::SoundMediator::current()->isSoundtrackPlaying(); }
+    bool lightboxUp() { return brellmoor::MainView::getInstance().lightboxView->fadingLayer()->visible(); }
+    bool heard(const std::string& id) { return timeOf(id) >= 0; }
+    // The journal's calls to the publisher: "call" or "appEvent name parameters".
+    std::vector<std::string> publisherCalls() {
+        std::vector<std::string> calls;
+        for (const auto& line : journal()) {
+            auto entry = nlohmann::ordered_json::parse(line);
+            if (entry["service"] != "publisher") continue;
+            if (entry["call"] == "appEvent")
+                calls.push_back("appEvent " + entry["args"]["event"].get<std::string>() + " " +
+                                entry["args"]["parameters"].dump());
+            else calls.push_back(entry["call"].get<std::string>());
+        }
+        return calls;
+    }
+    double storedClues() { return brellmoor::TWDataBase::getInstance().getUser()->clues; }
+};
+
+TEST_F(RewardVideoTest, a_rewarded_video_grants_fifteen_clues_stores_them_and_brings_the_music_back) {
+    toHome({{"videoSeconds", 1.0}});
+    const double before = brellmoor::User::getInstance().clues;
+    tapVideoButton();
+    EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED)) << "answers never come inside the call";
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, 2));
+    EXPECT_TRUE(lightboxUp());
+    EXPECT_FALSE(playing()) << "the video's start stops the music";
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
+    EXPECT_EQ(brellmoor::User::getInstance().clues, before + 15);
+    EXPECT_EQ(storedClues(), before + 15);
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(KorvoController::getInstance().status(), KorvoController::STATUS_ASK_REWARD_VIDEO);
+    const std::string wallet = "appEvent walletUpdate {\"dailyLogin\":-1,\"walletValue\":" +
+                               std::to_string(static_cast<int>(before + 15)) +
+                               ",\"itemValue\":15,\"source\":0,\"item\":\"clue\",\"category\":0}";
+    EXPECT_EQ(publisherCalls(), (std::vector<std::string>{
+                                    "init", "appEvent requestRewardVideo null", "playRewardVideo", wallet,
+                                    "appEvent requestRewardVideo {\"rewardType\":\"REWARD_TYPE_CLUES\"}"}));
+    // The next video is only announced, never played without a new request.
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, 1));
+    seconds(2);
+    EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+}
+
+TEST_F(RewardVideoTest, a_request_that_ends_without_a_reward_takes_the_lightbox_down_and_the_music_back) {
+    struct Case {
+        const char* name;
+        nlohmann::json answers;
+        bool started;
+    };
+    const std::vector<Case> cases = {
+        {"no video", {{"videoAvailable", false}}, false},
+        {"no reward", {{"videoResult", "noReward"}, {"videoSeconds", 1.0}}, true},
+        {"dismissed", {{"videoResult", "dismissed"}, {"videoSeconds", 1.0}}, true},
+        {"failed", {{"videoResult", "failed"}}, false},
+        {"unsupported", {{"publisherSupported", false}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toHome(c.answers);
+        const double before = brellmoor::User::getInstance().clues;
+        tapVideoButton();
+        EXPECT_FALSE(heard(SignalsManager::ON_LIGHTBOX_HIDE)) << "answers never come inside the call";
+        if (c.started) {
+            ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, 2));
+            EXPECT_FALSE(playing());
+        }
+        ASSERT_TRUE(runUntil(SignalsManager::ON_LIGHTBOX_HIDE, 3));
+        seconds(1.5);
+        EXPECT_FALSE(lightboxUp());
+        EXPECT_TRUE(playing());
+        EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED));
+        EXPECT_EQ(brellmoor::User::getInstance().clues, before);
+        EXPECT_EQ(storedClues(), before);
+        EXPECT_EQ(KorvoController::getInstance().status(), KorvoController::STATUS_PLAY_REWARD_VIDEO);
+        quit();
+    }
+}
+
+// The index of the first time `id` was heard; -1 when never.
+int indexOf(const std::vector<std::string>& ids, const std::string& id) {
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == id) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(RewardVideoTest, a_dismissed_video_ends_as_an_advert_then_takes_the_lightbox_down) {
+    toHome({{"videoResult", "dismissed"}, {"videoSeconds", 1.0}});
+    tapVideoButton();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_LIGHTBOX_HIDE, 3));
+    std::vector<std::string> ids;
+    for (const auto& h : heard_) ids.push_back(h.id);
+    const int finished = indexOf(ids, SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED);
+    ASSERT_GE(finished, 0);
+    EXPECT_LT(finished, indexOf(ids, SignalsManager::ON_LIGHTBOX_HIDE));
+    seconds(1);
+    EXPECT_EQ(publisherCalls().back(), "playRewardVideo") << "no reward, no new request";
+}
+
+TEST_F(RewardVideoTest, a_thunderbolt_reward_names_its_type_grants_no_clues_and_only_announces_the_next_video) {
+    toHome({{"videoSeconds", 1.0}});
+    std::vector<std::string> types;
+    int owner = 0;
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, &owner, "test",
+                                              [&](const Payload* p) {
+                                                  types.push_back(p->text("type"));
+                                                  EXPECT_EQ(p->number("amount"), 15);
+                                              });
+    const double before = brellmoor::User::getInstance().clues;
+    KorvoController::getInstance().playRewardVideo(Constants::REWARD_TYPE_THUNDERBOLT);
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
+    EXPECT_EQ(types, std::vector<std::string>{Constants::REWARD_TYPE_THUNDERBOLT});
+    EXPECT_EQ(brellmoor::User::getInstance().clues, before);
+    EXPECT_EQ(publisherCalls().back(), "appEvent requestRewardVideo {\"rewardType\":\"REWARD_TYPE_THUNDERBOLT\"}");
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, 1));
+    seconds(2);
+    EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+    SignalsManager::getInstance().removeCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, &owner, "test");
+}
+
+TEST_F(RewardVideoTest, asking_announces_a_video_or_its_absence) {
+    for (bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        toHome({{"videoAvailable", available}});
+        KorvoController::getInstance().AskRewardVideo();
+        KorvoController::getInstance().AskRewardVideo();
+        seconds(0.5);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size(), available ? 2u : 0u);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL).size(), available ? 0u : 2u);
+        EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED));
+        quit();
+    }
+}
+
+TEST_F(RewardVideoTest, the_more_apps_page_opens_and_stops_the_music_while_it_shows) {
+    toHome({});
+    KorvoController::getInstance().requestMoreApps();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, 1));
+    EXPECT_FALSE(playing());
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, 3));
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(publisherCalls(), (std::vector<std::string>{"init", "requestMoreApps", "showMoreApps"}));
+}
+
+TEST_F(RewardVideoTest, an_interstitial_of_the_service_stops_the_music_until_its_end) {
+    // Well after the home screen has shown.
+    toHome({{"interstitialSeconds", 30.0}});
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, 30));
+    EXPECT_FALSE(playing());
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, 2));
+    EXPECT_TRUE(playing());
+}
+
+TEST_F(RewardVideoTest, a_second_request_is_not_lost_when_the_first_fails) {
+    toHome({{"videoResult", "failed"}});
+    tapVideoButton();
+    KorvoController::getInstance().requestMoreApps();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_LIGHTBOX_HIDE, 2));
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, 4));
+    auto calls = publisherCalls();
+    EXPECT_EQ(calls.back(), "showMoreApps");
+}
+
+TEST_F(RewardVideoTest, a_push_message_with_a_reward_grants_nothing) {
+    nlohmann::json push = {{"data", {{"eventData", {{"currencyId", "clue"}, {"reward", 50}, {"currencyName", "clues"}}}}}};
+    toHome({{"pushMessage", push.dump()}});
+    const double before = brellmoor::User::getInstance().clues;
+    seconds(0.5);
+    EXPECT_TRUE(logHas("reward 50"));
+    EXPECT_EQ(brellmoor::User::getInstance().clues, before);
+    EXPECT_EQ(storedClues(), before);
+}
+
+}  // namespace
