@@ -6,6 +6,12 @@
 
 namespace engine {
 
+namespace {
+// An object shrunk to nothing on either axis covers no point: its inverse transform would map every
+// stage point onto its origin.
+bool collapsed(const DisplayObject& object) { return object.scaleX() == 0.0 || object.scaleY() == 0.0; }
+}  // namespace
+
 bool HitTester::passesClip(const DisplayObject& object, Point stagePoint) {
     if (object.clipRect()) {
         Point local = object.globalToLocal(stagePoint);
@@ -18,7 +24,7 @@ bool HitTester::passesClip(const DisplayObject& object, Point stagePoint) {
 }
 
 bool HitTester::coversPoint(const DisplayObject& object, Point stagePoint) {
-    if (!object.visible() || object.isMask() || !passesClip(object, stagePoint)) return false;
+    if (!object.visible() || object.isMask() || collapsed(object) || !passesClip(object, stagePoint)) return false;
     const DisplayObjectContainer* container = object.asContainer();
     if (!container && !object.mouseEnabled()) return false;
     Point local = object.globalToLocal(stagePoint);
@@ -33,7 +39,8 @@ bool HitTester::coversPoint(const DisplayObject& object, Point stagePoint) {
 }
 
 DisplayObject* HitTester::targetIn(DisplayObjectContainer& container, Point stagePoint) {
-    if (!container.visible() || container.isMask() || !passesClip(container, stagePoint)) return nullptr;
+    if (!container.visible() || container.isMask() || collapsed(container) || !passesClip(container, stagePoint))
+        return nullptr;
     if (!container.mouseChildren()) {
         return container.mouseEnabled() && coversPoint(container, stagePoint) ? &container : nullptr;
     }

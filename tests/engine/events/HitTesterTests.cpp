@@ -85,6 +85,9 @@ TEST(HitTester, targets_in_a_table_of_cases) {
          },
          {25, 25}, "front"},
         {"scale is followed", [](Scene& s) { s.front->setScale(2); }, {95, 95}, "badge"},
+        {"a container at scale 0 covers nothing, not even its origin", [](Scene& s) { s.front->setScale(0); }, {20, 20},
+         "back"},
+        {"a leaf squashed flat lends no area", [](Scene& s) { s.face->setScaleY(0); }, {25, 25}, "back"},
         {"mirrored children are hit where drawn",
          [](Scene& s) {
              s.front->setScaleX(-1);
