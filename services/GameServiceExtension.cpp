@@ -26,4 +26,10 @@ bool GameServiceExtension::signIn() {
     return signedIn_;
 }
 
+void GameServiceExtension::showLeaderboard(const std::string& leaderboardId) {
+    ServiceContext::journal().record(name, "showLeaderboard", {{"id", leaderboardId}});
+}
+
+void GameServiceExtension::showAchievements() { ServiceContext::journal().record(name, "showAchievements"); }
+
 }  // namespace services

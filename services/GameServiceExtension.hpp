@@ -2,6 +2,8 @@
 // is asked for later and answered from services.json ("signedIn").
 #pragma once
 
+#include <string>
+
 namespace services {
 
 class GameServiceExtension {
@@ -18,6 +20,10 @@ public:
     // Asks the service to sign in; true when it answers signed in.
     bool signIn();
     bool isSignedIn() const { return signedIn_; }
+
+    // The service's own screens: one journal line each; nothing is drawn by the game.
+    void showLeaderboard(const std::string& leaderboardId);
+    void showAchievements();
 
 private:
     bool signedIn_ = false;
