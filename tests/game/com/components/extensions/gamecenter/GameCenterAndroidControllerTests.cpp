@@ -166,14 +166,14 @@ TEST_F(GameCenterAndroidControllerTest, a_refused_unlock_stays_unreported_and_is
     EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
     EXPECT_TRUE(logLines.end() != std::find(logLines.begin(), logLines.end(), "[GG] something went wrong: refused by the service"));
 
-    // Not answered at all before the app goes: sent again on a later run's sign-in.
-    restartApp();
+    // A later win does not earn it again; the next sign-in sends it again.
+    win(2, 2);
+    EXPECT_EQ(takeCalls(), (Calls{"submitScore " + POINTS + " 165 accepted", "submitScore " + CHARACTERS + " 2 accepted"}));
     answers(R"({})");
-    launch();
     click("login_gamecenter");
     settle();
-    EXPECT_EQ(takeCalls(), (Calls{"create", "signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
-                                  "submitScore " + POINTS + " 90 accepted"}));
+    EXPECT_EQ(takeCalls(), (Calls{"signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
+                                  "submitScore " + POINTS + " 165 accepted"}));
     EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
 }
 
