@@ -64,14 +64,10 @@ void GameCenterAndroidController::onButtonClicked(const Payload* payload) {
     log("onButtonclicked id " + id);
     if (id == "login_gamecenter") {
         authenticateFor(Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS);
-    } else if (id == "leaderboard") {
-        // The button keeps this id after a sign-out: it then signs in again, and the
-        // achievements open once that succeeds.
-        if (extension() && extension()->isSignedIn()) {
-            extension()->showAchievements();
-        } else {
-            authenticateFor(Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS);
-        }
+    } else if (id == "leaderboard" && isLoggedIn() && extension()->isSignedIn()) {
+        // Signed out, the button keeps this id: the score overlay then asks for a sign-in
+        // (CALL_TO_AUTHENTICATE), so nothing more is asked here.
+        extension()->showAchievements();
     }
 }
 

@@ -65,7 +65,8 @@ void GameCenterController::onButtonClicked(const Payload* payload) {
     const std::string id = payload ? payload->text("id") : "";
     if (!serviceAvailable()) return;
     if (id == "leaderboard") {
-        extension()->showLeaderboard(Constants::LEADERBOARD_POINTS_ID);
+        // Signed out, the score overlay asks for a sign-in and the board opens after it.
+        if (isLoggedIn()) extension()->showLeaderboard(Constants::LEADERBOARD_POINTS_ID);
     } else if (id == "login_gamecenter") {
         authenticateLocalUser();
     }

@@ -196,7 +196,7 @@ TEST_F(GameCenterAndroidControllerTest, an_unlock_left_unanswered_when_the_app_g
                                   "submitScore " + POINTS + " 90 accepted"}));
 }
 
-TEST_F(GameCenterAndroidControllerTest, a_sign_out_clears_the_flag_and_the_buttons_then_sign_in_again) {
+TEST_F(GameCenterAndroidControllerTest, a_sign_out_clears_the_flag_and_the_overlays_next_request_signs_in_again) {
     answers(R"({"signOutSeconds": 2})");
     launch();
     settle();
@@ -212,8 +212,11 @@ TEST_F(GameCenterAndroidControllerTest, a_sign_out_clears_the_flag_and_the_butto
     EXPECT_TRUE(takeCalls().empty());
     EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
 
-    record({SignalsManager::ON_AUTH_SUCCEEDED, SignalsManager::DELAYED_GAME_CENTER_ACTION});
+    // The achievements button keeps its id; signed out, it leaves the sign-in to the overlay's request.
     click("leaderboard");
+    EXPECT_TRUE(takeCalls().empty());
+    record({SignalsManager::ON_AUTH_SUCCEEDED, SignalsManager::DELAYED_GAME_CENTER_ACTION});
+    callToAuthenticate(Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS);
     EXPECT_EQ(takeCalls(), Calls{"signIn signedIn"});
     settle();
     EXPECT_TRUE(signedIn());

@@ -148,9 +148,9 @@ TEST_F(GameCenterControllerTest, the_buttons_and_the_overlay_handshake) {
     launch();
     settle();
     takeCalls();
-    // The points board opens signed in or not.
+    // Signed out, the points board waits for the overlay's sign-in request.
     click("leaderboard");
-    EXPECT_EQ(takeCalls(), Calls{"showLeaderboard " + POINTS});
+    EXPECT_TRUE(takeCalls().empty());
     click("login_gamecenter");
     settle();
     EXPECT_EQ(takeCalls(), (Calls{"authenticateLocalPlayer refused", "showDeferredAuthentication"}));
@@ -164,6 +164,9 @@ TEST_F(GameCenterControllerTest, the_buttons_and_the_overlay_handshake) {
     settle();
     EXPECT_EQ(heard_, (Calls{"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + Constants::LEADERBOARD_ANDROID_POINTS_ID}));
     EXPECT_TRUE(User::getInstance().isLoggedInGameCenter);
+    takeCalls();
+    click("leaderboard");
+    EXPECT_EQ(takeCalls(), Calls{"showLeaderboard " + POINTS});
     runFrames(70);
     EXPECT_FALSE(User::getInstance().isLoggedInGameCenter);
     EXPECT_FALSE(GameCenterController::getInstance().isLoggedIn());
