@@ -37,7 +37,8 @@ void GameServiceExtension::answerSignIn(const char* call) {
     ServiceContext::journal().record(name, call, {{"result", accepted ? "signedIn" : "refused"}});
     later_.nextFrame([this, accepted] {
         signedIn_ = signedIn_ || accepted;
-        if (handler_) handler_({accepted ? Result::Kind::SignedIn : Result::Kind::SignInFailed, "", 0, accepted ? "" : REFUSED});
+        if (handler_)
+            handler_({accepted ? Result::Kind::SignedIn : Result::Kind::SignInFailed, "", 0, accepted ? "" : REFUSED});
     });
     if (!accepted || !settings.has("signOutSeconds")) return;
     later_.afterSeconds(settings.getNumber("signOutSeconds", 0.0), [this] {
@@ -88,6 +89,8 @@ void GameServiceExtension::showAchievementBanners(bool show) {
     ServiceContext::journal().record(name, "showAchievementBanners", {{"show", show}});
 }
 
-void GameServiceExtension::loadAchievementProgress() { ServiceContext::journal().record(name, "loadAchievementProgress"); }
+void GameServiceExtension::loadAchievementProgress() {
+    ServiceContext::journal().record(name, "loadAchievementProgress");
+}
 
 }  // namespace services

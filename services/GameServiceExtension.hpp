@@ -22,7 +22,15 @@ public:
     static constexpr const char* name = "gameService";
 
     struct Result {
-        enum class Kind { SignedIn, SignInFailed, SignedOut, AchievementUnlocked, UnlockFailed, ScoreSubmitted, ScoreSubmitFailed };
+        enum class Kind {
+            SignedIn,
+            SignInFailed,
+            SignedOut,
+            AchievementUnlocked,
+            UnlockFailed,
+            ScoreSubmitted,
+            ScoreSubmitFailed
+        };
         Kind kind = Kind::SignedIn;
         // The achievement or the leaderboard the result is about.
         std::string id;

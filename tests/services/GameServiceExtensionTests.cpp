@@ -42,7 +42,8 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) ticker_.update(++frame_ / 60.0);
     }
-    static std::string result(Kind kind, const std::string& id = "", long long score = 0, const std::string& reason = "") {
+    static std::string result(Kind kind, const std::string& id = "", long long score = 0,
+                              const std::string& reason = "") {
         return std::to_string(static_cast<int>(kind)) + " " + id + " " + std::to_string(score) + " " + reason;
     }
     static std::vector<nlohmann::json> journal(const testsupport::TempFolder& folder) {
@@ -69,22 +70,39 @@ TEST_F(GameServiceExtensionTest, each_call_is_journalled_and_answered_on_a_later
     };
     const std::string refused = "refused by the service";
     const std::vector<Case> cases = {
-        {"sign-in", "{}", [](auto& e) { e.signIn(); }, {{"call", "signIn"}, {"args", {{"result", "signedIn"}}}},
+        {"sign-in",
+         "{}",
+         [](auto& e) { e.signIn(); },
+         {{"call", "signIn"}, {"args", {{"result", "signedIn"}}}},
          result(Kind::SignedIn)},
-        {"refused sign-in", R"({"signedIn": false})", [](auto& e) { e.signIn(); },
-         {{"call", "signIn"}, {"args", {{"result", "refused"}}}}, result(Kind::SignInFailed, "", 0, refused)},
-        {"iOS sign-in", "{}", [](auto& e) { e.authenticateLocalPlayer(); },
-         {{"call", "authenticateLocalPlayer"}, {"args", {{"result", "signedIn"}}}}, result(Kind::SignedIn)},
-        {"unlock", "{}", [](auto& e) { e.unlockAchievement("A1"); },
+        {"refused sign-in",
+         R"({"signedIn": false})",
+         [](auto& e) { e.signIn(); },
+         {{"call", "signIn"}, {"args", {{"result", "refused"}}}},
+         result(Kind::SignInFailed, "", 0, refused)},
+        {"iOS sign-in",
+         "{}",
+         [](auto& e) { e.authenticateLocalPlayer(); },
+         {{"call", "authenticateLocalPlayer"}, {"args", {{"result", "signedIn"}}}},
+         result(Kind::SignedIn)},
+        {"unlock",
+         "{}",
+         [](auto& e) { e.unlockAchievement("A1"); },
          {{"call", "unlockAchievement"}, {"args", {{"id", "A1"}, {"percent", 100}, {"result", "accepted"}}}},
          result(Kind::AchievementUnlocked, "A1")},
-        {"refused unlock", R"({"unlockAccepted": false})", [](auto& e) { e.unlockAchievement("A1", 100); },
+        {"refused unlock",
+         R"({"unlockAccepted": false})",
+         [](auto& e) { e.unlockAchievement("A1", 100); },
          {{"call", "unlockAchievement"}, {"args", {{"id", "A1"}, {"percent", 100}, {"result", "refused"}}}},
          result(Kind::UnlockFailed, "A1", 0, refused)},
-        {"score", "{}", [](auto& e) { e.submitScore("B1", 130); },
+        {"score",
+         "{}",
+         [](auto& e) { e.submitScore("B1", 130); },
          {{"call", "submitScore"}, {"args", {{"leaderboard", "B1"}, {"score", 130}, {"result", "accepted"}}}},
          result(Kind::ScoreSubmitted, "B1", 130)},
-        {"refused score", R"({"scoreAccepted": false})", [](auto& e) { e.submitScore("B1", 130); },
+        {"refused score",
+         R"({"scoreAccepted": false})",
+         [](auto& e) { e.submitScore("B1", 130); },
          {{"call", "submitScore"}, {"args", {{"leaderboard", "B1"}, {"score", 130}, {"result", "refused"}}}},
          result(Kind::ScoreSubmitFailed, "B1", 130, refused)},
     };

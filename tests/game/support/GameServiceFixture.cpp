@@ -70,10 +70,10 @@ std::string GameServiceFixture::status(const std::string& column) const {
 
 void GameServiceFixture::record(const std::vector<std::string>& signals) {
     for (const auto& id : signals) {
-        brellmoor::SignalsManager::getInstance().addCallback(id, &owner_, "game-service-fixture",
-                                                             [this, id](const brellmoor::Payload* p) {
-                                                                 heard_.push_back(p && p->has("id") ? id + " " + p->text("id") : id);
-                                                             });
+        brellmoor::SignalsManager::getInstance().addCallback(
+            id, &owner_, "game-service-fixture", [this, id](const brellmoor::Payload* p) {
+                heard_.push_back(p && p->has("id") ? id + " " + p->text("id") : id);
+            });
     }
 }
 

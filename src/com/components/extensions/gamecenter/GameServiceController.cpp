@@ -178,7 +178,8 @@ void GameServiceController::onWin(const Payload* payload) {
         log(std::string("achievement already accomplished? ") + flag(already));
         if (!already) earn(platform_.firstPixel, record.achi_1st_pixel, valueGCAchievement);
     }
-    if (points >= 90 && points <= 100 && user_.getGolds() == 1 && !achievementAlreadyAccomplished(record.achi_1st_gold)) {
+    if (points >= 90 && points <= 100 && user_.getGolds() == 1 &&
+        !achievementAlreadyAccomplished(record.achi_1st_gold)) {
         earn(platform_.firstGold, record.achi_1st_gold, valueGCAchievement);
     }
 

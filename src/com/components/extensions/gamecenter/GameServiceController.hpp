@@ -35,7 +35,6 @@ public:
         const std::string& charactersBoard;
     };
 
-
     virtual ~GameServiceController();
     GameServiceController(const GameServiceController&) = delete;
     GameServiceController& operator=(const GameServiceController&) = delete;

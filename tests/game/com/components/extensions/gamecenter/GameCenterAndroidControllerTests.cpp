@@ -95,15 +95,21 @@ TEST_F(GameCenterAndroidControllerTest, a_win_while_signed_in_reports_its_achiev
         long long total;
     };
     const std::vector<Case> cases = {
-        {"first attempt", 1, false,
+        {"first attempt",
+         1,
+         false,
          {"unlockAchievement " + PIXEL + " accepted", "unlockAchievement " + GOLD + " accepted",
           "submitScore " + POINTS + " 130 accepted", "submitScore " + CHARACTERS + " 1 accepted"},
          130},
-        {"second attempt", 2, false,
+        {"second attempt",
+         2,
+         false,
          {"unlockAchievement " + PIXEL + " accepted", "submitScore " + POINTS + " 90 accepted",
           "submitScore " + CHARACTERS + " 1 accepted"},
          90},
-        {"thunderbolt", 1, true,
+        {"thunderbolt",
+         1,
+         true,
          {"unlockAchievement " + PIXEL + " accepted", "unlockAchievement " + GOLD + " accepted",
           "submitScore " + POINTS + " 130 accepted", "submitScore " + CHARACTERS + " 1 accepted"},
          130},
@@ -125,7 +131,8 @@ TEST_F(GameCenterAndroidControllerTest, a_win_while_signed_in_reports_its_achiev
     }
     // A later win earns nothing new and still submits both boards.
     win(2);
-    EXPECT_EQ(takeCalls(), (Calls{"submitScore " + POINTS + " 230 accepted", "submitScore " + CHARACTERS + " 2 accepted"}));
+    EXPECT_EQ(takeCalls(),
+              (Calls{"submitScore " + POINTS + " 230 accepted", "submitScore " + CHARACTERS + " 2 accepted"}));
 }
 
 TEST_F(GameCenterAndroidControllerTest, a_win_while_signed_out_is_stored_and_the_next_sign_in_reports_it_once) {
@@ -143,8 +150,9 @@ TEST_F(GameCenterAndroidControllerTest, a_win_while_signed_out_is_stored_and_the
     record({SignalsManager::ON_AUTH_SUCCEEDED, SignalsManager::DELAYED_GAME_CENTER_ACTION});
     callToAuthenticate(POINTS);
     settle();
-    EXPECT_EQ(takeCalls(), (Calls{"signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
-                                  "unlockAchievement " + GOLD + " accepted", "submitScore " + POINTS + " 130 accepted"}));
+    EXPECT_EQ(takeCalls(),
+              (Calls{"signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
+                     "unlockAchievement " + GOLD + " accepted", "submitScore " + POINTS + " 130 accepted"}));
     EXPECT_EQ(heard_, (Calls{"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + POINTS}));
     EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
     EXPECT_EQ(status("achi_1st_gold"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
@@ -164,11 +172,13 @@ TEST_F(GameCenterAndroidControllerTest, a_refused_unlock_stays_unreported_and_is
     EXPECT_EQ(takeCalls(), (Calls{"unlockAchievement " + PIXEL + " refused", "submitScore " + POINTS + " 90 accepted",
                                   "submitScore " + CHARACTERS + " 1 accepted"}));
     EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
-    EXPECT_TRUE(logLines.end() != std::find(logLines.begin(), logLines.end(), "[GG] something went wrong: refused by the service"));
+    EXPECT_TRUE(logLines.end() !=
+                std::find(logLines.begin(), logLines.end(), "[GG] something went wrong: refused by the service"));
 
     // A later win does not earn it again; the next sign-in sends it again.
     win(2, 2);
-    EXPECT_EQ(takeCalls(), (Calls{"submitScore " + POINTS + " 165 accepted", "submitScore " + CHARACTERS + " 2 accepted"}));
+    EXPECT_EQ(takeCalls(),
+              (Calls{"submitScore " + POINTS + " 165 accepted", "submitScore " + CHARACTERS + " 2 accepted"}));
     answers(R"({})");
     click("login_gamecenter");
     settle();
@@ -220,8 +230,10 @@ TEST_F(GameCenterAndroidControllerTest, a_sign_out_clears_the_flag_and_the_overl
     EXPECT_EQ(takeCalls(), Calls{"signIn signedIn"});
     settle();
     EXPECT_TRUE(signedIn());
-    EXPECT_EQ(heard_, (Calls{"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS}));
-    EXPECT_EQ(takeCalls(), (Calls{"unlockAchievement " + PIXEL + " accepted", "submitScore " + POINTS + " 90 accepted"}));
+    EXPECT_EQ(heard_, (Calls{"ON_AUTH_SUCCEEDED",
+                             "DELAYED_GAME_CENTER_ACTION " + Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS}));
+    EXPECT_EQ(takeCalls(),
+              (Calls{"unlockAchievement " + PIXEL + " accepted", "submitScore " + POINTS + " 90 accepted"}));
 }
 
 TEST_F(GameCenterAndroidControllerTest, a_failed_sign_in_clears_the_flag_sends_nothing_and_drops_the_action) {
@@ -248,12 +260,15 @@ TEST_F(GameCenterAndroidControllerTest, the_overlay_handshake_hands_back_the_lat
     };
     const std::vector<Case> cases = {
         {"one request", {{POINTS, true}}, {"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + POINTS}},
-        {"two accepted", {{POINTS, true}, {CHARACTERS, true}},
+        {"two accepted",
+         {{POINTS, true}, {CHARACTERS, true}},
          {"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + CHARACTERS, "ON_AUTH_SUCCEEDED"}},
         // The first one's failure leaves the newer request's action for its answer.
-        {"first refused", {{POINTS, false}, {CHARACTERS, true}},
+        {"first refused",
+         {{POINTS, false}, {CHARACTERS, true}},
          {"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + CHARACTERS}},
-        {"second refused", {{POINTS, true}, {CHARACTERS, false}},
+        {"second refused",
+         {{POINTS, true}, {CHARACTERS, false}},
          {"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + CHARACTERS}},
     };
     for (const auto& c : cases) {

@@ -83,23 +83,38 @@ TEST_F(GameCenterControllerTest, wins_report_the_ios_achievements_with_their_bon
                                      ", achi_all_golds_level=" + taken;
     const Calls accepted2 = {"loadAchievementProgress", "loadAchievementProgress"};
     const std::vector<Case> cases = {
-        {"first win, first attempt", {}, 1, 1, 1,
+        {"first win, first attempt",
+         {},
+         1,
+         1,
+         1,
          Calls{"unlockAchievement " + PIXEL + " accepted", "unlockAchievement " + GOLD + " accepted",
                "submitScore " + POINTS + " 130 accepted", "submitScore " + CHARACTERS + " 1 accepted",
-               "loadAchievementProgress"} + accepted2,
+               "loadAchievementProgress"} +
+             accepted2,
          130},
-        {"first level all in gold", {level1Gold + " AND name<>'c1_25'", "UPDATE usuario SET golds=24"}, 1, 25, 1,
+        {"first level all in gold",
+         {level1Gold + " AND name<>'c1_25'", "UPDATE usuario SET golds=24"},
+         1,
+         25,
+         1,
          Calls{"unlockAchievement " + Constants::GC_ACHIEVEMENT_ALL_GOLDS + " accepted",
                "unlockAchievement " + Constants::GC_ACHIEVEMENT_LEVEL_1_COMPLETED + " accepted",
                "unlockAchievement " + Constants::GC_ACHIEVEMENT_LEVEL_1_COMPLETED_ALL_GOLDS + " accepted",
                "submitScore " + POINTS + " 130 accepted", "submitScore " + CHARACTERS + " 25 accepted",
-               "loadAchievementProgress", "loadAchievementProgress"} + accepted2,
+               "loadAchievementProgress", "loadAchievementProgress"} +
+             accepted2,
          130},
-        {"a later level all in gold", {level1Gold, level2Gold + " AND name<>'c2_25'", earlierLevel}, 2, 25, 1,
+        {"a later level all in gold",
+         {level1Gold, level2Gold + " AND name<>'c2_25'", earlierLevel},
+         2,
+         25,
+         1,
          Calls{"unlockAchievement " + Constants::GC_ACHIEVEMENT_LEVEL_2_COMPLETED + " accepted",
                "unlockAchievement " + Constants::GC_ACHIEVEMENT_LEVEL_2_COMPLETED_ALL_GOLDS + " accepted",
                "submitScore " + POINTS + " 115 accepted", "submitScore " + CHARACTERS + " 50 accepted",
-               "loadAchievementProgress"} + accepted2,
+               "loadAchievementProgress"} +
+             accepted2,
          115},
     };
     for (const auto& c : cases) {
@@ -162,7 +177,8 @@ TEST_F(GameCenterControllerTest, the_buttons_and_the_overlay_handshake) {
     SignalsManager::getInstance().dispatchSignal(SignalsManager::CALL_TO_AUTHENTICATE,
                                                  Payload{{"id", Constants::LEADERBOARD_ANDROID_POINTS_ID}});
     settle();
-    EXPECT_EQ(heard_, (Calls{"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + Constants::LEADERBOARD_ANDROID_POINTS_ID}));
+    EXPECT_EQ(heard_,
+              (Calls{"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + Constants::LEADERBOARD_ANDROID_POINTS_ID}));
     EXPECT_TRUE(User::getInstance().isLoggedInGameCenter);
     takeCalls();
     click("leaderboard");
