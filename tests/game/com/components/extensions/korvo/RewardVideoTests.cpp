@@ -71,12 +71,12 @@ TEST_F(RewardVideoTest, a_rewarded_video_grants_fifteen_clues_stores_them_and_br
     EXPECT_EQ(storedClues(), before + 15);
     EXPECT_TRUE(playing());
     EXPECT_EQ(KorvoController::getInstance().status(), KorvoController::STATUS_ASK_REWARD_VIDEO);
-    const std::string wallet = "appEvent walletUpdate {\"dailyLogin\":-1,\"walletValue\":" +
-                               std::to_string(static_cast<int>(before + 15)) +
-                               ",\"itemValue\":15,\"source\":0,\"item\":\"clue\",\"category\":0}";
-    EXPECT_EQ(publisherCalls(), (std::vector<std::string>{
-                                    "init", "appEvent requestRewardVideo null", "playRewardVideo", wallet,
-                                    "appEvent requestRewardVideo {\"rewardType\":\"REWARD_TYPE_CLUES\"}"}));
+    const std::string wallet =
+        "appEvent walletUpdate {\"dailyLogin\":-1,\"walletValue\":" + std::to_string(static_cast<int>(before + 15)) +
+        ",\"itemValue\":15,\"source\":0,\"item\":\"clue\",\"category\":0}";
+    EXPECT_EQ(publisherCalls(),
+              (std::vector<std::string>{"init", "appEvent requestRewardVideo null", "playRewardVideo", wallet,
+                                        "appEvent requestRewardVideo {\"rewardType\":\"REWARD_TYPE_CLUES\"}"}));
     // The next video is only announced, never played without a new request.
     ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, 1));
     seconds(2);
@@ -96,24 +96,49 @@ TEST_F(RewardVideoTest, a_request_that_ends_without_a_reward_takes_the_lightbox_
         {"failed", {{"videoResult", "failed"}}, false},
         {"unsupported", {{"publisherSupported", false}}, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        toHome(c.answers);
-        const double before = brellmoor::User::getInstance().clues;
-        tapVideoButton();
-        EXPECT_FALSE(heard(SignalsManager::ON_LIGHTBOX_HIDE)) << "answers never come inside the call";
-        if (c.started) {
-            ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, 2));
-            EXPECT_FALSE(playing());
+    // A panel may ask whether a video is available while the player's request waits for its answer.
+    for (const auto& c : cases)
+        for (bool askMeanwhile : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (askMeanwhile ? ", a panel asking meanwhile" : ""));
+            toHome(c.answers);
+            const double before = brellmoor::User::getInstance().clues;
+            tapVideoButton();
+            if (askMeanwhile) KorvoController::getInstance().AskRewardVideo();
+            EXPECT_FALSE(heard(SignalsManager::ON_LIGHTBOX_HIDE)) << "answers never come inside the call";
+            if (c.started) {
+                ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, 2));
+                EXPECT_FALSE(playing());
+            }
+            ASSERT_TRUE(runUntil(SignalsManager::ON_LIGHTBOX_HIDE, 3));
+            seconds(1.5);
+            EXPECT_FALSE(lightboxUp());
+            EXPECT_TRUE(playing());
+            EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED));
+            EXPECT_EQ(brellmoor::User::getInstance().clues, before);
+            EXPECT_EQ(storedClues(), before);
+            EXPECT_EQ(KorvoController::getInstance().status(), askMeanwhile
+                                                                   ? KorvoController::STATUS_ASK_REWARD_VIDEO
+                                                                   : KorvoController::STATUS_PLAY_REWARD_VIDEO);
+            quit();
         }
-        ASSERT_TRUE(runUntil(SignalsManager::ON_LIGHTBOX_HIDE, 3));
-        seconds(1.5);
-        EXPECT_FALSE(lightboxUp());
+}
+
+TEST_F(RewardVideoTest, a_request_and_an_ask_in_either_order_play_one_video_and_grant_one_reward) {
+    for (bool askFirst : {false, true}) {
+        SCOPED_TRACE(askFirst ? "ask, then the player's request" : "the player's request, then an ask");
+        toHome({{"videoSeconds", 1.0}});
+        const double before = brellmoor::User::getInstance().clues;
+        if (askFirst) KorvoController::getInstance().AskRewardVideo();
+        tapVideoButton();
+        if (!askFirst) KorvoController::getInstance().AskRewardVideo();
+        ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
+        seconds(3);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size(), 1u);
+        EXPECT_EQ(storedClues(), before + 15);
         EXPECT_TRUE(playing());
-        EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED));
-        EXPECT_EQ(brellmoor::User::getInstance().clues, before);
-        EXPECT_EQ(storedClues(), before);
-        EXPECT_EQ(KorvoController::getInstance().status(), KorvoController::STATUS_PLAY_REWARD_VIDEO);
+        // The ask's own answer, and the one to the request after the reward.
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size(), 2u);
         quit();
     }
 }
@@ -203,7 +228,8 @@ TEST_F(RewardVideoTest, a_second_request_is_not_lost_when_the_first_fails) {
 }
 
 TEST_F(RewardVideoTest, a_push_message_with_a_reward_grants_nothing) {
-    nlohmann::json push = {{"data", {{"eventData", {{"currencyId", "clue"}, {"reward", 50}, {"currencyName", "clues"}}}}}};
+    nlohmann::json push = {
+        {"data", {{"eventData", {{"currencyId", "clue"}, {"reward", 50}, {"currencyName", "clues"}}}}}};
     toHome({{"pushMessage", push.dump()}});
     const double before = brellmoor::User::getInstance().clues;
     seconds(0.5);
