@@ -2,7 +2,9 @@
 #include "game/support/PlayScreenFixture.hpp"
 
 #include "com/commands/RequestLevelCommand.hpp"
+#include "com/components/configuration/Config.hpp"
 #include "com/components/constants/Constants.hpp"
+#include "com/components/hangletters/WordCalculator.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/utils/Utils.hpp"
@@ -15,7 +17,8 @@ namespace testsupport {
 void PlayScreenFixture::openLevel(const std::string& levelId) {
     brellmoor::RequestLevelCommand::getInstance().requestLevel(levelId);
     const double until = driver_->now() + 5;
-    while (brellmoor::Navigator::getInstance().getCurrentSection() != brellmoor::Constants::GRID && driver_->now() < until)
+    while (brellmoor::Navigator::getInstance().getCurrentSection() != brellmoor::Constants::GRID &&
+           driver_->now() < until)
         driver_->advanceFrames(1);
     ASSERT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), brellmoor::Constants::GRID);
     driver_->advance(0.6);
@@ -78,6 +81,33 @@ bool PlayScreenFixture::tapObject(const engine::DisplayObject& object) {
     return true;
 }
 
+void PlayScreenFixture::zoomInOn(int column, int row) {
+    const auto centre = tileCentre(column, row);
+    driver_->tap(centre.x, centre.y);
+    driver_->advanceFrames(1);
+    ASSERT_TRUE(runUntilState(brellmoor::Constants::CHARACTER_STATE));
+    driver_->advance(0.6);
+    tapCharacter();
+    ASSERT_TRUE(runUntilState(brellmoor::Constants::ZOOMED_IN_CHARACTER));
+    driver_->advance(0.6);
+}
+
+void PlayScreenFixture::typeName(const std::string& label, bool right) {
+    for (const auto& character : brellmoor::WordCalculator::slotCharacters(label)) {
+        if (brellmoor::Config::isSpecialLetter(character)) continue;
+        std::string key = character;
+        if (!right) key = character == "Z" || character == "z" ? "Q" : "Z";
+        ASSERT_TRUE(tapKey(key)) << key;
+    }
+    ASSERT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
+}
+
+void PlayScreenFixture::pressCheck(int times) {
+    const auto bounds = view().keyboard->checkButton->getBounds(&driver_->stage());
+    for (int i = 0; i < times; ++i) driver_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    driver_->advanceFrames(1);
+}
+
 std::vector<std::string> PlayScreenFixture::heard(const std::string& id) const {
     std::vector<std::string> out;
     for (const auto& h : heard_)
@@ -85,7 +115,9 @@ std::vector<std::string> PlayScreenFixture::heard(const std::string& id) const {
     return out;
 }
 
-brellmoor::GridMediator& PlayScreenFixture::mediator() const { return *brellmoor::MainView::getInstance().gridMediator(); }
+brellmoor::GridMediator& PlayScreenFixture::mediator() const {
+    return *brellmoor::MainView::getInstance().gridMediator();
+}
 
 brellmoor::GridView& PlayScreenFixture::view() const { return *mediator().view; }
 

@@ -27,6 +27,14 @@ protected:
     bool tapKey(const std::string& text);
     // A tap on the centre of an object on the stage, then a frame; false when it is not on the stage.
     bool tapObject(const engine::DisplayObject& object);
+    // On the open level's grid: taps tile (column, row) and then the character, and waits for the
+    // keyboard (the typing mode).
+    void zoomInOn(int column, int row);
+    // Fills every free slot with `label` (a name in the names language) or, when not `right`, with a
+    // wrong letter each; the check button is then armed.
+    void typeName(const std::string& label, bool right);
+    // Presses on the check button, `times` times within one frame.
+    void pressCheck(int times = 1);
     // The payload ids heard for `id` since launch, in order.
     std::vector<std::string> heard(const std::string& id) const;
 

@@ -11,7 +11,6 @@
 #include "com/commands/RequestLevelCommand.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
 #include "com/components/lang/Lang.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
@@ -67,16 +66,9 @@ protected:
         const engine::Rect r = object.getBounds(nullptr);
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
-    // A touch on the free-clues button at `at`; the clue panel's mediator carries it on to the
-    // publisher (the loading message, then the clue video). A game without that hearer gets its
-    // part done here, so the shop's own part is still seen end to end.
     void touchFreeClues(engine::Point at) {
         forget();
-        driver_->tap(at.x, at.y);
-        frames(1);
-        if (!sent(SignalsManager::ON_LIGHTBOX_SHOW).empty()) return;
-        send(SignalsManager::ON_LIGHTBOX_SHOW, brellmoor::Payload{{"text", "gameplay_loading"}});
-        brellmoor::KorvoController::getInstance().playRewardVideo(Constants::REWARD_TYPE_CLUES);
+        tapFreeClues(at.x, at.y);
     }
     bool lightboxUp() const { return brellmoor::MainView::getInstance().lightboxView->fadingLayer()->visible(); }
 };
