@@ -124,6 +124,9 @@ TEST_F(InventoryViewTest, the_count_is_read_when_the_shop_opens_and_not_while_it
     EXPECT_EQ(shownCount(), "14") << "a clue spent before opening";
     spendAClue();
     ASSERT_EQ(storedClues(), 13);
+    // What the panels send after a clue spent or a thunderbolt win.
+    send(SignalsManager::ON_USER_CONSUME, brellmoor::Payload{});
+    send(SignalsManager::ON_REDEEM_FINISHED, brellmoor::Payload{});
     frames(2);
     EXPECT_EQ(shownCount(), "14") << "a clue spent meanwhile shows at the next opening";
     tap("closeShop");
