@@ -88,7 +88,7 @@ TEST_F(InventoryViewTest, opened_from_home_it_shows_the_count_and_closes_by_its_
     tap("closeShop");
     EXPECT_FALSE(open());
     ASSERT_EQ(sent(SignalsManager::ON_CLOSE_OVERLAY).size(), 1u);
-    const auto& closing = sent(SignalsManager::ON_CLOSE_OVERLAY).front().payload;
+    const auto closing = sent(SignalsManager::ON_CLOSE_OVERLAY).front().payload;
     EXPECT_EQ(closing.text("id"), "SHOP");
     EXPECT_EQ(sentIds(SignalsManager::ON_SOUND_TRIGGEDED), std::vector<std::string>{"cancel_input_sound"});
     EXPECT_EQ(section(), Constants::HOME);
