@@ -2,6 +2,7 @@
 // publisher stand-in answering as services.json says: clues, the lightbox, the music, the journal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -121,6 +122,30 @@ TEST_F(RewardVideoTest, a_request_that_ends_without_a_reward_takes_the_lightbox_
                                                                    : KorvoController::STATUS_PLAY_REWARD_VIDEO);
             quit();
         }
+}
+
+TEST_F(RewardVideoTest, after_a_request_that_failed_a_new_tap_asks_again_and_ends_the_same_way) {
+    for (const char* result : {"failed", "noReward"}) {
+        SCOPED_TRACE(result);
+        toHome({{"videoResult", result}, {"videoSeconds", 1.0}});
+        const std::size_t callsBefore = publisherCalls().size();
+        for (int tap = 1; tap <= 2; ++tap) {
+            tapVideoButton();
+            const double until = driver_->now() + 4;
+            while (heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size() < static_cast<std::size_t>(tap) &&
+                   driver_->now() < until)
+                driver_->advanceFrames(1);
+            seconds(1.5);
+            EXPECT_FALSE(lightboxUp()) << tap;
+            EXPECT_TRUE(playing()) << tap;
+        }
+        const auto calls = publisherCalls();
+        const auto played = std::count(calls.begin() + static_cast<std::ptrdiff_t>(callsBefore), calls.end(),
+                                       std::string("playRewardVideo"));
+        EXPECT_EQ(played, 2);
+        EXPECT_EQ(heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size(), 2u);
+        quit();
+    }
 }
 
 TEST_F(RewardVideoTest, a_request_and_an_ask_in_either_order_play_one_video_and_grant_one_reward) {
