@@ -233,6 +233,22 @@ TEST_F(RewardVideoTest, the_more_apps_page_opens_and_stops_the_music_while_it_sh
     EXPECT_EQ(publisherCalls(), (std::vector<std::string>{"init", "requestMoreApps", "showMoreApps"}));
 }
 
+TEST_F(RewardVideoTest, a_missing_more_apps_offer_is_judged_by_the_request_state_alone) {
+    toHome({{"moreAppsAvailable", false}});
+    KorvoController::getInstance().requestMoreApps();
+    seconds(0.5);
+    for (const std::string* id : {&SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL, &SignalsManager::ON_LIGHTBOX_HIDE})
+        EXPECT_FALSE(heard(*id)) << "idle: nothing";
+    KorvoController::getInstance().AskRewardVideo();
+    seconds(0.5);
+    KorvoController::getInstance().requestMoreApps();
+    seconds(0.5);
+    EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size(), 1u) << "the ask's own answer";
+    EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL).size(), 1u) << "asking: the missing page too";
+    EXPECT_FALSE(heard(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED));
+    EXPECT_EQ(publisherCalls().back(), "requestMoreApps");
+}
+
 TEST_F(RewardVideoTest, an_interstitial_of_the_service_stops_the_music_until_its_end) {
     // Well after the home screen has shown.
     toHome({{"interstitialSeconds", 30.0}});
