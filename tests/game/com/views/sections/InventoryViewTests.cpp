@@ -212,51 +212,62 @@ TEST_F(InventoryViewTest, a_video_that_brings_no_reward_leaves_the_count_and_tak
 }
 
 TEST_F(InventoryViewTest, its_layout_follows_the_display_scale_and_each_language) {
-    toHome();
-    openFromHome();
-    const auto& utils = brellmoor::Utils::getInstance();
-    const double s = utils.scale;
-    InventoryView& view = shop();
-    const engine::Rect panel = view.panel()->getBounds(nullptr);
-    EXPECT_DOUBLE_EQ(panel.x, utils.stageWidth / 2.0 - panel.width / 2);
-    EXPECT_DOUBLE_EQ(panel.y, utils.stageHeight / 2.0 - panel.height / 2);
-    const engine::Rect close = view.closeButton()->getBounds(nullptr);
-    EXPECT_DOUBLE_EQ(close.x - panel.x, 125 * s);
-    EXPECT_DOUBLE_EQ(close.y - panel.y, -10 * s);
-    const engine::Rect video = view.videoButton()->image->getBounds(nullptr);
-    EXPECT_DOUBLE_EQ(video.x - panel.x, 7 * s);
-    EXPECT_DOUBLE_EQ(video.y - panel.y, 143 * s);
-    const engine::Rect icon = named("cluesIcon").getBounds(nullptr);
-    EXPECT_DOUBLE_EQ(icon.x - panel.x, 5 * s) << "mirrored, in its own place";
-    EXPECT_DOUBLE_EQ(icon.y - panel.y, -13 * s);
-    EXPECT_LT(named("cluesIcon").scaleX(), 0);
-    EXPECT_DOUBLE_EQ(icon.width, brellmoor::Assets::getInstance().getImage("cluesIcon")->width()) << "at full size";
-
-    auto checkTexts = [&](const std::string& lang) {
-        SCOPED_TRACE(lang);
-        const auto* caption = view.captionLabel();
-        const auto* count = view.countLabel();
-        EXPECT_DOUBLE_EQ(count->x(), caption->width() + 3 * s);
-        EXPECT_DOUBLE_EQ(view.countGroup()->x(), (view.countPlate()->width() - (count->x() + count->width())) / 2);
-        // At scale 4 the count sits 5 pixels higher, before its own size adjustment.
-        EXPECT_DOUBLE_EQ(count->y(), 6 * s + (s == 4 ? -5 : 0) + count->yAdjust);
-        EXPECT_DOUBLE_EQ(caption->y(), 6 * s + caption->yAdjust);
-        const auto* text = view.freeCluesLabel();
-        EXPECT_DOUBLE_EQ(text->x(), (view.videoButton()->image->width() - text->width()) / 2 + 8 * s);
-        EXPECT_DOUBLE_EQ(view.freeCluesShadow()->x(), text->x());
-        EXPECT_GT(text->width(), 0);
-        EXPECT_LE(text->width(), view.videoButton()->image->width() - 8 * s) << "one line inside the button";
+    struct Stage {
+        int width, height;
+        const char* snapshot;
     };
-    checkTexts("en");
-    const double textY = view.freeCluesLabel()->y();
-    brellmoor::Lang::getInstance().setLang("ru");
-    frames(1);
-    EXPECT_FALSE(view.captionLabel()->getText().empty());
-    EXPECT_NE(view.captionLabel()->getText(), "CLUES:");
-    EXPECT_NE(view.freeCluesLabel()->getText(), "FREE CLUES");
-    checkTexts("ru");
-    EXPECT_DOUBLE_EQ(view.freeCluesLabel()->y(), textY) << "a new language moves the caption only across";
-    screenshot("shop_above_home_ru");
+    // Scales 4 and 3; the smaller stage has an odd half left over around the panel.
+    for (const Stage& stage : {Stage{720, 1280, "shop_above_home_ru"}, Stage{487, 800, "shop_above_home_ru_scale3"}}) {
+        SCOPED_TRACE(stage.snapshot);
+        std::ofstream(folder_ / "services.json") << "{}";
+        startToHome(stage.width, stage.height);
+        openFromHome();
+        const auto& utils = brellmoor::Utils::getInstance();
+        const double s = utils.scale;
+        InventoryView& view = shop();
+        const engine::Rect panel = view.panel()->getBounds(nullptr);
+        EXPECT_DOUBLE_EQ(panel.x, utils.stageWidth / 2.0 - panel.width / 2);
+        EXPECT_DOUBLE_EQ(panel.y, utils.stageHeight / 2.0 - panel.height / 2);
+        const engine::Rect close = view.closeButton()->getBounds(nullptr);
+        EXPECT_DOUBLE_EQ(close.x - panel.x, 125 * s);
+        EXPECT_DOUBLE_EQ(close.y - panel.y, -10 * s);
+        const engine::Rect video = view.videoButton()->image->getBounds(nullptr);
+        EXPECT_DOUBLE_EQ(video.x - panel.x, 7 * s);
+        EXPECT_DOUBLE_EQ(video.y - panel.y, 143 * s);
+        const engine::Rect icon = named("cluesIcon").getBounds(nullptr);
+        EXPECT_DOUBLE_EQ(icon.x - panel.x, 5 * s) << "mirrored, in its own place";
+        EXPECT_DOUBLE_EQ(icon.y - panel.y, -13 * s);
+        EXPECT_LT(named("cluesIcon").scaleX(), 0);
+        EXPECT_DOUBLE_EQ(icon.width, brellmoor::Assets::getInstance().getImage("cluesIcon")->width()) << "at full size";
+
+        auto checkTexts = [&](const std::string& lang) {
+            SCOPED_TRACE(lang);
+            const auto* caption = view.captionLabel();
+            const auto* count = view.countLabel();
+            EXPECT_DOUBLE_EQ(count->x(), caption->width() + 3 * s);
+            EXPECT_DOUBLE_EQ(view.countGroup()->x(), (view.countPlate()->width() - (count->x() + count->width())) / 2);
+            // At scale 4 the count sits 5 pixels higher, before its own size adjustment.
+            EXPECT_DOUBLE_EQ(count->y(), 6 * s + (s == 4 ? -5 : 0) + count->yAdjust);
+            EXPECT_DOUBLE_EQ(caption->y(), 6 * s + caption->yAdjust);
+            const auto* text = view.freeCluesLabel();
+            EXPECT_DOUBLE_EQ(text->x(), (view.videoButton()->image->width() - text->width()) / 2 + 8 * s);
+            EXPECT_DOUBLE_EQ(view.freeCluesShadow()->x(), text->x());
+            EXPECT_GT(text->width(), 0);
+            EXPECT_LE(text->width(), view.videoButton()->image->width() - 8 * s) << "one line inside the button";
+        };
+        checkTexts("en");
+        const double textY = view.freeCluesLabel()->y();
+        brellmoor::Lang::getInstance().setLang("ru");
+        frames(1);
+        EXPECT_FALSE(view.captionLabel()->getText().empty());
+        EXPECT_NE(view.captionLabel()->getText(), "CLUES:");
+        EXPECT_NE(view.freeCluesLabel()->getText(), "FREE CLUES");
+        checkTexts("ru");
+        EXPECT_DOUBLE_EQ(view.freeCluesLabel()->y(), textY) << "a new language moves the caption only across";
+        screenshot(stage.snapshot);
+        brellmoor::Lang::getInstance().setLang("en");
+        quit();
+    }
 }
 
 TEST_F(InventoryViewTest, it_opens_above_the_play_screen_which_stays_current) {
