@@ -1,15 +1,18 @@
 // The whole game on its own bundle, brought to the play screen.
 #include "game/support/PlayScreenFixture.hpp"
 
+#include <algorithm>
+
 #include "com/commands/RequestLevelCommand.hpp"
 #include "com/components/configuration/Config.hpp"
-#include "com/components/constants/Constants.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
+#include "com/components/constants/Constants.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/utils/Utils.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 #include "com/views/MainView.hpp"
+#include "events/KeyCode.hpp"
 #include "text/UnicodeCase.hpp"
 
 namespace testsupport {
@@ -17,10 +20,20 @@ namespace testsupport {
 void PlayScreenFixture::openLevel(const std::string& levelId) {
     brellmoor::RequestLevelCommand::getInstance().requestLevel(levelId);
     const double until = driver_->now() + 5;
-    while (brellmoor::Navigator::getInstance().getCurrentSection() != brellmoor::Constants::GRID &&
-           driver_->now() < until)
+    while (brellmoor::Navigator::getInstance().getCurrentSection() != brellmoor::Constants::GRID && driver_->now() < until)
         driver_->advanceFrames(1);
     ASSERT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), brellmoor::Constants::GRID);
+    driver_->advance(0.6);
+}
+
+void PlayScreenFixture::openTypingOn(int column, int row) {
+    const auto centre = tileCentre(column, row);
+    driver_->tap(centre.x, centre.y);
+    driver_->advanceFrames(1);
+    ASSERT_TRUE(runUntilState(brellmoor::Constants::CHARACTER_STATE));
+    driver_->advance(0.6);
+    tapCharacter();
+    ASSERT_TRUE(runUntilState(brellmoor::Constants::ZOOMED_IN_CHARACTER));
     driver_->advance(0.6);
 }
 
@@ -81,17 +94,6 @@ bool PlayScreenFixture::tapObject(const engine::DisplayObject& object) {
     return true;
 }
 
-void PlayScreenFixture::zoomInOn(int column, int row) {
-    const auto centre = tileCentre(column, row);
-    driver_->tap(centre.x, centre.y);
-    driver_->advanceFrames(1);
-    ASSERT_TRUE(runUntilState(brellmoor::Constants::CHARACTER_STATE));
-    driver_->advance(0.6);
-    tapCharacter();
-    ASSERT_TRUE(runUntilState(brellmoor::Constants::ZOOMED_IN_CHARACTER));
-    driver_->advance(0.6);
-}
-
 void PlayScreenFixture::typeName(const std::string& label, bool right) {
     for (const auto& character : brellmoor::WordCalculator::slotCharacters(label)) {
         if (brellmoor::Config::isSpecialLetter(character)) continue;
@@ -108,6 +110,17 @@ void PlayScreenFixture::pressCheck(int times) {
     driver_->advanceFrames(1);
 }
 
+void PlayScreenFixture::back() {
+    driver_->key(engine::KeyCode::BACK);
+    driver_->advanceFrames(1);
+}
+
+int PlayScreenFixture::journalCount(const std::string& text) const {
+    const auto lines = journal();
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
 std::vector<std::string> PlayScreenFixture::heard(const std::string& id) const {
     std::vector<std::string> out;
     for (const auto& h : heard_)
@@ -115,9 +128,7 @@ std::vector<std::string> PlayScreenFixture::heard(const std::string& id) const {
     return out;
 }
 
-brellmoor::GridMediator& PlayScreenFixture::mediator() const {
-    return *brellmoor::MainView::getInstance().gridMediator();
-}
+brellmoor::GridMediator& PlayScreenFixture::mediator() const { return *brellmoor::MainView::getInstance().gridMediator(); }
 
 brellmoor::GridView& PlayScreenFixture::view() const { return *mediator().view; }
 

@@ -3,9 +3,6 @@
 // to the character, a wrong answer first, and taps that must never judge or book an answer twice.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
@@ -13,7 +10,6 @@
 #include "com/components/user/User.hpp"
 #include "com/mediator/WinInformationMediator.hpp"
 #include "com/models/XMLDataModel.hpp"
-#include "events/KeyCode.hpp"
 #include "game/support/PlayScreenFixture.hpp"
 
 namespace {
@@ -27,7 +23,7 @@ protected:
     void openFirstCharacter() {
         ASSERT_TRUE(launchToHome());
         openLevel("LEVEL1");
-        zoomInOn(0, 0);
+        openTypingOn(0, 0);
         auto& xml = brellmoor::XMLDataModel::getInstance();
         id_ = xml.getCharacterLabelFromNum(1, 1).value_or("");
         label_ = xml.getLabel(id_);
@@ -35,17 +31,6 @@ protected:
     void type(bool right) { typeName(label_, right); }
     void check(int times = 1) { pressCheck(times); }
     brellmoor::CharacterModel row() const { return brellmoor::TWDataBase::getInstance().getPersonajeInfo(id_, 0); }
-    int count(const std::string& signal) const { return static_cast<int>(heardOf(signal).size()); }
-    int journalCount(const std::string& text) const {
-        auto lines = journal();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-    }
-
-    void back() {
-        driver_->key(engine::KeyCode::BACK);
-        driver_->advanceFrames(1);
-    }
 
     std::string id_, label_;
 };

@@ -13,7 +13,6 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "com/views/sections/InventoryView.hpp"
-#include "events/KeyCode.hpp"
 #include "game/support/PlayScreenFixture.hpp"
 
 namespace {
@@ -59,8 +58,7 @@ protected:
         driver_->advanceFrames(1);
     }
     void backToTheGrid() {
-        driver_->key(engine::KeyCode::BACK);
-        driver_->advanceFrames(1);
+        back();
         ASSERT_TRUE(runUntilState(Constants::GRID_STATE));
         driver_->advance(0.6);
     }
@@ -86,7 +84,7 @@ TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) 
          [&] { tapNamed("home_menu_more"); ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, 4)); },
          [] { return std::vector<std::string>{"requestMoreApps", "showMoreApps"}; }},
         {"the keyboard opened on a character not yet solved",
-         [&] { openLevel("LEVEL1"); zoomInOn(0, 0); },
+         [&] { openLevel("LEVEL1"); openTypingOn(0, 0); },
          [&] { return std::vector<std::string>{"levelStart " + level(first)}; }},
         {"a wrong answer: failed, then started again",
          [&] { typeName(name(1), false); pressCheck(); driver_->advance(0.6); },
@@ -106,7 +104,7 @@ TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) 
              solveOthers(18);
              driver_->advance(1.5);
              backToTheGrid();
-             zoomInOn(1, 0);
+             openTypingOn(1, 0);
              typeName(name(2), true);
              pressCheck();
              const double until = driver_->now() + 12;
