@@ -213,9 +213,17 @@ TEST_F(RewardVideoTest, asking_announces_a_video_or_its_absence) {
     for (bool available : {true, false}) {
         SCOPED_TRACE(available);
         toHome({{"videoAvailable", available}});
+        // Before any play request the announcement names no reward type.
+        int owner = 0;
+        std::vector<bool> typeIsNull;
+        SignalsManager::getInstance().addCallback(
+            SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, &owner, "test",
+            [&](const Payload* p) { typeIsNull.push_back(p && p->get("type") && p->get("type")->isNull()); });
         KorvoController::getInstance().AskRewardVideo();
         KorvoController::getInstance().AskRewardVideo();
         seconds(0.5);
+        SignalsManager::getInstance().removeCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, &owner, "test");
+        EXPECT_EQ(typeIsNull, std::vector<bool>(available ? 2 : 0, true));
         EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size(), available ? 2u : 0u);
         EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL).size(), available ? 0u : 2u);
         EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED));
