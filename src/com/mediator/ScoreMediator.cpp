@@ -62,10 +62,6 @@ void ScoreMediator::handleButton(const std::string& id, const std::string& sende
         showLeaderboard(id);
     } else if (id == Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS) {
         showAchievements();
-    } else if (id == "leaderboard" && !user_.isLoggedInGameCenter && Constants::OS != Constants::iOS) {
-        // The button kept its signed-in id through a sign-out: sign in again, then the
-        // achievements screen follows (the controller's own "leaderboard" waits for the service).
-        send(SignalsManager::CALL_TO_AUTHENTICATE, Payload{{"id", Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS}});
     } else if (id == "acceptFBPostScore" ||
                (senderID == Constants::SCORE && navigator_.overlaySectionActive == Constants::SCORE)) {
         // The bar is tappable only while the overlay is open; a stray send while it is closed

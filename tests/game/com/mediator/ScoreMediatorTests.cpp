@@ -94,7 +94,7 @@ TEST_F(ScoreButtons, the_achievements_action_handed_back_opens_the_achievements_
     EXPECT_TRUE(has(boardsShown()[0], "\"showAchievements\"")) << boardsShown()[0];
 }
 
-TEST_F(ScoreButtons, after_a_sign_out_every_game_service_button_signs_in_again) {
+TEST_F(ScoreButtons, after_a_sign_out_the_board_buttons_sign_in_again) {
     startToHome();
     openFromHome();
     signedIn(true);
@@ -105,15 +105,12 @@ TEST_F(ScoreButtons, after_a_sign_out_every_game_service_button_signs_in_again) 
     forget();
     tapOn(*view().leaderboard1Button);
     tapOn(*view().leaderboard2Button);
-    tapOn(*view().gameCenterButton);
     EXPECT_EQ(sentIds(SignalsManager::CALL_TO_AUTHENTICATE),
               (std::vector<std::string>{Constants::LEADERBOARD_ANDROID_POINTS_ID,
-                                        Constants::LEADERBOARD_ANDROID_CHARACTERS_ID,
-                                        Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS}));
+                                        Constants::LEADERBOARD_ANDROID_CHARACTERS_ID}));
     EXPECT_TRUE(boardsShown().empty());
 
-    // Signed in, the achievements button is the controller's alone.
-    signedIn(true);
+    // The achievements button's ids are the controller's alone: the overlay asks nothing of them.
     forget();
     tapOn(*view().gameCenterButton);
     EXPECT_EQ(sentIds(SignalsManager::ON_BUTTON_CLICKED), std::vector<std::string>{"leaderboard"});
