@@ -13,6 +13,7 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
+#include "events/KeyCode.hpp"
 #include "game/support/ScoreOverlayFixture.hpp"
 
 namespace {
@@ -143,6 +144,38 @@ TEST_F(ScoreOverlay, a_new_language_renames_the_power_and_replaces_the_caption) 
     EXPECT_NEAR(inkCentre(*view().nextBadgeText), panelCentre(), 1.0 / scale());
     EXPECT_DOUBLE_EQ(labelX(text(Constants::POINTS_TEXT)), pointsX);
     EXPECT_EQ(view().faintDigits().getText(), "00000");
+}
+
+TEST_F(ScoreOverlay, covers_everything_beneath_and_closes_by_its_button_or_the_back_key) {
+    startToHome();
+    // The backdrop takes the taps meant for the screen and the top bar beneath it.
+    const auto tapsBeneath = [this](std::initializer_list<const char*> names) {
+        forget();
+        for (const char* beneath : names) {
+            const engine::Rect box = boundsOf(beneath);
+            driver_->tap(box.x + box.width / 2, box.y + box.height / 2);
+            frames(1);
+        }
+        EXPECT_TRUE(sent(SignalsManager::ON_BUTTON_CLICKED).empty())
+            << ::testing::PrintToString(sentIds(SignalsManager::ON_BUTTON_CLICKED));
+        EXPECT_TRUE(view().visible());
+    };
+    openFromHome();
+    tapsBeneath({"PlayHomeButton", "home_menu_settings"});
+
+    closeOverlay();
+    EXPECT_EQ(sentIds(SignalsManager::ON_CLOSE_OVERLAY), std::vector<std::string>{Constants::SCORE});
+    EXPECT_EQ(section(), Constants::HOME);
+
+    openAbovePlayScreen();
+    tapsBeneath({"back_button", "menuHomeImage"});
+    forget();
+    driver_->key(engine::KeyCode::BACK);
+    frames(1);
+    EXPECT_FALSE(view().visible());
+    EXPECT_EQ(sentIds(SignalsManager::ON_CLOSE_OVERLAY), std::vector<std::string>{Constants::SCORE});
+    EXPECT_EQ(sentIds(SignalsManager::ON_SOUND_TRIGGEDED), std::vector<std::string>{Constants::SOUND_CANCEL});
+    EXPECT_EQ(section(), Constants::GRID) << "the back key closed the overlay, not the play screen";
 }
 
 struct SnapshotCase {
