@@ -62,6 +62,12 @@ void ScoreMediator::handleButton(const std::string& id, const std::string& sende
         showLeaderboard(id);
     } else if (id == Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS) {
         showAchievements();
+    } else if (id == "leaderboard" && !user_.isLoggedInGameCenter) {
+        // The button keeps its signed-in id through a sign-out, and the controllers do nothing
+        // with it while signed out: sign in again, and what the button shows follows the sign-in.
+        send(SignalsManager::CALL_TO_AUTHENTICATE,
+             Payload{{"id", Constants::OS == Constants::iOS ? ScoreView::pointsLeaderboardId()
+                                                            : Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS}});
     } else if (id == "acceptFBPostScore" ||
                (senderID == Constants::SCORE && navigator_.overlaySectionActive == Constants::SCORE)) {
         // The bar is tappable only while the overlay is open; a stray send while it is closed
@@ -87,9 +93,7 @@ void ScoreMediator::showAchievements() {
 }
 
 void ScoreMediator::share(const std::string& id) {
-    if (id == "acceptInstagram") {
-        social_.askForHelpCharacterInstagram(*capture());
-    }
+    if (id == "acceptInstagram") social_.askForHelpCharacterInstagram(*capture());
 }
 
 std::unique_ptr<engine::BitmapData> ScoreMediator::capture() const { return Screenshot::generateSprite(*view); }

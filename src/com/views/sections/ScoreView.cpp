@@ -94,7 +94,7 @@ void ScoreView::renderView() {
                              true);
         auto label = std::make_unique<Label>(options, *holder);
         if (*key == Constants::GOLD_TEXT) countsY = countsCentreY * s - label->height() / 2 - label->opaqueBounds().y;
-        label->setY(countsY - label->yAdjust);
+        label->setY(countsY - label->yAdjust);  // setY adds the size's own offset
         textsObject[*key] = std::move(label);
     }
 

@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "com/commands/WinCharacterCommand.hpp"
 #include "com/components/constants/Constants.hpp"
+#include "com/components/screenshot/Screenshot.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "com/views/sections/GridView.hpp"
 #include "game/support/ScoreOverlayFixture.hpp"
+#include "graphics/BitmapData.hpp"
 
 namespace {
 
@@ -34,7 +41,17 @@ protected:
         }
         return out;
     }
-    std::vector<std::string> boardsShown() const { return calls("gameService"); }
+    // The game service's own screens opened: its boards and its achievements.
+    std::vector<std::string> boardsShown() const {
+        std::vector<std::string> out;
+        for (const auto& line : calls("gameService"))
+            if (has(line, "\"showLeaderboard\"") || has(line, "\"showAchievements\"")) out.push_back(line);
+        return out;
+    }
+    long signIns() const {
+        const auto lines = journal();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return has(l, "\"signIn\""); });
+    }
     static bool has(const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; }
     void signedIn(bool value) { brellmoor::User::getInstance().isLoggedInGameCenter = value; }
 };
@@ -94,7 +111,7 @@ TEST_F(ScoreButtons, the_achievements_action_handed_back_opens_the_achievements_
     EXPECT_TRUE(has(boardsShown()[0], "\"showAchievements\"")) << boardsShown()[0];
 }
 
-TEST_F(ScoreButtons, after_a_sign_out_the_board_buttons_sign_in_again) {
+TEST_F(ScoreButtons, after_a_sign_out_every_game_service_button_signs_in_again) {
     startToHome();
     openFromHome();
     signedIn(true);
@@ -110,7 +127,14 @@ TEST_F(ScoreButtons, after_a_sign_out_the_board_buttons_sign_in_again) {
                                         Constants::LEADERBOARD_ANDROID_CHARACTERS_ID}));
     EXPECT_TRUE(boardsShown().empty());
 
-    // The achievements button's ids are the controller's alone: the overlay asks nothing of them.
+    // The achievements button kept its signed-in id: it signs in again for the achievements.
+    forget();
+    tapOn(*view().gameCenterButton);
+    EXPECT_EQ(sentIds(SignalsManager::CALL_TO_AUTHENTICATE),
+              std::vector<std::string>{Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS});
+
+    // Signed in, that button is the controller's alone.
+    signedIn(true);
     forget();
     tapOn(*view().gameCenterButton);
     EXPECT_EQ(sentIds(SignalsManager::ON_BUTTON_CLICKED), std::vector<std::string>{"leaderboard"});
