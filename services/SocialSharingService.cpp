@@ -19,8 +19,8 @@ const std::vector<SocialSharingService::Friend>& friendsOfThePlayer() {
     return friends;
 }
 
-// The picture as a journal value: its size and a digest of its pixels, read from the copy the
-// extension holds.
+// The picture as a journal value: its size and a digest of its pixels (FNV-1a over the 0xAARRGGBB
+// values, 16 hex digits), so a test can tell which picture a share carried.
 nlohmann::ordered_json pictureOf(const engine::BitmapData& image) {
     std::uint64_t digest = 14695981039346656037ull;
     for (std::uint32_t pixel : image.pixels()) digest = (digest ^ pixel) * 1099511628211ull;
@@ -118,9 +118,8 @@ bool SocialSharingService::isTweetSheetAvailable() const { return settings().get
 
 bool SocialSharingService::showTweetSheet(const std::string& text, const engine::BitmapData& image) {
     const bool opens = isTweetSheetAvailable();
-    ServiceContext::journal().record(
-        name, "showTweetSheet",
-        {{"text", text}, {"image", {{"width", image.width()}, {"height", image.height()}}}, {"opens", opens}});
+    ServiceContext::journal().record(name, "showTweetSheet",
+                                     {{"text", text}, {"image", pictureOf(image)}, {"opens", opens}});
     if (!opens) return false;
     auto copy = std::make_shared<const engine::BitmapData>(image);
     reportEnd([this, copy](const std::string& result) {
@@ -138,9 +137,7 @@ bool SocialSharingService::isInstagramInstalled() const { return settings().inst
 void SocialSharingService::shareImage(const engine::BitmapData& image, const std::string& caption) {
     const bool installed = isInstagramInstalled();
     ServiceContext::journal().record(name, "shareImage",
-                                     {{"caption", caption},
-                                      {"image", {{"width", image.width()}, {"height", image.height()}}},
-                                      {"installed", installed}});
+                                     {{"caption", caption}, {"image", pictureOf(image)}, {"installed", installed}});
     if (!installed) {
         later_.nextFrame([this] {
             if (instagramHandler_) instagramHandler_(InstagramReport::Failed);

@@ -13,6 +13,8 @@
 //   "shareResult" ("posted")      a dialog's, a sheet's and an Instagram share's end: "posted",
 //                                 "cancelled", "failed", or "none" (it never reports);
 //   "shareSeconds" (0)            how long a dialog, a sheet or an Instagram share stays open.
+// A picture is journalled as {"width", "height", "digest"}: the digest is FNV-1a over its
+// 0xAARRGGBB pixel values, as 16 hex digits.
 #pragma once
 
 #include <cstdint>

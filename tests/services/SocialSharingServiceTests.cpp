@@ -206,6 +206,7 @@ TEST_F(SocialSharingServiceTest, the_shares_keep_their_own_copy_of_the_image_unt
     ASSERT_EQ(sheets, std::vector<Sheet>{Sheet::Finished});
     const auto freedImage = lastCall("imageShareEnded")["args"]["image"];
     const auto freedSheet = lastCall("tweetSheetEnded")["args"]["image"];
+    EXPECT_EQ(lastCall("shareImage")["args"]["image"], freedImage) << "the call and the end see one picture";
     s.shareImage(kept, "test");
     frames(40);
     EXPECT_EQ(freedImage, lastCall("imageShareEnded")["args"]["image"]);
