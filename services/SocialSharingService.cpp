@@ -30,6 +30,14 @@ nlohmann::ordered_json pictureOf(const engine::BitmapData& image) {
 }
 
 const ServiceSettings& settings() { return ServiceContext::settings(); }
+
+// The report of a share's "shareResult".
+template <class Report>
+Report endOf(const std::string& result, Report posted, Report cancelled, Report failed) {
+    if (result == "cancelled") return cancelled;
+    if (result == "failed") return failed;
+    return posted;
+}
 }  // namespace
 
 SocialSharingService::SocialSharingService() : authenticated_(settings().getBool("facebookLoggedIn", false)) {}
@@ -87,9 +95,9 @@ bool SocialSharingService::shareDialog(const std::string& dialogName, const std:
     if (!opens) return false;
     reportEnd([this](const std::string& result) {
         if (!facebookHandler_) return;
-        if (result == "cancelled") return facebookHandler_(FacebookReport::DialogCancelled, {});
-        if (result == "failed") return facebookHandler_(FacebookReport::DialogFailed, {});
-        facebookHandler_(FacebookReport::DialogFinished, {});
+        facebookHandler_(endOf(result, FacebookReport::DialogFinished, FacebookReport::DialogCancelled,
+                               FacebookReport::DialogFailed),
+                         {});
     });
     return true;
 }
@@ -124,10 +132,8 @@ bool SocialSharingService::showTweetSheet(const std::string& text, const engine:
     auto copy = std::make_shared<const engine::BitmapData>(image);
     reportEnd([this, copy](const std::string& result) {
         ServiceContext::journal().record(name, "tweetSheetEnded", {{"result", result}, {"image", pictureOf(*copy)}});
-        if (!sheetHandler_) return;
-        if (result == "cancelled") return sheetHandler_(SheetReport::Cancelled);
-        if (result == "failed") return sheetHandler_(SheetReport::Failed);
-        sheetHandler_(SheetReport::Finished);
+        if (sheetHandler_)
+            sheetHandler_(endOf(result, SheetReport::Finished, SheetReport::Cancelled, SheetReport::Failed));
     });
     return true;
 }
@@ -147,10 +153,10 @@ void SocialSharingService::shareImage(const engine::BitmapData& image, const std
     auto copy = std::make_shared<const engine::BitmapData>(image);
     reportEnd([this, copy](const std::string& result) {
         ServiceContext::journal().record(name, "imageShareEnded", {{"result", result}, {"image", pictureOf(*copy)}});
-        if (!instagramHandler_) return;
-        if (result == "cancelled") return instagramHandler_(InstagramReport::Cancelled);
-        if (result == "failed") return instagramHandler_(InstagramReport::Failed);
-        instagramHandler_(InstagramReport::Shared);
+        if (instagramHandler_) {
+            instagramHandler_(
+                endOf(result, InstagramReport::Shared, InstagramReport::Cancelled, InstagramReport::Failed));
+        }
     });
 }
 
