@@ -265,8 +265,9 @@ TEST_F(Brellmoor, whole_chain_on_a_new_data_folder_then_a_faster_second_start) {
     EXPECT_EQ(driver_->find("HomeView")->alpha(), 1.0);
     EXPECT_EQ(Constants::CLUES_REWARD_NUMBER, 15);
     auto lines = journal();
-    EXPECT_NE(lines.back().find("\"social\",\"call\":\"initialize\""), std::string::npos);
-    EXPECT_NE(lines[lines.size() - 2].find("\"signIn\""), std::string::npos);
+    EXPECT_NE(lines.back().find("\"social\",\"call\":\"initFacebook\""), std::string::npos);
+    EXPECT_NE(lines[lines.size() - 2].find("\"social\",\"call\":\"create\""), std::string::npos);
+    EXPECT_NE(lines[lines.size() - 3].find("\"signIn\""), std::string::npos);
     EXPECT_FALSE(brellmoor::TWDataBase::getInstance().getUser()->firstGPS);
     // Sent once: later visits to HOME do not repeat it.
     auto& bus = SignalsManager::getInstance();
