@@ -121,6 +121,14 @@ protected:
         while (count(id) == before && driver_->now() < until) driver_->advanceFrames(1);
         return count(id) > before;
     }
+    // The video button, the busy lightbox over the video to its rewarded end, the lightbox gone.
+    void watchVideo() {
+        tapPanel("lightning_video_reward_button");
+        EXPECT_TRUE(lightboxUp()) << "the busy lightbox takes the input meanwhile";
+        ASSERT_TRUE(runUntilOnceMore(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 6));
+        driver_->advance(1.1);
+        EXPECT_FALSE(lightboxUp());
+    }
     // Until the win panels have ended and the play screen is back on the character.
     void runThroughTheWin() {
         ASSERT_TRUE(runUntilOnceMore(SignalsManager::ON_WIN_INFORMATION_FINISHED, 20));
@@ -340,14 +348,8 @@ TEST_F(ThunderboltTest, a_video_recharges_at_once_a_second_one_too_and_a_third_i
         ASSERT_TRUE(panel().timeRecharging->isVideoRewardButtonShown());
         EXPECT_EQ(panel().timeRecharging->useLabel->getText(),
                   brellmoor::Assets::getInstance().getText("th_watch_ad_and"));
-        const int finished = count(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED);
-        tapPanel("lightning_video_reward_button");
-        EXPECT_TRUE(lightboxUp()) << "the busy lightbox takes the input meanwhile";
+        watchVideo();
         EXPECT_EQ(journalCount("playRewardVideo"), recharge);
-        ASSERT_TRUE(runUntilOnceMore(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 6));
-        EXPECT_EQ(count(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED), finished + 1);
-        driver_->advance(1.1);
-        EXPECT_FALSE(lightboxUp());
         EXPECT_TRUE(stars().isCharged()) << "recharged at once";
         EXPECT_TRUE(panel().thunderboltReady->visible());
         EXPECT_EQ(player().lightningVideoRewardUses, recharge);
@@ -365,6 +367,7 @@ TEST_F(ThunderboltTest, a_video_recharges_at_once_a_second_one_too_and_a_third_i
     EXPECT_EQ(panel().timeRecharging->nowLabel->getText(),
               engine::UnicodeCase::toUpper(brellmoor::Assets::getInstance().getText("th_recharged")));
     EXPECT_EQ(panel().timeRecharging->videoReward->getState(), 1);
+    screenshot("thunderbolt_recharging_no_video");
     const int shows = count(SignalsManager::ON_LIGHTBOX_SHOW);
     tapPanel("lightning_video_reward_button");
     driver_->advance(4);
@@ -377,6 +380,22 @@ TEST_F(ThunderboltTest, a_video_recharges_at_once_a_second_one_too_and_a_third_i
     driver_->advance(1.2);
     EXPECT_TRUE(stars().isCharged());
     EXPECT_EQ(player().lightningVideoRewardUses, 0);
+}
+
+TEST_F(ThunderboltTest, a_video_recharge_is_held_in_memory_only_so_a_restart_shows_the_countdown_again) {
+    storeThunderbolt(kWall + 5000, 0);
+    launchAt(kWall);
+    typeOn(0);
+    openPanel();
+    watchVideo();
+    ASSERT_TRUE(stars().isCharged());
+    quit();
+    launchAt(kWall + 60);
+    EXPECT_FALSE(stars().isCharged());
+    EXPECT_TRUE(stars().isCountingDown());
+    EXPECT_EQ(stars().chargeTime(), kWall + 5000);
+    EXPECT_EQ(stars().getLightningVideoRewardUses(), 1);
+    EXPECT_TRUE(countdownNear(kWall + 5000)) << countdown();
 }
 
 TEST_F(ThunderboltTest, a_video_ended_without_its_reward_never_leaves_the_input_blocked) {
