@@ -45,6 +45,8 @@ public:
     int currentGridNum = 0;
     int currentCharacterGridNumber = 0;
     bool isLoggedInFacebook = false;
+    // The play screen's typing mode is open on the current character and its answer not yet judged.
+    bool isTypingAnswer = false;
     bool isLoggedInGameCenter = false;
 
 private:
