@@ -13,6 +13,7 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/utils/Utils.hpp"
 #include "com/models/XMLDataModel.hpp"
+#include "events/KeyCode.hpp"
 #include "game/support/SettingsFixture.hpp"
 #include "text/UnicodeCase.hpp"
 
@@ -83,6 +84,19 @@ TEST_F(SettingsViewTest, the_panel_is_centred_and_its_parts_stand_at_their_desig
     EXPECT_EQ(settings().languageCaption()->getText(), Assets::getInstance().getText("language"));
     EXPECT_EQ(settings().interfacePlate()->label()->getText(), "ENGLISH");
     EXPECT_EQ(settings().namesPlate()->label()->getText(), "ENGLISH");
+
+    // An arrow held shows its pressed image until the release.
+    auto* next = dynamic_cast<AButtonExtended*>(driver_->find("nextLang"));
+    ASSERT_NE(next, nullptr);
+    const engine::Rect b = next->getBounds(&driver_->stage());
+    driver_->press(b.x + b.width / 2, b.y + b.height / 2);
+    driver_->advanceFrames(1);
+    EXPECT_EQ(next->getState(), 1);
+    screenshot("settings_arrow_held");
+    driver_->release(b.x + b.width / 2, b.y + b.height / 2);
+    driver_->advanceFrames(1);
+    EXPECT_EQ(next->getState(), 0);
+    EXPECT_EQ(Lang::getInstance().getLang(), "pt");
 }
 
 TEST_F(SettingsViewTest, eleven_steps_of_the_interface_language_come_back_to_the_start) {
@@ -165,6 +179,23 @@ TEST_F(SettingsViewTest, every_plate_shows_russian_in_capitals_however_it_was_re
         EXPECT_EQ(settings().interfacePlate()->label()->getText(), "РУССКИЙ");
         EXPECT_EQ(settings().namesPlate()->label()->getText(), "РУССКИЙ");
         quit();
+    }
+}
+
+TEST_F(SettingsViewTest, a_language_chosen_on_the_keyboard_relabels_the_interface_plate_only) {
+    ASSERT_TRUE(launchToHome());
+    openSettings();
+    struct Key {
+        int code;
+        const char* lang;
+    };
+    for (const Key& key : {Key{engine::KeyCode::W, "es"}, Key{engine::KeyCode::A, "en"}}) {
+        driver_->key(key.code);
+        driver_->advanceFrames(1);
+        EXPECT_EQ(Lang::getInstance().getLang(), key.lang);
+        EXPECT_EQ(settings().interfacePlate()->label()->getText(), upper(Constants::langLabel(key.lang)));
+        EXPECT_EQ(settings().title()->getText(), upper(Assets::getInstance().getText("menu_settings")));
+        EXPECT_EQ(settings().namesPlate()->label()->getText(), "ENGLISH");
     }
 }
 
