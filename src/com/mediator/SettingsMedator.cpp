@@ -23,32 +23,22 @@ void SettingsMedator::onButtonClicked(const Payload* o) {
     if (!o) return;
     // Copied first: the switch hands its payload a new id while this press is still being sent.
     const std::string id = o->text("id");
-    if (id == "soundOn") switchSound(true);
-    else if (id == "soundOff") switchSound(false);
-    else if (id == "musicOn") switchMusic(true);
-    else if (id == "musicOff") switchMusic(false);
+    if (id == "soundOn" || id == "soundOff") switchSetting(true, id == "soundOn");
+    else if (id == "musicOn" || id == "musicOff") switchSetting(false, id == "musicOn");
 }
 
-void SettingsMedator::playClick() {
+void SettingsMedator::switchSetting(bool sound, bool on) {
+    auto& bus = SignalsManager::getInstance();
     // Asked for before the new setting is in force, so it is judged by the one it replaces.
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED,
-                                                 Payload{{"id", Constants::SOUND_CHANGE_LETTER}, {"forceSound", true}});
-}
-
-void SettingsMedator::switchSound(bool on) {
-    playClick();
-    view->setSound(on);
-    User::getInstance().getUserModel().soundOn = on;
-    store("soundOn", on);
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_SETTED, Payload{{"soundOn", on}});
-}
-
-void SettingsMedator::switchMusic(bool on) {
-    playClick();
-    view->setMusic(on);
-    User::getInstance().getUserModel().musicOn = on;
-    store("musicOn", on);
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_MUSIC_SETTED, Payload{{"musicOn", on}});
+    bus.dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED,
+                       Payload{{"id", Constants::SOUND_CHANGE_LETTER}, {"forceSound", true}});
+    if (sound) view->setSound(on);
+    else view->setMusic(on);
+    UserModel& row = User::getInstance().getUserModel();
+    (sound ? row.soundOn : row.musicOn) = on;
+    const std::string field = sound ? "soundOn" : "musicOn";
+    store(field, on);
+    bus.dispatchSignal(sound ? SignalsManager::ON_SOUND_SETTED : SignalsManager::ON_MUSIC_SETTED, Payload{{field, on}});
 }
 
 void SettingsMedator::store(const std::string& field, bool on) {

@@ -17,10 +17,9 @@ public:
 private:
     void onDatabaseInitialized(const Payload*);
     void onButtonClicked(const Payload* o);
-    // One switch pressed: the click, the switch's new face, the stored row, the announcement.
-    void switchSound(bool on);
-    void switchMusic(bool on);
-    void playClick();
+    // The sound (else the music) switch pressed: the click, the switch's new face, the stored
+    // row, the announcement, in this order.
+    void switchSetting(bool sound, bool on);
     // Writes the row; a failed write leaves the setting for this run only, and says so.
     void store(const std::string& field, bool on);
 

@@ -99,62 +99,53 @@ TEST_F(SettingsViewTest, the_panel_is_centred_and_its_parts_stand_at_their_desig
     EXPECT_EQ(Lang::getInstance().getLang(), "pt");
 }
 
-TEST_F(SettingsViewTest, eleven_steps_of_the_interface_language_come_back_to_the_start) {
+TEST_F(SettingsViewTest, eleven_interface_steps_and_four_names_steps_come_back_to_the_start_and_leave_the_other) {
+    struct Stepper {
+        bool interface;  // else the names language
+        const std::vector<std::string>& langs;
+        const char *next, *prev;
+    };
     ASSERT_TRUE(launchToHome());
     openSettings();
-    const auto& langs = Lang::langs;
-    const int count = static_cast<int>(langs.size());
-    ASSERT_EQ(count, 11);
-    for (const auto& [arrow, step] : {std::pair{"nextLang", 1}, std::pair{"prevLang", -1}}) {
-        SCOPED_TRACE(arrow);
-        int at = 1;  // "en"
-        ASSERT_EQ(Lang::getInstance().getLang(), langs[static_cast<std::size_t>(at)]);
-        for (int i = 0; i < count; ++i) {
-            pressNamed(arrow);
-            at = (at + step + count) % count;
-            const std::string& code = langs[static_cast<std::size_t>(at)];
-            EXPECT_EQ(Lang::getInstance().getLang(), code);
-            EXPECT_EQ(settings().interfacePlate()->label()->getText(), upper(Constants::langLabel(code)));
-            // The title and captions redraw in the new language and stay centred on the panel.
-            EXPECT_EQ(settings().title()->getText(), upper(Assets::getInstance().getText("menu_settings"))) << code;
-            EXPECT_EQ(settings().namesCaption()->getText(), Assets::getInstance().getText("characters_name_in"));
-            for (const Label* label : {settings().title(), settings().languageCaption(), settings().namesCaption()})
-                expectCentredOnPanel(*label);
-            if (code == "pt") screenshot("settings_home_pt");
-            const Label& plate = *settings().interfacePlate()->label();
-            EXPECT_NEAR(plate.x() + plate.width() / 2, settings().interfacePlate()->image->width() / 2, 1.0) << code;
-            EXPECT_LT(plate.width(), settings().interfacePlate()->image->width() * 0.9) << code;
-            // The names language and its plate stay.
-            EXPECT_EQ(Lang::getInstance().getRurureLang(), "en");
-            EXPECT_EQ(settings().namesPlate()->label()->getText(), "ENGLISH");
+    ASSERT_EQ(Lang::langs.size(), 11u);
+    ASSERT_EQ(Lang::namesLangs.size(), 4u);
+    for (const Stepper& stepper : {Stepper{true, Lang::langs, "nextLang", "prevLang"},
+                                   Stepper{false, Lang::namesLangs, "nextHeroLang", "prevHeroLang"}}) {
+        const int count = static_cast<int>(stepper.langs.size());
+        ALanguageButton& plate = stepper.interface ? *settings().interfacePlate() : *settings().namesPlate();
+        ALanguageButton& other = stepper.interface ? *settings().namesPlate() : *settings().interfacePlate();
+        auto current = [&] {
+            return stepper.interface ? Lang::getInstance().getLang() : Lang::getInstance().getRurureLang();
+        };
+        auto otherLang = [&] {
+            return stepper.interface ? Lang::getInstance().getRurureLang() : Lang::getInstance().getLang();
+        };
+        for (const auto& [arrow, step] : {std::pair{stepper.next, 1}, std::pair{stepper.prev, -1}}) {
+            SCOPED_TRACE(arrow);
+            int at = 1;  // "en"
+            ASSERT_EQ(current(), "en");
+            for (int i = 0; i < count; ++i) {
+                pressNamed(arrow);
+                at = (at + step + count) % count;
+                const std::string& code = stepper.langs[static_cast<std::size_t>(at)];
+                EXPECT_EQ(current(), code);
+                EXPECT_EQ(plate.label()->getText(), upper(Constants::langLabel(code)));
+                EXPECT_NEAR(plate.label()->x() + plate.label()->width() / 2, plate.image->width() / 2, 1.0) << code;
+                EXPECT_LT(plate.label()->width(), plate.image->width() * 0.9) << code;
+                // The title and captions follow the interface language and stay centred on the panel.
+                EXPECT_EQ(settings().title()->getText(), upper(Assets::getInstance().getText("menu_settings"))) << code;
+                EXPECT_EQ(settings().namesCaption()->getText(), Assets::getInstance().getText("characters_name_in"));
+                for (const Label* label : {settings().title(), settings().languageCaption(), settings().namesCaption()})
+                    expectCentredOnPanel(*label);
+                if (stepper.interface && code == "pt") screenshot("settings_home_pt");
+                // The other language and its plate stay.
+                EXPECT_EQ(otherLang(), "en");
+                EXPECT_EQ(other.label()->getText(), "ENGLISH");
+            }
+            EXPECT_EQ(current(), "en");
         }
-        EXPECT_EQ(Lang::getInstance().getLang(), "en");
     }
-}
-
-TEST_F(SettingsViewTest, four_steps_of_the_names_language_come_back_to_the_start) {
-    ASSERT_TRUE(launchToHome());
-    openSettings();
-    const auto& langs = Lang::namesLangs;
-    const int count = static_cast<int>(langs.size());
-    ASSERT_EQ(count, 4);
-    for (const auto& [arrow, step] : {std::pair{"nextHeroLang", 1}, std::pair{"prevHeroLang", -1}}) {
-        SCOPED_TRACE(arrow);
-        int at = 1;  // "en"
-        for (int i = 0; i < count; ++i) {
-            pressNamed(arrow);
-            at = (at + step + count) % count;
-            const std::string& code = langs[static_cast<std::size_t>(at)];
-            EXPECT_EQ(Lang::getInstance().getRurureLang(), code);
-            EXPECT_EQ(settings().namesPlate()->label()->getText(), upper(Constants::langLabel(code)));
-            const Label& plate = *settings().namesPlate()->label();
-            EXPECT_NEAR(plate.x() + plate.width() / 2, settings().namesPlate()->image->width() / 2, 1.0) << code;
-            EXPECT_EQ(Lang::getInstance().getLang(), "en");
-            EXPECT_EQ(settings().interfacePlate()->label()->getText(), "ENGLISH");
-            EXPECT_EQ(settings().title()->getText(), "SETTINGS");
-        }
-        EXPECT_EQ(Lang::getInstance().getRurureLang(), "en");
-    }
+    EXPECT_EQ(settings().title()->getText(), "SETTINGS");
 }
 
 TEST_F(SettingsViewTest, every_plate_shows_russian_in_capitals_however_it_was_reached) {
