@@ -21,18 +21,6 @@ void PlayScreenFixture::openLevel(const std::string& levelId) {
     driver_->advance(0.6);
 }
 
-void PlayScreenFixture::openForTyping(const std::string& levelId, int column, int row) {
-    openLevel(levelId);
-    const auto centre = tileCentre(column, row);
-    driver_->tap(centre.x, centre.y);
-    driver_->advanceFrames(1);
-    ASSERT_TRUE(runUntilState(brellmoor::Constants::CHARACTER_STATE));
-    driver_->advance(0.6);
-    tapCharacter();
-    ASSERT_TRUE(runUntilState(brellmoor::Constants::ZOOMED_IN_CHARACTER));
-    driver_->advance(0.6);
-}
-
 bool PlayScreenFixture::runUntilState(const std::string& state, double seconds) {
     const double until = driver_->now() + seconds;
     while (mediator().getState() != state && driver_->now() < until) driver_->advanceFrames(1);

@@ -15,8 +15,6 @@ class PlayScreenFixture : public StartupFixture {
 protected:
     // Asks for the level as the levels screen does and runs until the play screen shows it.
     void openLevel(const std::string& levelId);
-    // The level opened, a tile tapped and the character tapped: the keyboard is up for its name.
-    void openForTyping(const std::string& levelId, int column, int row);
     // Frames until the play state is `state` (or `seconds` have passed); true when reached.
     bool runUntilState(const std::string& state, double seconds = 3.0);
     // The stage centre of tile (column, row) of the grid at zoom 1.
