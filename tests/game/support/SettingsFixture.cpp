@@ -47,18 +47,6 @@ void SettingsFixture::pressNamed(const std::string& name) {
     press(*object);
 }
 
-void SettingsFixture::openForTyping(const std::string& levelId, int column, int row) {
-    openLevel(levelId);
-    const auto centre = tileCentre(column, row);
-    driver_->tap(centre.x, centre.y);
-    driver_->advanceFrames(1);
-    ASSERT_TRUE(runUntilState(brellmoor::Constants::CHARACTER_STATE));
-    driver_->advance(0.6);
-    tapCharacter();
-    ASSERT_TRUE(runUntilState(brellmoor::Constants::ZOOMED_IN_CHARACTER));
-    driver_->advance(0.6);
-}
-
 bool SettingsFixture::storedSoundOn() const { return brellmoor::TWDataBase::getInstance().getUser().value().soundOn; }
 
 bool SettingsFixture::storedMusicOn() const { return brellmoor::TWDataBase::getInstance().getUser().value().musicOn; }

@@ -18,8 +18,6 @@ protected:
     // A press on the object's centre, a frame, a release there, a frame.
     void press(const engine::DisplayObject& object);
     void pressNamed(const std::string& name);
-    // The level opened, a tile tapped and the character tapped: the keyboard is up for its name.
-    void openForTyping(const std::string& levelId, int column, int row);
     // The stored player row as the file holds it now.
     bool storedSoundOn() const;
     bool storedMusicOn() const;

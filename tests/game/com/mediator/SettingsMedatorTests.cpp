@@ -168,13 +168,18 @@ TEST_F(SettingsMedatorTest, a_save_that_fails_is_logged_holds_for_the_run_and_th
         press(toggle(false));
         other.exec("ROLLBACK");
     }
-    ASSERT_EQ(logLines_.size(), 5u) << "two failures of the database, two of the settings, one of the music";
-    EXPECT_NE(logLines_[0].find("[DB] updateUser failed: "), std::string::npos) << logLines_[0];
-    EXPECT_NE(logLines_[0].find("database is locked"), std::string::npos) << "the database's own message";
-    EXPECT_EQ(logLines_[1], "[Settings] soundOn false is not stored; it holds for this run only");
-    EXPECT_NE(logLines_[2].find("[DB] updateUser failed: "), std::string::npos) << logLines_[2];
-    EXPECT_EQ(logLines_[3], "[Settings] musicOn false is not stored; it holds for this run only");
-    EXPECT_EQ(logLines_[4], "musicOn on SoundSetted es :false");
+    // The lines of the save and of the sound (the game-service controller logs every tap too).
+    std::vector<std::string> lines;
+    for (const auto& line : logLines_)
+        if (line.rfind("[DB]", 0) == 0 || line.rfind("[Settings]", 0) == 0 || line.rfind("musicOn", 0) == 0)
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u) << "two failures of the database, two of the settings, one of the music";
+    EXPECT_NE(lines[0].find("[DB] updateUser failed: "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("database is locked"), std::string::npos) << "the database's own message";
+    EXPECT_EQ(lines[1], "[Settings] soundOn false is not stored; it holds for this run only");
+    EXPECT_NE(lines[2].find("[DB] updateUser failed: "), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3], "[Settings] musicOn false is not stored; it holds for this run only");
+    EXPECT_EQ(lines[4], "musicOn on SoundSetted es :false");
     // In force for this run, as the switches show.
     EXPECT_EQ(toggle(true).getState(), 1);
     EXPECT_EQ(toggle(false).getState(), 1);

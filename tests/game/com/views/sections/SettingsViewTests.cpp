@@ -5,10 +5,8 @@
 #include <cmath>
 
 #include "com/components/assets/Assets.hpp"
-#include "com/components/configuration/Config.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
 #include "com/components/lang/Lang.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/utils/Utils.hpp"
@@ -212,7 +210,8 @@ TEST_F(SettingsViewTest, a_touch_on_either_plate_changes_nothing) {
 
 TEST_F(SettingsViewTest, a_names_language_chosen_on_the_overlay_reaches_the_slots_and_the_keyboard) {
     ASSERT_TRUE(launchToHome());
-    openForTyping("LEVEL1", 0, 0);
+    openLevel("LEVEL1");
+    openTypingOn(0, 0);
     ASSERT_EQ(view().keyboard->getCurrentLayout(), Constants::KEYBOARD_STANDARD);
     const std::string id = XMLDataModel::getInstance().getCharacterLabelFromNum(1, 1).value_or("");
     openSettings();
@@ -229,13 +228,8 @@ TEST_F(SettingsViewTest, a_names_language_chosen_on_the_overlay_reaches_the_slot
     EXPECT_EQ(Lang::getInstance().getLang(), "en") << "the interface stays English";
     screenshot("play_names_ru_after_settings");
     // The Russian name can be typed on the keys now shown, and it is judged right.
-    for (const auto& character : WordCalculator::slotCharacters(label)) {
-        if (Config::isSpecialLetter(character)) continue;
-        ASSERT_TRUE(tapKey(character)) << character;
-    }
-    ASSERT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
-    const auto bounds = view().keyboard->checkButton->getBounds(&driver_->stage());
-    driver_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    typeName(label, true);
+    pressCheck();
     driver_->advance(1.0);
     EXPECT_EQ(TWDataBase::getInstance().getPersonajeInfo(id, 0).state, Constants::COMPLETED);
 }
@@ -258,7 +252,8 @@ TEST_F(SettingsViewTest, snapshots_above_home_and_the_play_screen_in_english_and
         screenshot("settings_home_" + shot.name);
         ASSERT_TRUE(driver_->tapNamed("settingsClose"));
         driver_->advance(0.6);
-        openForTyping("LEVEL1", 1, 0);
+        openLevel("LEVEL1");
+        openTypingOn(1, 0);
         openSettings();
         screenshot("settings_grid_" + shot.name);
         quit();
