@@ -40,7 +40,7 @@ void StartupFixture::launch(int width, int height) {
     options.platform.dataDir = folder_.string();
     options.platform.appDir = BRELLMOOR_BINARY_DIR;
     options.platform.osName = osName_;
-    options.platform.languageTag = "en-GB";
+    options.platform.languageTag = languageTag_;
     driver_ = std::make_unique<engine::testing::Driver>(
         [this](engine::App& app) {
             app.stage().addChild(std::make_unique<brellmoor::Brellmoor>());

@@ -57,6 +57,8 @@ protected:
     std::filesystem::path folder_;
     // The operating-system string the next launch reports.
     std::string osName_ = "Linux";
+    // The device language the next launch reports.
+    std::string languageTag_ = "en-GB";
     std::shared_ptr<StartupServicesDouble::State> seam_;
     std::unique_ptr<engine::testing::Driver> driver_;
     std::vector<Heard> heard_;

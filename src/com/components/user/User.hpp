@@ -23,7 +23,8 @@ public:
     static User& getInstance();
 
     UserModel& getUserModel() { return user_obj; }
-    void updateUser(const UserModel& model);
+    // false when the row was not stored (the database logs why).
+    bool updateUser(const UserModel& model);
     WinCharacterModel updatePunctuation(int numTries, int amount, bool hasStars);
     ConsumeClueModel consumeClue(const std::string& currentCharacterID);
     void setCurrentCharacterNumber(int currentNum, int currentLevel);
