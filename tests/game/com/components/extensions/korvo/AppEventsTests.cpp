@@ -52,6 +52,11 @@ protected:
         ASSERT_TRUE(driver_->tapNamed(objectName)) << objectName;
         driver_->advanceFrames(1);
     }
+    void backToTheGrid() {
+        back();
+        ASSERT_TRUE(runUntilState(Constants::GRID_STATE));
+        driver_->advance(0.6);
+    }
     // Whether the game itself carried the free-clues tap on (the clue panel's mediator).
     bool cluePanelCarriedTheTap_ = false;
 };
@@ -124,8 +129,8 @@ TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) 
                  driver_->advanceFrames(1);
          },
          [&] {
-             return std::vector<std::string>{"levelStart " + level(characterId(21)), "requestRewardVideo null",
-                                             "requestRewardVideo null", "levelComplete " + level(characterId(21))};
+             return std::vector<std::string>{"levelStart " + level(characterId(1, 21)), "requestRewardVideo null",
+                                             "requestRewardVideo null", "levelComplete " + level(characterId(1, 21))};
          }},
         {"the thunderbolt recharged by a video: the request, the video, the panel's next request, the controller's",
          [&] {
@@ -140,7 +145,7 @@ TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) 
                  driver_->advanceFrames(1);
          },
          [&] {
-             return std::vector<std::string>{"levelStart " + level(characterId(22)), "requestRewardVideo null",
+             return std::vector<std::string>{"levelStart " + level(characterId(1, 22)), "requestRewardVideo null",
                                              "playRewardVideo", "requestRewardVideo null",
                                              R"(requestRewardVideo {"rewardType":"REWARD_TYPE_THUNDERBOLT"})"};
          }},
