@@ -117,9 +117,10 @@ TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) 
          }},
         {"the thunderbolt used on a character not yet solved: the panel asks twice, then the win completes",
          [&] {
+             // The back key closes the shop; the scripted player left the play screen on its grid.
              back();
              driver_->advance(0.6);
-             backToTheGrid();
+             ASSERT_EQ(mediator().getState(), Constants::GRID_STATE);
              openTypingOn(0, 4);
              tapNamed("accesStarsPanel");
              driver_->advance(0.6);
