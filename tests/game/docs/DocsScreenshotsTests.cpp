@@ -70,14 +70,7 @@ TEST_F(DocsScreenshots, home_levels_grid_typing_win_and_score_by_a_players_taps)
     }
 
     // The first character: zoomed in, half its name typed.
-    const auto centre = tileCentre(0, 0);
-    driver_->tap(centre.x, centre.y);
-    driver_->advanceFrames(1);
-    ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
-    driver_->advance(0.6);
-    tapCharacter();
-    ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
-    driver_->advance(0.6);
+    ASSERT_TRUE(openTypingMode(0, 0));
     auto& xml = brellmoor::XMLDataModel::getInstance();
     const std::string label = xml.getLabel(xml.getCharacterLabelFromNum(1, 1).value_or(""));
     const std::size_t letters = brellmoor::WordCalculator::slotCharacters(label).size();

@@ -33,6 +33,18 @@ engine::Point PlayScreenFixture::tileCentre(int column, int row) const {
             view().yHolderInitial + row * brellmoor::GridElementSizeModel::HEIGHT + cell.height / 2};
 }
 
+bool PlayScreenFixture::openTypingMode(int column, int row) {
+    const auto centre = tileCentre(column, row);
+    driver_->tap(centre.x, centre.y);
+    driver_->advanceFrames(1);
+    if (!runUntilState(brellmoor::Constants::CHARACTER_STATE)) return false;
+    driver_->advance(0.6);
+    tapCharacter();
+    if (!runUntilState(brellmoor::Constants::ZOOMED_IN_CHARACTER)) return false;
+    driver_->advance(0.6);
+    return true;
+}
+
 void PlayScreenFixture::tapCharacter() {
     const auto& utils = brellmoor::Utils::getInstance();
     // The same spot a frame apart: no speed.

@@ -19,6 +19,9 @@ protected:
     bool runUntilState(const std::string& state, double seconds = 3.0);
     // The stage centre of tile (column, row) of the grid at zoom 1.
     engine::Point tileCentre(int column, int row) const;
+    // Taps tile (column, row), then the character on the strip: the typing mode, settled; false
+    // when a step is not reached.
+    bool openTypingMode(int column, int row);
     // A tap on the character shown at the strip zoom, the pointer still for two frames.
     void tapCharacter();
     // A drag across the character, `pixelsPerFrame` each frame for `frames` frames, then release.
