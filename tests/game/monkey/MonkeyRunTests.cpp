@@ -112,6 +112,9 @@ protected:
         seed_ = seed;
         width_ = width;
         height_ = height;
+        seen_.clear();
+        restarts_ = 0;
+        solved_ = 0;
         start();
         std::atomic<long> done{0};
         Watchdog watchdog(seed, done);
@@ -242,18 +245,17 @@ private:
 
     // In the typing mode: the right name (two times in three) or a wrong one on the keys, then the check.
     void typeTheName() {
-        auto* grid = typingMode();
+        if (!typingMode()) return;
         const std::string id = brellmoor::User::getInstance().currentCharacterID;
         const std::string label = brellmoor::XMLDataModel::getInstance().getLabel(id);
         const bool right = pick(3) != 0;
+        // Not the fixture's typeName: earlier random keys may have filled slots already, which is no fault.
         for (const auto& character : brellmoor::WordCalculator::slotCharacters(label)) {
             if (brellmoor::Config::isSpecialLetter(character)) continue;
             if (!tapKey(right ? character : "Q")) return;
         }
-        if (auto* check = grid->view->keyboard->checkButton; check && check->stage()) {
-            tapObject(*check);
-            if (right) ++solved_;
-        }
+        pressCheck();
+        if (right) ++solved_;
     }
 
     // A hearer that threw, or a save write that failed, is logged and the game goes on: a fault all the same.
