@@ -35,7 +35,7 @@ using brellmoor::Constants;
 using brellmoor::SignalsManager;
 
 constexpr double maxShieldSeconds = 10.0;
-// The sanitizer build runs some ten times slower: fewer events keep its run near a minute.
+// The sanitizer build runs several times slower: fewer events keep its run under a minute.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool sanitized = true;
 #elif defined(__has_feature)
@@ -310,7 +310,7 @@ struct MonkeySeed {
 
 TEST_F(MonkeyRun, random_input_over_every_screen_never_crashes_hangs_or_leaves_the_shield_up) {
     // The sanitizer build draws a smaller stage: most of a frame's time is drawing.
-    const long events = envNumber("BRELLMOOR_MONKEY_EVENTS", sanitized ? 600 : 1500);
+    const long events = envNumber("BRELLMOOR_MONKEY_EVENTS", sanitized ? 1000 : 1500);
     std::vector<MonkeySeed> runs = {{20261229u, 720, 1280}, {17u, 360, 640}};
     if (sanitized) runs = {{20261229u, 360, 640}, {17u, 480, 800}};
     if (long seed = envNumber("BRELLMOOR_MONKEY_SEED", -1); seed >= 0) {
