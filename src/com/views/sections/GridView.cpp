@@ -73,6 +73,13 @@ void GridView::renderView() {
     winInformationView->setName("winInformationView");
     winInformationView->setX(Sw);
     buildPanelButtons();
+    auto stars = std::make_unique<StarsView>();
+    stars->setName("StarsView");
+    if (MainView::exists() && MainView::getInstance().extrasHolder) {
+        starsView = MainView::getInstance().extrasHolder->addChild(std::move(stars));
+    } else {
+        starsView = addChild(std::move(stars));
+    }
 
     // The wrong-answer effect lives in the lightbox layer; its plate joins this view last.
     if (MainView::exists() && MainView::getInstance().lightboxView) {
@@ -292,6 +299,7 @@ HLetter* GridView::getCurrentHangLetter(int num) const { return hangLetters->get
 void GridView::showPanelButtons() {
     const double s = utils.scale;
     for (AButton* button : {cluesButton, starsButton}) button->setVisible(true);
+    starsButton->setMouseChildren(true);
     for (engine::Clip* clip : panelClips_)
         if (clip) clip->play();
     engine::Tween::to(*cluesButton, 0.5, {{"x", 4 * s}}, {.ease = engine::Ease::strongOut});
@@ -299,8 +307,10 @@ void GridView::showPanelButtons() {
                       {.ease = engine::Ease::strongOut});
 }
 
+// The thunderbolt button takes no taps on its way out: a win or a loss has closed the answer.
 void GridView::hidePanelButtons() {
     const double s = utils.scale;
+    starsButton->setMouseChildren(false);
     engine::Tween::to(*cluesButton, 0.5, {{"x", -cluesButton->width() - 3 * s}}, {.ease = engine::Ease::strongOut});
     engine::Tween::to(*starsButton, 0.5, {{"x", utils.stageWidth + 4 * s}},
                       {.ease = engine::Ease::strongOut, .onComplete = [this] { parkPanelButtons(); }});
