@@ -105,7 +105,8 @@ TEST_F(GameServiceInTheGame, a_win_while_signed_out_waits_for_the_overlays_sign_
     driver_->advanceFrames(3);
     EXPECT_EQ(calls(before), (Calls{"signIn", "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL,
                                     "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD,
-                                    "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130"}));
+                                    "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130",
+                                    "showLeaderboard " + Constants::LEADERBOARD_ANDROID_POINTS_ID}));
     auto handedBack = heardOf(SignalsManager::DELAYED_GAME_CENTER_ACTION);
     ASSERT_EQ(handedBack.size(), 1u);
     EXPECT_EQ(handedBack[0].payloadId, Constants::LEADERBOARD_ANDROID_POINTS_ID);
