@@ -112,35 +112,31 @@ TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) 
          }},
         {"the thunderbolt used on a character not yet solved: the panel asks twice, then the win completes",
          [&] {
-             back();
-             driver_->advance(0.6);
-             backToTheGrid();
+             backKey();
              openTypingOn(0, 4);
              tapNamed("accesStarsPanel");
              driver_->advance(0.6);
+             const int wins = count(SignalsManager::ON_WIN_INFORMATION_FINISHED);
              tapNamed("redeem");
-             const double until = driver_->now() + 15;
-             while (heardOf(SignalsManager::ON_WIN_INFORMATION_FINISHED).size() < 3 && driver_->now() < until)
-                 driver_->advanceFrames(1);
+             ASSERT_TRUE(waitFor([&] { return count(SignalsManager::ON_WIN_INFORMATION_FINISHED) > wins; }, 15));
          },
          [&] {
-             return std::vector<std::string>{"levelStart " + level(characterId(21)), "requestRewardVideo null",
-                                             "requestRewardVideo null", "levelComplete " + level(characterId(21))};
+             return std::vector<std::string>{"levelStart " + level(characterId(1, 21)), "requestRewardVideo null",
+                                             "requestRewardVideo null", "levelComplete " + level(characterId(1, 21))};
          }},
         {"the thunderbolt recharged by a video: the request, the video, the panel's next request, the controller's",
          [&] {
              driver_->advance(1.5);
-             backToTheGrid();
+             backKey();
              openTypingOn(1, 4);
              tapNamed("accesStarsPanel");
              driver_->advance(0.6);
+             const int videos = count(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED);
              tapNamed("lightning_video_reward_button");
-             const double until = driver_->now() + 4;
-             while (heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size() < 2 && driver_->now() < until)
-                 driver_->advanceFrames(1);
+             ASSERT_TRUE(waitFor([&] { return count(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED) > videos; }, 4));
          },
          [&] {
-             return std::vector<std::string>{"levelStart " + level(characterId(22)), "requestRewardVideo null",
+             return std::vector<std::string>{"levelStart " + level(characterId(1, 22)), "requestRewardVideo null",
                                              "playRewardVideo", "requestRewardVideo null",
                                              R"(requestRewardVideo {"rewardType":"REWARD_TYPE_THUNDERBOLT"})"};
          }},
