@@ -49,9 +49,9 @@ protected:
 
     // From HOME: level 1 solved, then the first ten characters of level 2, from wherever the save stands.
     bool playFromHome() {
-        if (!toLevels() || !enterLevel(1) || !solveLevel(1, 1, 25, {.wrongFirst = {2, 7, 19}})) return false;
+        if (!toLevels() || !enterLevel(1) || !solveLevel(1, 1, 25, {.wrongFirst = {2, 7, 19}, .thunderbolt = {}})) return false;
         backKey();
-        return section() == Constants::LEVELS && enterLevel(2) && solveLevel(2, 1, 10, {.wrongFirst = {4}});
+        return section() == Constants::LEVELS && enterLevel(2) && solveLevel(2, 1, 10, {.wrongFirst = {4}, .thunderbolt = {}});
     }
 
     int solvedCount() {

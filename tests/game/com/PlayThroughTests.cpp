@@ -1,17 +1,26 @@
 // The game played through by real taps from a new data folder, on the real bundle and the virtual
-// clock: a whole level solved on the on-screen keyboard, and the progress found again after a restart.
+// clock: level 1 solved on the on-screen keyboard (wrong answers first on some, the thunderbolt on
+// two with the wall clock moved a day between them), the settings and both languages changed
+// midway, the score overlay's totals against the save, the progress found again after a restart,
+// and level 2 named in Russian on the Cyrillic keyboard.
 #include <gtest/gtest.h>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
+#include "com/components/lang/Lang.hpp"
+#include "com/components/punctuation/Calculator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "com/components/ui/keyboard/Keyboard.hpp"
 #include "com/views/MainView.hpp"
 #include "com/views/elements/MenuView.hpp"
+#include "com/views/sections/ScoreView.hpp"
 #include "game/support/PlayThroughFixture.hpp"
+#include "time/Time.hpp"
 
 namespace {
 
 using brellmoor::Constants;
+using brellmoor::Lang;
 using brellmoor::SignalsManager;
 
 class PlayThrough : public testsupport::PlayThroughFixture {
@@ -20,42 +29,110 @@ protected:
         auto* menu = brellmoor::MainView::getInstance().menuView;
         return menu && menu->title() ? menu->title()->getText() : std::string();
     }
+    brellmoor::UserModel player() const { return brellmoor::TWDataBase::getInstance().getUser().value(); }
+    void pressTimes(const std::string& name, int times) {
+        for (int i = 0; i < times; ++i) pressNamed(name);
+    }
+    void closeSettings() {
+        ASSERT_TRUE(driver_->tapNamed("settingsClose"));
+        driver_->advance(0.6);
+    }
+    // The score overlay from the drop-down, its counts read, then closed by the back key.
+    void expectScoreOverlayShowsTheSave() {
+        pressNamed("menuHomeImage");
+        driver_->advance(0.6);
+        ASSERT_TRUE(driver_->tapNamed("score"));
+        driver_->advance(0.6);
+        auto* view = dynamic_cast<brellmoor::ScoreView*>(driver_->find("ScoreView"));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->visible());
+        const auto saved = player();
+        EXPECT_EQ(view->textsObject.at(Constants::GOLD_TEXT)->getText(), std::to_string(static_cast<long long>(saved.golds)));
+        EXPECT_EQ(view->textsObject.at(Constants::SILVER_TEXT)->getText(), std::to_string(static_cast<long long>(saved.silvers)));
+        EXPECT_EQ(view->textsObject.at(Constants::BRONZE_TEXT)->getText(), std::to_string(static_cast<long long>(saved.bronzes)));
+        EXPECT_EQ(view->textsObject.at(Constants::POINTS_TEXT)->getText(),
+                  std::to_string(static_cast<long long>(saved.punctuation)));
+        EXPECT_EQ(view->shownBadge(), brellmoor::Calculator::getBadge(saved.punctuation));
+        screenshot("playthrough_score");
+        backKey();
+        EXPECT_FALSE(view->visible());
+    }
 };
 
-TEST_F(PlayThrough, level_one_solved_by_taps_opens_level_two_and_a_restart_shows_the_same_progress) {
-    ASSERT_TRUE(launchToHome());
+TEST_F(PlayThrough, level_one_by_taps_with_the_thunderbolt_settings_and_languages_then_a_restart_and_russian_names) {
+    launch();
+    setWallClock(1'800'000'000);
+    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED));
     ASSERT_TRUE(toLevels());
+    EXPECT_EQ(menuTitle(), "UNLOCKED 1 / 9");
     ASSERT_TRUE(enterLevel(1));
-    ASSERT_TRUE(solveLevel(1, 1, 19, {.wrongFirst = {2, 7}}));
+    ASSERT_TRUE(solveLevel(1, 1, 10, {.wrongFirst = {2, 7}, .thunderbolt = {10}}));
+    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getPersonajeInfo(characterId(1, 10), 0).tries, -1);
+    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getPersonajeInfo(characterId(1, 10), 0).points, 100);
+    ASSERT_TRUE(solveLevel(1, 11, 12));
+    // A day later the thunderbolt is charged again.
+    setWallClock(engine::Time::wallSeconds() + Constants::SECONDS_IN_24_HOURS + 60);
+    ASSERT_TRUE(solveLevel(1, 13, 13, {.wrongFirst = {}, .thunderbolt = {13}}));
+
+    // Midway: sound and music off, Spanish names, a Russian interface (en -> pt -> ru).
+    openSettings();
+    press(*settings().soundButton());
+    press(*settings().musicButton());
+    pressNamed("prevHeroLang");
+    pressTimes("nextLang", 2);
+    closeSettings();
+    EXPECT_EQ(Lang::getInstance().getRurureLang(), "es");
+    EXPECT_EQ(Lang::getInstance().getLang(), "ru");
+    EXPECT_FALSE(player().soundOn);
+    EXPECT_FALSE(player().musicOn);
+    EXPECT_EQ(menuTitle(), "УРОВЕНЬ 1: 13/25");
+
+    ASSERT_TRUE(solveLevel(1, 14, 19, {.wrongFirst = {19}, .thunderbolt = {}}));
     EXPECT_TRUE(heardOf(SignalsManager::ON_LEVEL_UNLOCKED).empty());
     ASSERT_TRUE(solve(1, 20, false));
     ASSERT_EQ(heardOf(SignalsManager::ON_LEVEL_UNLOCKED).size(), 1u) << "level 2 opens at 20 solved";
-    
-    ASSERT_TRUE(solveLevel(1, 21, 25, {.wrongFirst = {23}}));
+    ASSERT_TRUE(solveLevel(1, 21, 25, {.wrongFirst = {23}, .thunderbolt = {}}));
+
     const auto expectProgress = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        auto player = brellmoor::TWDataBase::getInstance().getUser();
-        ASSERT_TRUE(player.has_value());
-        EXPECT_EQ(player->golds, 22);
-        EXPECT_EQ(player->silvers, 3);
-        EXPECT_EQ(player->bronzes, 0);
-        EXPECT_EQ(player->level, 2);
+        const auto saved = player();
+        EXPECT_EQ(saved.golds, 21);
+        EXPECT_EQ(saved.silvers, 4);
+        EXPECT_EQ(saved.bronzes, 0);
+        EXPECT_EQ(saved.level, 2);
         for (int number = 1; number <= 25; ++number) EXPECT_TRUE(isSolved(1, number)) << number;
         EXPECT_FALSE(isSolved(2, 1));
     };
     expectProgress("after the play");
     screenshot("playthrough_level_one_solved");
-    const auto points = brellmoor::TWDataBase::getInstance().getUser()->punctuation;
+    expectScoreOverlayShowsTheSave();
+    const auto points = player().punctuation;
 
     quit();
     ASSERT_TRUE(launchToHome());
     expectProgress("after a restart");
-    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->punctuation, points);
+    EXPECT_EQ(player().punctuation, points);
+    // The switches are stored; the languages are not: each start takes the device's again.
+    EXPECT_EQ(Lang::getInstance().getRurureLang(), "en");
+    EXPECT_EQ(Lang::getInstance().getLang(), "en");
+    EXPECT_FALSE(player().soundOn);
+    EXPECT_FALSE(player().musicOn);
+
+    // Russian names (en -> pt -> ru) and level 2 on the Cyrillic keyboard.
+    openSettings();
+    // Switched off, each switch carries the id that turns it on again.
+    EXPECT_EQ(settings().soundButton()->getID(), "soundOn");
+    EXPECT_EQ(settings().musicButton()->getID(), "musicOn");
+    pressTimes("nextHeroLang", 2);
+    closeSettings();
+    ASSERT_EQ(Lang::getInstance().getRurureLang(), "ru");
     ASSERT_TRUE(toLevels());
     EXPECT_EQ(menuTitle(), "UNLOCKED 2 / 9");
     ASSERT_TRUE(enterLevel(2));
-    EXPECT_EQ(menuTitle(), "LEVEL 2: 0/25");
-    ASSERT_TRUE(solveLevel(2, 1, 2));
+    ASSERT_TRUE(solveLevel(2, 1, 3));
+    EXPECT_EQ(view().keyboard->getCurrentLayout(), "KEYBOARD_RUSSIAN");
+    screenshot("playthrough_level_two_russian");
+    EXPECT_EQ(player().golds, 24);
 }
 
 }  // namespace

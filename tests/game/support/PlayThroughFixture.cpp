@@ -1,14 +1,11 @@
 // A player who goes through the game by real taps on the real bundle.
 #include "game/support/PlayThroughFixture.hpp"
 
-#include "com/components/configuration/Config.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/models/XMLDataModel.hpp"
-#include "events/KeyCode.hpp"
 
 namespace testsupport {
 
@@ -65,23 +62,29 @@ bool PlayThroughFixture::openTyping(int number) {
     return true;
 }
 
-bool PlayThroughFixture::typeName(const std::string& label, bool right) {
-    for (const auto& character : brellmoor::WordCalculator::slotCharacters(label)) {
-        if (brellmoor::Config::isSpecialLetter(character)) continue;
-        std::string key = character;
-        if (!right) key = character == "Z" || character == "z" ? "Q" : "Z";
-        if (!tapKey(key)) {
-            ADD_FAILURE() << "no key writes '" << key << "' of " << label;
-            return false;
-        }
-    }
+bool PlayThroughFixture::typeAndCheck(const std::string& label, bool right) {
+    typeName(label, right);
+    if (HasFatalFailure()) return false;
+    pressCheck();
     return true;
 }
 
-bool PlayThroughFixture::pressCheck() {
-    auto* check = view().keyboard->checkButton;
-    if (check->getID() != "keyboard_submit") return false;
-    return tapObject(*check);
+bool PlayThroughFixture::waitOutTheWin(std::size_t winsBefore, int level, int number) {
+    if (!waitFor([&] { return heardOf(SignalsManager::ON_WIN_INFORMATION_FINISHED).size() > winsBefore; }, 20))
+        return false;
+    driver_->advance(1.5);
+    if (!runUntilState(Constants::CHARACTER_STATE, 3)) return false;
+    backKey();
+    return runUntilState(Constants::GRID_STATE, 3) && isSolved(level, number);
+}
+
+bool PlayThroughFixture::solveByThunderbolt(int level, int number) {
+    if (isSolved(level, number)) return true;
+    const auto wins = heardOf(SignalsManager::ON_WIN_INFORMATION_FINISHED).size();
+    if (!openTyping(number) || !driver_->tapNamed("accesStarsPanel")) return false;
+    driver_->advance(0.6);
+    if (!driver_->tapNamed("redeem")) return false;
+    return waitOutTheWin(wins, level, number);
 }
 
 bool PlayThroughFixture::solve(int level, int number, bool wrongFirst) {
@@ -89,22 +92,20 @@ bool PlayThroughFixture::solve(int level, int number, bool wrongFirst) {
     const std::string id = characterId(level, number);
     const std::string label = brellmoor::XMLDataModel::getInstance().getLabel(id);
     if (wrongFirst) {
-        if (!openTyping(number) || !typeName(label, false) || !pressCheck()) return false;
+        if (!openTyping(number) || !typeAndCheck(label, false)) return false;
         if (!runUntilState(Constants::CHARACTER_STATE, 3)) return false;
         driver_->advance(0.6);
     }
     const auto wins = heardOf(SignalsManager::ON_WIN_INFORMATION_FINISHED).size();
-    if (!openTyping(number) || !typeName(label, true) || !pressCheck()) return false;
-    if (!waitFor([&] { return heardOf(SignalsManager::ON_WIN_INFORMATION_FINISHED).size() > wins; }, 15)) return false;
-    driver_->advance(1.5);
-    if (!runUntilState(Constants::CHARACTER_STATE, 3)) return false;
-    backKey();
-    return runUntilState(Constants::GRID_STATE, 3) && isSolved(level, number);
+    if (!openTyping(number) || !typeAndCheck(label, true)) return false;
+    return waitOutTheWin(wins, level, number);
 }
 
 bool PlayThroughFixture::solveLevel(int level, int first, int last, const Plan& plan) {
     for (int number = first; number <= last; ++number) {
-        if (!solve(level, number, plan.wrongFirst.count(number) > 0)) {
+        const bool solved = plan.thunderbolt.count(number) ? solveByThunderbolt(level, number)
+                                                           : solve(level, number, plan.wrongFirst.count(number) > 0);
+        if (!solved) {
             ADD_FAILURE() << "character " << number << " of level " << level << " was not solved";
             return false;
         }
@@ -113,8 +114,7 @@ bool PlayThroughFixture::solveLevel(int level, int first, int last, const Plan& 
 }
 
 void PlayThroughFixture::backKey() {
-    driver_->key(engine::KeyCode::BACK);
-    driver_->advanceFrames(1);
+    back();
     driver_->advance(0.6);
 }
 

@@ -7,15 +7,17 @@
 #include <set>
 #include <string>
 
-#include "game/support/PlayScreenFixture.hpp"
+#include "game/support/SettingsFixture.hpp"
 
 namespace testsupport {
 
-class PlayThroughFixture : public PlayScreenFixture {
+class PlayThroughFixture : public SettingsFixture {
 protected:
     struct Plan {
         // Characters (1 to 25) answered wrongly once before the right name.
         std::set<int> wrongFirst;
+        // Characters won by the thunderbolt (it must be charged when their turn comes).
+        std::set<int> thunderbolt;
     };
 
     // From HOME by the play button; true when LEVELS shows.
@@ -25,6 +27,9 @@ protected:
     // From the grid: the character opened, named (after a wrong answer where planned), its win panels
     // waited out, and back on the grid. True when the save holds it solved.
     bool solve(int level, int number, bool wrongFirst);
+    // From the grid: the character opened, the thunderbolt panel opened from the typing mode and
+    // used; the name written, the win waited out, and back on the grid.
+    bool solveByThunderbolt(int level, int number);
     // Every unsolved character of the level from `first` to `last`, in order.
     bool solveLevel(int level, int first, int last, const Plan& plan = {});
     // One step back by the back key, then the screen's move waited out.
@@ -43,9 +48,10 @@ protected:
     }
 
 private:
-    bool typeName(const std::string& label, bool right);
-    bool pressCheck();
+    // Every free slot filled (with the name, or with a wrong letter), then the check button.
+    bool typeAndCheck(const std::string& label, bool right);
     bool openTyping(int number);
+    bool waitOutTheWin(std::size_t winsBefore, int level, int number);
 };
 
 }  // namespace testsupport
