@@ -18,6 +18,7 @@
 #include "com/components/user/User.hpp"
 #include "com/commands/LooseCharacterCommand.hpp"
 #include "com/commands/WinCharacterCommand.hpp"
+#include "com/mediator/CluesMediator.hpp"
 #include "com/mediator/WinInformationMediator.hpp"
 #include "text/UnicodeCase.hpp"
 #include "tween/Tween.hpp"
@@ -36,6 +37,7 @@ GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), stat
     GameTimer::getInstance();
     Navigator::getInstance();
     WinInformationMediator::getInstance();
+    CluesMediator::getInstance();
     TWDataBase::getInstance();
     User::getInstance();
     XMLDataModel::getInstance();
@@ -83,6 +85,7 @@ void GridMediator::onAssetsLoaded(const Payload* payload) {
     startBox.y += 7 * utils.scale;
     gridClipper.setMaskara(view->getMaskara());
     WinInformationMediator::getInstance().setView(view->winInformationView);
+    CluesMediator::getInstance().setView(view->cluesView);
 }
 
 // Helpers

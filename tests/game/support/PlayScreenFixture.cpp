@@ -78,6 +78,19 @@ bool PlayScreenFixture::tapObject(const engine::DisplayObject& object) {
     return true;
 }
 
+void PlayScreenFixture::openTyping(const std::string& levelId, int column, int row) {
+    ASSERT_TRUE(launchToHome());
+    openLevel(levelId);
+    const auto centre = tileCentre(column, row);
+    driver_->tap(centre.x, centre.y);
+    driver_->advanceFrames(1);
+    ASSERT_TRUE(runUntilState(brellmoor::Constants::CHARACTER_STATE));
+    driver_->advance(0.6);
+    tapCharacter();
+    ASSERT_TRUE(runUntilState(brellmoor::Constants::ZOOMED_IN_CHARACTER));
+    driver_->advance(0.6);
+}
+
 std::vector<std::string> PlayScreenFixture::heard(const std::string& id) const {
     std::vector<std::string> out;
     for (const auto& h : heard_)

@@ -27,6 +27,9 @@ protected:
     bool tapKey(const std::string& text);
     // A tap on the centre of an object on the stage, then a frame; false when it is not on the stage.
     bool tapObject(const engine::DisplayObject& object);
+    // From launch to the typing mode on character (column, row) of the level: the tile tapped,
+    // the character tapped, each move run out.
+    void openTyping(const std::string& levelId = "LEVEL1", int column = 0, int row = 0);
     // The payload ids heard for `id` since launch, in order.
     std::vector<std::string> heard(const std::string& id) const;
 

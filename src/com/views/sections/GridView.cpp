@@ -73,6 +73,13 @@ void GridView::renderView() {
     winInformationView->setName("winInformationView");
     winInformationView->setX(Sw);
     buildPanelButtons();
+    // The panels open above the play screen and the top menu; their mediators build them.
+    if (MainView::exists() && MainView::getInstance().extrasHolder) {
+        cluesView = MainView::getInstance().extrasHolder->addChild(std::make_unique<CluesView>());
+    } else {
+        cluesViewOwned_ = std::make_unique<CluesView>();
+        cluesView = cluesViewOwned_.get();
+    }
 
     // The wrong-answer effect lives in the lightbox layer; its plate joins this view last.
     if (MainView::exists() && MainView::getInstance().lightboxView) {

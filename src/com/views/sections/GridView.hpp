@@ -15,6 +15,7 @@
 #include "com/components/loose/LooseEffect.hpp"
 #include "com/components/ui/keyboard/Keyboard.hpp"
 #include "com/views/View.hpp"
+#include "com/views/sections/CluesView.hpp"
 #include "com/views/sections/WinInformationView.hpp"
 #include "clip/Clip.hpp"
 #include "display/Shape.hpp"
@@ -103,6 +104,8 @@ public:
     HangLetters* hangLetters = nullptr;
     // One stage width right of the play screen, so that it comes into sight when the screen steps aside.
     WinInformationView* winInformationView = nullptr;
+    // In the root view's extras layer; built by its mediator.
+    CluesView* cluesView = nullptr;
     std::map<int, engine::Sprite*> gridArray;
     std::vector<Row*> gridLevelButtons;
 
@@ -127,6 +130,7 @@ private:
     engine::Registrations hearings_;
     std::vector<engine::Clip*> panelClips_;
     std::unique_ptr<LooseEffect> looseEffectOwned_;
+    std::unique_ptr<CluesView> cluesViewOwned_;
     LooseEffect* looseEffect = nullptr;
 };
 

@@ -26,16 +26,7 @@ class GridAnswerTest : public testsupport::PlayScreenFixture {
 protected:
     // The first character of level 1 in the typing mode.
     void openFirstCharacter() {
-        ASSERT_TRUE(launchToHome());
-        openLevel("LEVEL1");
-        const auto centre = tileCentre(0, 0);
-        driver_->tap(centre.x, centre.y);
-        driver_->advanceFrames(1);
-        ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
-        driver_->advance(0.6);
-        tapCharacter();
-        ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
-        driver_->advance(0.6);
+        ASSERT_NO_FATAL_FAILURE(openTyping());
         auto& xml = brellmoor::XMLDataModel::getInstance();
         id_ = xml.getCharacterLabelFromNum(1, 1).value_or("");
         label_ = xml.getLabel(id_);

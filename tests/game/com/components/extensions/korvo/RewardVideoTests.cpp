@@ -74,8 +74,10 @@ TEST_F(RewardVideoTest, a_rewarded_video_grants_fifteen_clues_stores_them_and_br
     const std::string wallet = "appEvent walletUpdate {\"dailyLogin\":-1,\"walletValue\":" +
                                std::to_string(static_cast<int>(before + 15)) +
                                ",\"itemValue\":15,\"source\":0,\"item\":\"clue\",\"category\":0}";
+    // After the wallet event the clue panel asks whether the next video is ready.
     EXPECT_EQ(publisherCalls(), (std::vector<std::string>{
                                     "init", "appEvent requestRewardVideo null", "playRewardVideo", wallet,
+                                    "appEvent requestRewardVideo null",
                                     "appEvent requestRewardVideo {\"rewardType\":\"REWARD_TYPE_CLUES\"}"}));
     // The next video is only announced, never played without a new request.
     ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, 1));
