@@ -166,7 +166,13 @@ void CluesMediator::closeClues() {
 }
 
 void CluesMediator::onRedeem(const Payload*) {
-    if (CluesView* v = view()) v->hideClues();
+    CluesView* v = view();
+    if (!v) return;
+    const bool wasShowing = v->isShowing();
+    v->hideClues();
+    // The back key follows the panel through its close signal; a panel that closed without it
+    // would keep the back key closing it for ever.
+    if (wasShowing) SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLUE_PANEL_CLOSE, nullptr);
 }
 
 void CluesMediator::onVideoAdClicked(const Payload*) {

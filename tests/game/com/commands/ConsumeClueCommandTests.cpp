@@ -6,15 +6,11 @@
 
 #include <signal.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/user/User.hpp"
 #include "game/support/ChildProcess.hpp"
 #include "game/support/GameDataFixture.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlStatement.hpp"
 
 using brellmoor::ConsumeClueCommand;
 using brellmoor::TWDataBase;
@@ -32,10 +28,6 @@ protected:
     }
     double storedClues() const { return TWDataBase::getInstance().getUser()->clues; }
     double spent() const { return TWDataBase::getInstance().getPersonajeInfo("c1_1", 0).spent_clues; }
-    std::string fileBytes() const {
-        std::ifstream in(dbPath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
 };
 
 TEST_F(ConsumeClueCommandTest, takes_one_from_the_stock_and_counts_it_on_the_character) {
@@ -51,7 +43,7 @@ TEST_F(ConsumeClueCommandTest, takes_one_from_the_stock_and_counts_it_on_the_cha
 TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_or_not_at_all) {
     startGame();
     restartApp();
-    const std::string start = fileBytes();
+    const std::string start = saveBytes();
     struct KillPoint {
         const char* name;
         int rowChange;  // kill inside this row change of the spend
@@ -66,9 +58,7 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
     };
     for (const auto& p : points) {
         SCOPED_TRACE(p.name);
-        std::filesystem::remove(dbPath().string() + "-journal");
-        std::ofstream(dbPath(), std::ios::binary | std::ios::trunc) << start;
-        restartApp();
+        putSaveBack(start);
         testsupport::inChild([&](int) {
             startGame();
             if (p.rowChange > 0) testsupport::killAtRowChange(p.rowChange);
@@ -77,10 +67,7 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
             raise(SIGKILL);
         });
         restartApp();
-        {
-            engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadOnly);
-            EXPECT_EQ(c.prepare("PRAGMA integrity_check").first()->columns().front().second.toText(), "ok");
-        }
+        expectSaveIntact();
         startGame();
         EXPECT_EQ(storedClues(), p.stored ? 14 : 15);
         EXPECT_EQ(spent(), p.stored ? 1 : 0);

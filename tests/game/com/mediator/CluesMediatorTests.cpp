@@ -243,6 +243,8 @@ TEST_F(CluesPanelTest, a_video_button_enabled_from_a_stale_answer_never_leaves_t
         ASSERT_TRUE(panel().videoButton()->buttonMode());
         ASSERT_TRUE(tapObject(*panel().videoButton()));
         ASSERT_TRUE(lightboxUp());
+        tapClue(1);
+        EXPECT_EQ(storedClues(), 15) << "the lightbox takes the tap";
         driver_->advance(3);
         EXPECT_FALSE(lightboxUp());
         EXPECT_EQ(storedClues(), 15);
@@ -273,6 +275,19 @@ TEST_F(CluesPanelTest, the_back_key_closes_the_panel_as_its_close_button_does) {
     EXPECT_TRUE(runUntilState(Constants::CHARACTER_STATE));
 }
 
+TEST_F(CluesPanelTest, a_redeem_hides_the_panel_and_tells_the_back_key_it_is_closed) {
+    toTyping();
+    openPanel();
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_REDEEM,
+                                                 brellmoor::Payload{{"id", "redeem"}, {"character_label", "x"}});
+    EXPECT_FALSE(panel().isShowing());
+    EXPECT_EQ(heardOf(SignalsManager::ON_CLUE_PANEL_CLOSE).size(), 1u);
+    heard_.clear();
+    driver_->key(engine::KeyCode::BACK);
+    driver_->advanceFrames(1);
+    EXPECT_TRUE(heard(SignalsManager::ON_BUTTON_CLICKED).empty()) << "no closeClues for a closed panel";
+}
+
 TEST_F(CluesPanelTest, a_new_language_redraws_the_captions_and_keeps_the_clue_texts_until_the_next_opening) {
     toTyping();
     openPanel();
@@ -301,7 +316,8 @@ TEST_F(CluesPanelTest, one_touch_never_spends_a_clue_twice) {
         const char* name;
         double stock;
         std::function<void()> touch;
-        double spent;  // clues spent on the character afterwards
+        double spent;              // clues spent on the character afterwards
+        double stockMidway = -1;  // the stock a touch sets on the way, if it does
     };
     const std::vector<Case> cases = {
         {"one tap", 15, [&] { tapClue(1); }, 1},
@@ -368,6 +384,33 @@ TEST_F(CluesPanelTest, one_touch_never_spends_a_clue_twice) {
              tapClue(2);
          },
          1},
+        {"a tap on a button the out-of-clues plate covers", 0,
+         [&] {
+             tapClue(1);
+             driver_->advance(0.6);
+             ASSERT_TRUE(panel().isOutOfCluesShowing());
+             setStock(5);  // as a video would, with the plate still up
+             const auto p = clueCentre(1);
+             driver_->tap(p.x, p.y);  // lands on the plate, which closes
+             driver_->advanceFrames(1);
+             driver_->tap(p.x, p.y);  // still on the fading plate
+             driver_->advanceFrames(1);
+         },
+         0, 5},
+        {"a late full-tap message for the clue just bought", 15,
+         [&] {
+             tapClue(1);
+             SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED,
+                                                          brellmoor::Payload{{"id", "getClue1"}});
+         },
+         1},
+        {"a message for a clue while the panel is closed", 15,
+         [&] {
+             tapNamedObject("closeClues");
+             SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED,
+                                                          brellmoor::Payload{{"id", "getClue1"}});
+         },
+         0},
         {"a tap during the fade-in", 15,
          [&] {
              tapNamedObject("closeClues");
@@ -410,8 +453,9 @@ TEST_F(CluesPanelTest, one_touch_never_spends_a_clue_twice) {
         c.touch();
         driver_->advance(0.6);
         EXPECT_EQ(spentClues(), c.spent);
-        EXPECT_EQ(storedClues(), c.stock - c.spent);
-        EXPECT_EQ(brellmoor::User::getInstance().clues, c.stock - c.spent);
+        const double left = c.stockMidway >= 0 ? c.stockMidway - c.spent : c.stock - c.spent;
+        EXPECT_EQ(storedClues(), left);
+        EXPECT_EQ(brellmoor::User::getInstance().clues, left);
         if (panel().isOutOfCluesShowing()) {
             tapNamedObject("ok_btn");
             driver_->advance(0.6);
