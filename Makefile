@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 APP_ARGS ?=
 
-.PHONY: deps build build-asan test test-normal test-asan play bench clean
+.PHONY: deps build build-asan test test-normal test-asan play bench soak screenshots clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,8 +35,23 @@ play: build
 		$(BUILD)/brellmoor $(APP_ARGS); \
 	fi
 
+# Every benchmark, then its figures beside their references from the same run.
 bench: build
-	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_counters_tabular=true; done
+	@bash bench/run_all.sh $(BUILD)
+
+# The long monkey run in the sanitizer build: SOAK_EVENTS per seed, a new seed each time unless
+# SOAK_SEED is given (the seed is printed; set it again to replay a failure).
+SOAK_EVENTS ?= 30000
+SOAK_SEED ?= $(shell od -An -N3 -tu4 /dev/urandom | tr -d ' ')
+soak: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRELLMOOR_MONKEY_EVENTS=$(SOAK_EVENTS) BRELLMOOR_MONKEY_SEED=$(SOAK_SEED) \
+		./game_tests --gtest_filter='MonkeyRun.*'
+
+# The README's pictures, drawn headless from the real game into docs/.
+screenshots: build
+	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRELLMOOR_DOCS_DIR=$(CURDIR)/docs \
+		./game_tests --gtest_filter='DocsScreenshots.*'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,6 +1,7 @@
 // Benchmark: launch to the home screen shown, headless on the virtual clock at 720 x 1280, with a
 // 9 x 25 levels file (goals: under 150 ms of CPU besides the specified waits; under 60 MB at HOME,
-// which the soundtrack streamed rather than decoded whole allows).
+// which the soundtrack streamed rather than decoded whole allows). The reference, measured first in the
+// same run: the bare engine (an empty stage) run for the same number of frames, and its peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -31,6 +32,36 @@ void embedLevels() {
     registerEmbeddedContent();
     registerBuiltinArt();
     done = true;
+}
+
+struct Figures {
+    double cpuMs = 0;
+    double frames = 0;
+    double peakMB = 0;
+};
+Figures firstStart;
+
+double peakMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// An empty stage on the same headless app: CPU per frame, and the process's peak memory so far.
+Figures bareEngine(int frames) {
+    engine::AppOptions options;
+    options.platform.dataDir = (std::filesystem::temp_directory_path() / "brellmoor-bench-startup-bare").string();
+    options.platform.osName = "Linux";
+    Figures f;
+    const double start = cpuMs();
+    {
+        engine::testing::Driver driver([](engine::App&) {}, options);
+        driver.advanceFrames(frames);
+        f.frames = static_cast<double>(driver.app().frameCount());
+    }
+    f.cpuMs = cpuMs() - start;
+    f.peakMB = peakMB();
+    return f;
 }
 
 void BM_LaunchToHome(benchmark::State& state) {
@@ -74,9 +105,8 @@ void BM_LaunchToHome(benchmark::State& state) {
             driver->advanceFrames(1);
         }
         renderFrameMs = (cpuMs() - renderStart) / 60;
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+        state.counters["peak_MB"] = peakMB();
+        if (!secondStart) firstStart = {totalMs, frames, peakMB()};
         brellmoor::Brellmoor::destroySingletons();
         driver.reset();
         state.ResumeTiming();
@@ -92,4 +122,20 @@ BENCHMARK(BM_LaunchToHome)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Itera
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // The reference runs first, so that its peak memory is not the game's.
+    engine::Log::setStderr(false);
+    const Figures bare = bareEngine(1400);
+    benchmark::RunSpecifiedBenchmarks();
+    if (firstStart.frames > 0) {
+        const double bareMs = bare.cpuMs / bare.frames * firstStart.frames;
+        std::printf("start-up to HOME (new save): %.0f ms of CPU over %.0f frames; the bare engine %.1f ms for as many "
+                    "frames; ratio %.1fx\n",
+                    firstStart.cpuMs, firstStart.frames, bareMs, firstStart.cpuMs / bareMs);
+        std::printf("peak memory at HOME: %.1f MB; the bare engine %.1f MB; ratio %.2fx (goal under 60 MB)\n",
+                    firstStart.peakMB, bare.peakMB, firstStart.peakMB / bare.peakMB);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,4 +1,5 @@
-// Benchmark: one frame's advance of 1,000 running tweens (goal: under 0.2 ms a frame).
+// Benchmark: one frame's advance of 1,000 running tweens (goal: under 0.2 ms a frame), beside the
+// reference of the same run: a plain loop easing the same 1,000 targets' fields by hand.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -76,6 +77,34 @@ void BM_AdvanceThousandTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_AdvanceThousandTweens)->Unit(benchmark::kMicrosecond);
 
+double bareMsPerFrame = 0.0;
+
+void BM_BareEasingLoop(benchmark::State& state) {
+    std::vector<BenchTarget> targets(tweenCount);
+    const engine::EaseFunction eases[] = {engine::Ease::strongOut, engine::Ease::bounceOut,
+                                          engine::Ease::linear, engine::Ease::quadInOut};
+    double now = 0.0;
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        now += frameSeconds;
+        const double t = now / 1e6;
+        for (int i = 0; i < tweenCount; ++i) {
+            const double k = eases[i % 4](t);
+            if (i % 2 == 0) {
+                targets[i].x = 500.0 * k;
+                targets[i].y = 300.0 * k;
+            } else {
+                targets[i].alpha = 1.0 - k;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    bareMsPerFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() * 1000.0 /
+                     static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = bareMsPerFrame;
+}
+BENCHMARK(BM_BareEasingLoop)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +112,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("tweens: %d running tweens advance in %.4f ms per frame (goal: under %.1f ms)\n", tweenCount,
-                msPerFrame, goalMsPerFrame);
+    std::printf("tweens: %d running tweens advance in %.4f ms per frame (goal: under %.1f ms); a bare easing loop "
+                "%.4f ms; ratio %.1fx\n",
+                tweenCount, msPerFrame, goalMsPerFrame, bareMsPerFrame, msPerFrame / bareMsPerFrame);
     return 0;
 }

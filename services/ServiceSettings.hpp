@@ -36,8 +36,8 @@ public:
     // The answers the stand-ins share.
     bool signedIn() const { return getBool("signedIn", true); }
     bool videoAvailable() const { return getBool("videoAvailable", true); }
-    // "success" or "cancelled" (or "failed").
-    std::string shareResult() const { return getString("shareResult", "success"); }
+    // How a share ends: "posted", "cancelled", "failed" or "none" (never reported).
+    std::string shareResult() const { return getString("shareResult", "posted"); }
     bool instagramInstalled() const { return getBool("instagramInstalled", true); }
     // Seconds a rewarded video stand-in runs.
     double videoSeconds() const { return getNumber("videoSeconds", 3.0); }

@@ -19,7 +19,7 @@ TEST(ServiceSettings, an_absent_file_gives_the_defaults_quietly) {
     auto settings = ServiceSettings::load(folder.path().string());
     EXPECT_TRUE(settings.signedIn());
     EXPECT_TRUE(settings.videoAvailable());
-    EXPECT_EQ(settings.shareResult(), "success");
+    EXPECT_EQ(settings.shareResult(), "posted");
     EXPECT_TRUE(log.lines.empty());
 }
 
@@ -50,7 +50,7 @@ TEST(ServiceSettings, a_malformed_file_gives_one_line_naming_it_and_the_defaults
         EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find("default"), std::string::npos) << log.lines[0];
         EXPECT_TRUE(settings.signedIn());
-        EXPECT_EQ(settings.shareResult(), "success");
+        EXPECT_EQ(settings.shareResult(), "posted");
     }
 }
 

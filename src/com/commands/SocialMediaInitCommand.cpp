@@ -1,17 +1,10 @@
-// Once the home screen has first appeared: the social-sharing set-up.
+// Once the home screen has first appeared: the social-sharing set-up, through its controller.
 #include "com/commands/SocialMediaInitCommand.hpp"
 
-#include "SocialSharingService.hpp"
-#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/extensions/social/SocialMediaController.hpp"
 
 namespace brellmoor {
 
-SocialMediaInitCommand::SocialMediaInitCommand() {
-    if (!services::SocialSharingService::isSupported()) return;
-    services::SocialSharingService::initialize(SOCIAL_APP_ID);
-    if (services::SocialSharingService::isFacebookLoggedIn()) {
-        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_FACEBOOK_LOOGED_IN, Payload{});
-    }
-}
+SocialMediaInitCommand::SocialMediaInitCommand() { SocialMediaController::getInstance().initialize(); }
 
 }  // namespace brellmoor

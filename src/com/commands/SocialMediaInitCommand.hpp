@@ -1,13 +1,10 @@
-// Once the home screen has first appeared: the social-sharing set-up.
+// Once the home screen has first appeared: the social-sharing set-up, through its controller.
 #pragma once
 
 namespace brellmoor {
 
 class SocialMediaInitCommand {
 public:
-    // The social application identifier, a setting of the build.
-    static inline const char* const SOCIAL_APP_ID = "730518294617052";
-
     SocialMediaInitCommand();
 };
 

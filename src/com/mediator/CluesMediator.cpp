@@ -15,6 +15,7 @@
 #include "com/models/XMLDataModel.hpp"
 #include "com/views/sections/CluesView.hpp"
 #include "core/Singletons.hpp"
+#include "tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -63,6 +64,15 @@ void CluesMediator::onCluePanelOpen(const Payload*) {
     CluesView* v = view();
     if (!v) return;
     const CharacterModel row = currentRow();
+    // The clue button slides out for 0.5 s after an answer and can still be touched meanwhile; a
+    // character already solved needs no clue, so none is sold for it.
+    if (row.state == "completed") {
+        // The back key heard the opening after this hearer; it learns of the refusal next.
+        engine::Tween::delayedCall(0.0, [] {
+            SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLUE_PANEL_CLOSE, nullptr);
+        });
+        return;
+    }
     currentClue = std::clamp(wholeOr(row.spent_clues, 0), 0, CluesView::CLUES);
     const User& user = User::getInstance();
     v->setTashText(std::to_string(static_cast<int>(user.clues)));

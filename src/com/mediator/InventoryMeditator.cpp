@@ -1,4 +1,4 @@
-// The shop overlay's mediator: renders its view.
+// The shop overlay's mediator: its view registered as the section "SHOP".
 #include "com/mediator/InventoryMeditator.hpp"
 
 namespace brellmoor {

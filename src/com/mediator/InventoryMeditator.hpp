@@ -1,4 +1,5 @@
-// The shop overlay's mediator: renders its view.
+// The shop overlay's mediator: renders its view on the last render tick; the view itself keeps
+// the clue count up to date.
 #pragma once
 
 #include "com/mediator/SectionMediator.hpp"

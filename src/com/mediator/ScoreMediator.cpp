@@ -1,8 +1,101 @@
-// The score overlay's mediator: renders its view.
+// The score overlay's mediator: the refresh, the game-service buttons and the score's shares.
 #include "com/mediator/ScoreMediator.hpp"
+
+#include <cmath>
+
+#include "GameServiceExtension.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/extensions/social/SocialMediaController.hpp"
+#include "com/components/navigator/Navigator.hpp"
+#include "com/components/punctuation/Calculator.hpp"
+#include "com/components/screenshot/Screenshot.hpp"
+#include "com/components/user/User.hpp"
+#include "graphics/BitmapData.hpp"
+#include "tween/Tween.hpp"
 
 namespace brellmoor {
 
-ScoreMediator::ScoreMediator(ScoreView* view) : SectionMediator(view, "SCORE") {}
+namespace {
+std::string plainDigits(double value) {
+    return std::to_string(std::isfinite(value) ? static_cast<long long>(value) : 0LL);
+}
+
+void send(const std::string& id, const Payload& payload) { SignalsManager::getInstance().dispatchSignal(id, payload); }
+}  // namespace
+
+ScoreMediator::ScoreMediator(ScoreView* view)
+    : SectionMediator(view, Constants::SCORE),
+      navigator_(Navigator::getInstance()),
+      social_(SocialMediaController::getInstance()),
+      user_(User::getInstance()) {
+    auto& bus = SignalsManager::getInstance();
+    hearings_ += bus.connect(SignalsManager::ON_WIN_CHARACTER, this, &ScoreMediator::updateScore);
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &ScoreMediator::onButtonClicked);
+    hearings_ += bus.connect(SignalsManager::ON_DATABASE_INITIALIZED, this, &ScoreMediator::updateScore);
+    hearings_ +=
+        bus.connect(SignalsManager::DELAYED_GAME_CENTER_ACTION, this, &ScoreMediator::onDelayedGameCenterAction);
+}
+
+void ScoreMediator::updateScore(const Payload*) {
+    const int badge = Calculator::getBadge(user_.punctuation);
+    view->updateText(Constants::GOLD_TEXT, plainDigits(user_.getGolds()));
+    view->updateText(Constants::SILVER_TEXT, plainDigits(user_.getSilvers()));
+    view->updateText(Constants::BRONZE_TEXT, plainDigits(user_.getBronzes()));
+    view->updateText(Constants::POINTS_TEXT, plainDigits(user_.punctuation));
+    view->updateBadge(badge);
+    view->centerTexts();
+}
+
+void ScoreMediator::onButtonClicked(const Payload* o) {
+    if (!o) return;
+    handleButton(o->text("id"), o->text("senderID"));
+}
+
+void ScoreMediator::onDelayedGameCenterAction(const Payload* o) {
+    if (!o) return;
+    handleButton(o->text("id"), "");
+}
+
+void ScoreMediator::handleButton(const std::string& id, const std::string& senderID) {
+    if (id.empty()) return;
+    if (id == ScoreView::pointsLeaderboardId() || id == ScoreView::charactersLeaderboardId()) {
+        showLeaderboard(id);
+    } else if (id == Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS) {
+        showAchievements();
+    } else if (id == "leaderboard" && !user_.isLoggedInGameCenter) {
+        // The button keeps its signed-in id through a sign-out, and the controllers do nothing
+        // with it while signed out: sign in again, and what the button shows follows the sign-in.
+        send(SignalsManager::CALL_TO_AUTHENTICATE,
+             Payload{{"id", Constants::OS == Constants::iOS ? ScoreView::pointsLeaderboardId()
+                                                            : Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS}});
+    } else if (id == "acceptFBPostScore" ||
+               (senderID == Constants::SCORE && navigator_.overlaySectionActive == Constants::SCORE)) {
+        // The bar is tappable only while the overlay is open; a stray send while it is closed
+        // shares nothing.
+        share(id);
+    }
+}
+
+void ScoreMediator::showLeaderboard(const std::string& boardId) {
+    if (!user_.isLoggedInGameCenter) {
+        send(SignalsManager::CALL_TO_AUTHENTICATE, Payload{{"id", boardId}});
+        return;
+    }
+    if (auto* service = services::GameServiceExtension::instance()) service->showLeaderboard(boardId);
+}
+
+void ScoreMediator::showAchievements() {
+    if (!user_.isLoggedInGameCenter) {
+        send(SignalsManager::CALL_TO_AUTHENTICATE, Payload{{"id", Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS}});
+        return;
+    }
+    if (auto* service = services::GameServiceExtension::instance()) service->showAchievements();
+}
+
+void ScoreMediator::share(const std::string& id) {
+    if (id == "acceptInstagram") social_.askForHelpCharacterInstagram(*capture());
+}
+
+std::unique_ptr<engine::BitmapData> ScoreMediator::capture() const { return Screenshot::generateSprite(*view); }
 
 }  // namespace brellmoor

@@ -64,6 +64,13 @@ const std::array<Achievement, 21>& achievements() {
 }
 
 const std::string& idOnThisPlatform(const Achievement& a) { return Constants::OS == Constants::iOS ? a.ios : a.android; }
+
+const Achievement* withIdentifier(std::string_view id) {
+    for (const auto& a : achievements()) {
+        if (idOnThisPlatform(a) == id) return &a;
+    }
+    return nullptr;
+}
 }  // namespace
 
 const std::array<std::string, 26>& GameCenterAchievementsModel::columns() {
@@ -99,12 +106,12 @@ std::vector<std::string> GameCenterAchievementsModel::getOfflineAchievements() c
 }
 
 void GameCenterAchievementsModel::setProperty(std::string_view id, const std::string& value) {
-    for (const auto& a : achievements()) {
-        if (idOnThisPlatform(a) == id) {
-            this->*a.field = value;
-            return;
-        }
-    }
+    if (const Achievement* a = withIdentifier(id)) this->*a->field = value;
+}
+
+const std::string* GameCenterAchievementsModel::getProperty(std::string_view id) const {
+    const Achievement* a = withIdentifier(id);
+    return a ? &(this->*a->field) : nullptr;
 }
 
 }  // namespace brellmoor

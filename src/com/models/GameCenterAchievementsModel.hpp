@@ -23,6 +23,9 @@ public:
     // Sets the status of the achievement with this identifier on the running platform; any other
     // text, an identifier of the other platform too, changes nothing.
     void setProperty(std::string_view id, const std::string& value);
+    // The status of the achievement with this identifier on the running platform; nullptr for any
+    // other text.
+    const std::string* getProperty(std::string_view id) const;
 
     std::string achi_1st_pixel, achi_1st_gold;
     std::string achi_level_1, achi_level_1_all_golds, achi_level_2, achi_level_2_all_golds;

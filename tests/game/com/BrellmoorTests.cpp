@@ -185,7 +185,7 @@ TEST_F(Brellmoor, start_up_signals_have_the_hearers_built_so_far_once_init_has_r
     const std::vector<std::pair<std::string, std::size_t>> cases = {
         {SignalsManager::ON_ASSETS_COMPLETED, 2},          // the root view
         {SignalsManager::ON_ALL_VIEWS_RENDERED, 2},        // the document class
-        {SignalsManager::ON_DATABASE_INITIALIZED, 5},      // the player, the levels screen, the sound, the loading screen
+        {SignalsManager::ON_DATABASE_INITIALIZED, 6},      // the player, levels, score, sound, loading screen
         {SignalsManager::ON_INITIAL_LOADING_FINISHED, 4},  // the root view, the navigator, the sound
         {SignalsManager::ON_HOME_SHOW_FINISHED, 2},        // the document class
     };
@@ -265,8 +265,9 @@ TEST_F(Brellmoor, whole_chain_on_a_new_data_folder_then_a_faster_second_start) {
     EXPECT_EQ(driver_->find("HomeView")->alpha(), 1.0);
     EXPECT_EQ(Constants::CLUES_REWARD_NUMBER, 15);
     auto lines = journal();
-    EXPECT_NE(lines.back().find("\"social\",\"call\":\"initialize\""), std::string::npos);
-    EXPECT_NE(lines[lines.size() - 2].find("\"signIn\""), std::string::npos);
+    EXPECT_NE(lines.back().find("\"social\",\"call\":\"initFacebook\""), std::string::npos);
+    EXPECT_NE(lines[lines.size() - 2].find("\"social\",\"call\":\"create\""), std::string::npos);
+    EXPECT_NE(lines[lines.size() - 3].find("\"signIn\""), std::string::npos);
     EXPECT_FALSE(brellmoor::TWDataBase::getInstance().getUser()->firstGPS);
     // Sent once: later visits to HOME do not repeat it.
     auto& bus = SignalsManager::getInstance();

@@ -1,13 +1,18 @@
 // The whole game on its own bundle, brought to the play screen.
 #include "game/support/PlayScreenFixture.hpp"
 
+#include <algorithm>
+
 #include "com/commands/RequestLevelCommand.hpp"
+#include "com/components/configuration/Config.hpp"
+#include "com/components/hangletters/WordCalculator.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/utils/Utils.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 #include "com/views/MainView.hpp"
+#include "events/KeyCode.hpp"
 #include "text/UnicodeCase.hpp"
 
 namespace testsupport {
@@ -18,6 +23,17 @@ void PlayScreenFixture::openLevel(const std::string& levelId) {
     while (brellmoor::Navigator::getInstance().getCurrentSection() != brellmoor::Constants::GRID && driver_->now() < until)
         driver_->advanceFrames(1);
     ASSERT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), brellmoor::Constants::GRID);
+    driver_->advance(0.6);
+}
+
+void PlayScreenFixture::openTypingOn(int column, int row) {
+    const auto centre = tileCentre(column, row);
+    driver_->tap(centre.x, centre.y);
+    driver_->advanceFrames(1);
+    ASSERT_TRUE(runUntilState(brellmoor::Constants::CHARACTER_STATE));
+    driver_->advance(0.6);
+    tapCharacter();
+    ASSERT_TRUE(runUntilState(brellmoor::Constants::ZOOMED_IN_CHARACTER));
     driver_->advance(0.6);
 }
 
@@ -78,17 +94,31 @@ bool PlayScreenFixture::tapObject(const engine::DisplayObject& object) {
     return true;
 }
 
-void PlayScreenFixture::openTyping(const std::string& levelId, int column, int row) {
-    ASSERT_TRUE(launchToHome());
-    openLevel(levelId);
-    const auto centre = tileCentre(column, row);
-    driver_->tap(centre.x, centre.y);
+void PlayScreenFixture::typeName(const std::string& label, bool right) {
+    for (const auto& character : brellmoor::WordCalculator::slotCharacters(label)) {
+        if (brellmoor::Config::isSpecialLetter(character)) continue;
+        std::string key = character;
+        if (!right) key = character == "Z" || character == "z" ? "Q" : "Z";
+        ASSERT_TRUE(tapKey(key)) << key;
+    }
+    ASSERT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
+}
+
+void PlayScreenFixture::pressCheck(int times) {
+    const auto bounds = view().keyboard->checkButton->getBounds(&driver_->stage());
+    for (int i = 0; i < times; ++i) driver_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     driver_->advanceFrames(1);
-    ASSERT_TRUE(runUntilState(brellmoor::Constants::CHARACTER_STATE));
-    driver_->advance(0.6);
-    tapCharacter();
-    ASSERT_TRUE(runUntilState(brellmoor::Constants::ZOOMED_IN_CHARACTER));
-    driver_->advance(0.6);
+}
+
+void PlayScreenFixture::back() {
+    driver_->key(engine::KeyCode::BACK);
+    driver_->advanceFrames(1);
+}
+
+int PlayScreenFixture::journalCount(const std::string& text) const {
+    const auto lines = journal();
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 std::vector<std::string> PlayScreenFixture::heard(const std::string& id) const {

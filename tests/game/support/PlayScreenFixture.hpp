@@ -15,6 +15,9 @@ class PlayScreenFixture : public StartupFixture {
 protected:
     // Asks for the level as the levels screen does and runs until the play screen shows it.
     void openLevel(const std::string& levelId);
+    // From the level's grid: taps tile (column, row), then the character, and waits until the
+    // typing mode stands open with its panel buttons in place.
+    void openTypingOn(int column, int row);
     // Frames until the play state is `state` (or `seconds` have passed); true when reached.
     bool runUntilState(const std::string& state, double seconds = 3.0);
     // The stage centre of tile (column, row) of the grid at zoom 1.
@@ -27,9 +30,16 @@ protected:
     bool tapKey(const std::string& text);
     // A tap on the centre of an object on the stage, then a frame; false when it is not on the stage.
     bool tapObject(const engine::DisplayObject& object);
-    // From launch to the typing mode on character (column, row) of the level: the tile tapped,
-    // the character tapped, each move run out.
-    void openTyping(const std::string& levelId = "LEVEL1", int column = 0, int row = 0);
+    // Fills every free slot of `label`'s name on the keyboard, with the name or with wrong letters.
+    void typeName(const std::string& label, bool right);
+    // Presses on the check button, `times` times within one frame.
+    void pressCheck(int times = 1);
+    // The device's back key, then a frame.
+    void back();
+    // How often `id` was heard since launch.
+    int count(const std::string& id) const { return static_cast<int>(heardOf(id).size()); }
+    // The lines of the services' journal that hold `text`.
+    int journalCount(const std::string& text) const;
     // The payload ids heard for `id` since launch, in order.
     std::vector<std::string> heard(const std::string& id) const;
 

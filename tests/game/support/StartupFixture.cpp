@@ -5,6 +5,8 @@
 
 #include "com/Brellmoor.hpp"
 #include "com/StartupServices.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/extensions/korvo/KorvoController.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
@@ -38,16 +40,18 @@ void StartupFixture::launch(int width, int height) {
     options.platform.appDir = BRELLMOOR_BINARY_DIR;
     options.platform.osName = osName_;
     options.platform.languageTag = "en-GB";
-    driver_ = std::make_unique<engine::testing::Driver>([this](engine::App& app) {
-        app.stage().addChild(std::make_unique<brellmoor::Brellmoor>());
-        auto& bus = SignalsManager::getInstance();
-        for (const std::string& id : SignalsManager::signalIds()) {
-            bus.addCallback(id, &owner_, "startup-fixture", [this, id](const brellmoor::Payload* p) {
-                heard_.push_back({id, p ? p->text("id") : "(null)", driver_ ? driver_->now() : 0.0,
-                                  driver_ ? driver_->app().frameCount() : 0});
-            });
-        }
-    }, options);
+    driver_ = std::make_unique<engine::testing::Driver>(
+        [this](engine::App& app) {
+            app.stage().addChild(std::make_unique<brellmoor::Brellmoor>());
+            auto& bus = SignalsManager::getInstance();
+            for (const std::string& id : SignalsManager::signalIds()) {
+                bus.addCallback(id, &owner_, "startup-fixture", [this, id](const brellmoor::Payload* p) {
+                    heard_.push_back({id, p ? p->text("id") : "(null)", driver_ ? driver_->now() : 0.0,
+                                      driver_ ? driver_->app().frameCount() : 0});
+                });
+            }
+        },
+        options);
 }
 
 void StartupFixture::quit() {
@@ -100,6 +104,18 @@ std::vector<std::string> StartupFixture::journal() const {
 bool StartupFixture::logHas(const std::string& text) const {
     for (const auto& line : logLines_)
         if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool StartupFixture::tapFreeClues(double x, double y) {
+    const std::size_t before = heard_.size();
+    driver_->tap(x, y);
+    driver_->advanceFrames(1);
+    for (std::size_t i = before; i < heard_.size(); ++i)
+        if (heard_[i].id == SignalsManager::ON_LIGHTBOX_SHOW) return true;
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW,
+                                                 brellmoor::Payload{{"text", "gameplay_loading"}});
+    brellmoor::KorvoController::getInstance().playRewardVideo(brellmoor::Constants::REWARD_TYPE_CLUES);
     return false;
 }
 

@@ -42,6 +42,11 @@ protected:
     std::vector<Heard> heardOf(const std::string& id) const;
     std::vector<std::string> journal() const;
     bool logHas(const std::string& text) const;
+    // A tap on a free-clues button at (x, y). The clue panel's mediator carries it on to the
+    // publisher (the loading message, then a clue video); in a game without that hearer, this does
+    // its part, so what the tapped screen and the publisher do is still seen end to end. True when
+    // the game carried the tap on itself.
+    bool tapFreeClues(double x, double y);
     // A PNG of the stage into the build's screenshot folder.
     void screenshot(const std::string& name);
 

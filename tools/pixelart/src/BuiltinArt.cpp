@@ -3,6 +3,7 @@
 #include "BuiltinArt.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -24,20 +25,55 @@ void thickOutline(Tile& t, int thickness) {
 }  // namespace
 
 engine::BitmapData BuiltinArt::gradient(int width, int height) {
-    // Night sky: darkest at the top, a purple glow towards the bottom, dithered between stops by
-    // whole rows, because the picture is stretched across the stage and a column pattern would
-    // become wide stripes.
-    const Colour stops[] = {c("ink"), c("plum"), c("navy"), c("purple"), c("blue")};
-    constexpr int order[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
-    const int bands = 4;
+    // Night sky: flat bands of four palette colours, darkest at the top, each meeting the next in a
+    // short ordered-dither seam (a 4 x 4 Bayer pattern over both axes), with stars sprinkled over
+    // the dark part. The picture is drawn at a quarter of the default stage (180 x 320 for
+    // 720 x 1280), so stretching it gives whole 4 x 4 blocks, the size of every other art pixel;
+    // a thin picture stretched further turned each dither row into a wide stripe.
+    const Colour bands[] = {c("ink"), c("navy"), c("purple"), c("blue")};
+    constexpr int bandCount = 4;
+    // Where each seam starts, as a share of the height, and how many rows it takes.
+    constexpr double seamAt[bandCount - 1] = {0.30, 0.58, 0.80};
+    const int seamRows = std::max(4, height / 20);
+    constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     engine::BitmapData out(width, height);
     for (int y = 0; y < height; ++y) {
-        double t = static_cast<double>(y) / (height - 1) * bands;
-        int band = std::min(bands - 1, static_cast<int>(t));
-        double frac = t - band;
+        int band = 0;
+        double mix = 0;
+        for (int s = 0; s < bandCount - 1; ++s) {
+            int top = static_cast<int>(seamAt[s] * height);
+            if (y >= top + seamRows) band = s + 1;
+            else if (y >= top) {
+                band = s;
+                mix = (y - top + 0.5) / seamRows;
+                break;
+            } else break;
+        }
         for (int x = 0; x < width; ++x) {
-            double threshold = (order[y % 16] + 0.5) / 16.0;
-            out.setPixel(x, y, frac > threshold ? stops[band + 1] : stops[band]);
+            double threshold = (bayer[y % 4][x % 4] + 0.5) / 16.0;
+            out.setPixel(x, y, mix > threshold ? bands[band + 1] : bands[band]);
+        }
+    }
+    // Stars from a fixed sequence (the same bytes every build), thinning out towards the horizon;
+    // one in eight is a brighter cross of five pixels.
+    std::uint32_t seed = 0x5eed5u;
+    auto next = [&seed](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    const int starCount = width * height / 400;
+    const int starBottom = static_cast<int>(seamAt[1] * height);
+    for (int i = 0; i < starCount; ++i) {
+        int x = static_cast<int>(next(static_cast<std::uint32_t>(width)));
+        int y = static_cast<int>(next(static_cast<std::uint32_t>(starBottom)));
+        // Fewer stars lower down: keep a star with the chance of its height's distance from the seam.
+        if (static_cast<int>(next(static_cast<std::uint32_t>(starBottom))) < y) continue;
+        bool bright = next(8) == 0;
+        if (bright && x >= 1 && x + 1 < width && y >= 1 && y + 1 < height) {
+            for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) out.setPixel(x + dx, y + dy, c("sky"));
+            out.setPixel(x, y, c("white"));
+        } else {
+            out.setPixel(x, y, next(3) == 0 ? c("ice") : c("silver"));
         }
     }
     return out;
@@ -129,12 +165,12 @@ engine::BitmapData BuiltinArt::heroFrame(int frame) {
 }
 
 void BuiltinArt::writeAll(const std::string& folder, const std::string& frameFolder) {
-    engine::BitmapData sky = gradient(16, 240);
+    engine::BitmapData sky = gradient(skyWidth, skyHeight);
     sky.savePng(folder + "/FondoDegradado.png");
     sky.savePng(frameFolder + "/fondo_degradado.png");
     nlohmann::ordered_json j;
     j["pictures"] = nlohmann::ordered_json::array();
-    j["pictures"].push_back({{"class", "FondoDegradado"}, {"file", "FondoDegradado.png"}, {"width", 16}, {"height", 240}});
+    j["pictures"].push_back({{"class", "FondoDegradado"}, {"file", "FondoDegradado.png"}, {"width", skyWidth}, {"height", skyHeight}});
     j["clips"] = nlohmann::ordered_json::array();
     struct Variant { const char* label; int size; };
     const Variant variants[] = {{"default960", 192}, {"default1024", 256}, {"default1136", 320}, {"default2048", 576}};

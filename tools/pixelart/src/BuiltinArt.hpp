@@ -11,6 +11,9 @@ namespace pixelart {
 class BuiltinArt {
 public:
     static engine::BitmapData gradient(int width, int height);
+    // The sky's size: a quarter of the default 720 x 1280 stage.
+    static constexpr int skyWidth = 180;
+    static constexpr int skyHeight = 320;
     // The publisher's emblem drawn for one class of screens (`size` pixels across).
     static engine::BitmapData publisherEmblem(int size);
     static engine::BitmapData studioEmblem(int size);

@@ -3,21 +3,27 @@
 
 #include "com/components/assets/Assets.hpp"
 #include "com/components/utils/Utils.hpp"
+#include "display/Bitmap.hpp"
 #include "display/DisplayObject.hpp"
 #include "graphics/BitmapData.hpp"
 #include "render/BitmapCapture.hpp"
 
 namespace brellmoor {
 
-std::unique_ptr<engine::BitmapData> Screenshot::generateSprite(const engine::DisplayObject& view) {
+std::unique_ptr<engine::BitmapData> Screenshot::generateSprite(const engine::DisplayObject& view, const std::string&) {
     const Utils& utils = Utils::getInstance();
-    auto picture = std::make_unique<engine::BitmapData>(utils.stageWidth, utils.stageHeight);
-    if (auto background = Assets::getInstance().getImage("fondo_degradado", 0)) {
-        background->setWidth(utils.stageWidth);
-        background->setHeight(utils.stageHeight);
+    const int w = static_cast<int>(utils.stageWidth), h = static_cast<int>(utils.stageHeight);
+
+    auto drawing = std::make_shared<engine::BitmapData>(w, h);
+    engine::BitmapCapture::draw(view, *drawing, {});
+
+    auto picture = std::make_unique<engine::BitmapData>(w, h);
+    if (auto background = Assets::getInstance().getImage("fondo_degradado")) {
+        background->setWidth(w);
+        background->setHeight(h);
         engine::BitmapCapture::draw(*background, *picture, {background->scaleX(), background->scaleY(), 0.0, 0.0});
     }
-    engine::BitmapCapture::draw(view, *picture, {view.scaleX(), view.scaleY(), view.x(), view.y()});
+    engine::BitmapCapture::draw(engine::Bitmap(drawing), *picture, {});
     return picture;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class BitmapData;
@@ -12,9 +13,11 @@ namespace brellmoor {
 
 class Screenshot {
 public:
-    // A new stage-size picture, transparent where nothing is drawn: the background gradient
-    // stretched over the whole stage, with `view` drawn over it at its own place. The caller owns it.
-    static std::unique_ptr<engine::BitmapData> generateSprite(const engine::DisplayObject& view);
+    // A new stage-size picture: the gradient "fondo_degradado" stretched over the whole stage, and
+    // over it `view` drawn in its own coordinates (its place and scale in its parent do not apply),
+    // cut at the stage's edges, never smoothed. `state` is not read. The caller owns the picture.
+    static std::unique_ptr<engine::BitmapData> generateSprite(const engine::DisplayObject& view,
+                                                              const std::string& state = "");
 };
 
 }  // namespace brellmoor

@@ -24,7 +24,8 @@ void FBLightboxView::renderView() {
     panel_->setName("fbWarningPanel");
     plate_ = panel_->addChild(assets.getImage("facebook_login_bg", 0));
     const int textWidth = static_cast<int>(plate_->width() - 16 * s);
-    heading_ = makeLabel("fb_warning", static_cast<int>(8 * s), false, Constants::STANDARD_0756, "left", true, textWidth, *panel_);
+    heading_ = makeLabel("fb_warning", static_cast<int>(8 * s), false, Constants::STANDARD_0756, "left", true,
+                         textWidth, *panel_);
     heading_->centerWith(*plate_);
     heading_->setY(11 * s);
     explanation_ = makeLabel("fb_need_login", static_cast<int>(6 * s), true, Constants::STANDARD_0756, "center", false,
@@ -37,7 +38,9 @@ void FBLightboxView::renderView() {
     login->setName("facebook_login");
     login_ = panel_->addChild(std::move(login));
     login_->setPosition(std::floor(plate_->width() / 2 - login_->width() / 2), 54 * s);
-    loginCaption_ = makeLabel("fb_login", static_cast<int>(6 * s), true, Constants::STANDARD_0765, "left", true, -1, *login_);
+    // Inside the button's own sprite, so a tap on the caption is a tap on the button.
+    loginCaption_ = makeLabel("fb_login", static_cast<int>(6 * s), true, Constants::STANDARD_0765, "left", true, -1,
+                              *login_->sprite);
     loginCaption_->centerWith(*login_);
     loginCaption_->setY(8 * s);
 

@@ -82,7 +82,7 @@ void CluesView::renderView() {
                        std::floor(utils.stageHeight / 2.0 - background_->height() / 2));
 
     auto icon = assets.getImage("cluesIcon", 0);
-    icon->setName("cluesIcon");
+    icon->setName("cluesPanelIcon");
     icon->setPosition(5 * s, -12 * s);
     card_->addChild(std::move(icon));
     auto close = std::make_unique<AButton>();
@@ -176,7 +176,7 @@ void CluesView::buildOutOfClues() {
 
     auto ok = std::make_unique<AButton>();
     ok->create({"ok_btn"}, "NO_CLUES", SignalsManager::ON_CLOSE_NO_CLUES);
-    ok->setName("ok_btn");
+    ok->setName("noCluesOk");
     ok_ = label(*ok->sprite, "clues_ok", 6, 0xFFFFFF, Constants::STANDARD_0765, true);
     ok->setPosition(plateButton->x() + std::floor((plateImage_->width() - ok->image->width()) / 2),
                     plateButton->y() + plateImage_->height() - ok->image->height() - 8 * s);

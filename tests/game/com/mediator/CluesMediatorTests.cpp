@@ -36,9 +36,15 @@ protected:
     // services.json with these answers, then the typing mode on the first character of level 1.
     void toTyping(const nlohmann::json& answers = nlohmann::json::object()) {
         std::ofstream(folder_ / "services.json") << answers.dump();
-        ASSERT_NO_FATAL_FAILURE(openTyping());
+        ASSERT_NO_FATAL_FAILURE(toFirstCharacter());
         id_ = brellmoor::XMLDataModel::getInstance().getCharacterLabelFromNum(1, 1).value_or("");
         ASSERT_FALSE(id_.empty());
+    }
+    // From launch to the typing mode on the first character of level 1.
+    void toFirstCharacter() {
+        ASSERT_TRUE(launchToHome());
+        openLevel("LEVEL1");
+        openTypingOn(0, 0);
     }
     CluesView& panel() const { return *CluesMediator::getInstance().view(); }
     // The play screen's clue button, then the fade-in run out.
@@ -154,7 +160,7 @@ TEST_F(CluesPanelTest, a_bought_clue_shows_again_at_no_cost_and_the_next_one_sta
     EXPECT_EQ(spentClues(), 1);
     // A restart reads the same from the save.
     quit();
-    ASSERT_NO_FATAL_FAILURE(openTyping());
+    ASSERT_NO_FATAL_FAILURE(toFirstCharacter());
     openPanel();
     EXPECT_EQ(rows(), "TAI");
     EXPECT_EQ(panel().countLabel().getText(), "14");
@@ -180,7 +186,7 @@ TEST_F(CluesPanelTest, with_no_clue_left_the_out_of_clues_plate_shows_and_nothin
     tapClue(1);
     driver_->advance(0.6);
     ASSERT_TRUE(panel().isOutOfCluesShowing());
-    tapNamedObject("ok_btn");
+    tapNamedObject("noCluesOk");
     driver_->advance(0.6);
     EXPECT_FALSE(panel().isOutOfCluesShowing());
     EXPECT_EQ(heard(SignalsManager::ON_CLOSE_NO_CLUES), (std::vector<std::string>{"NO_CLUES"}));
@@ -286,6 +292,23 @@ TEST_F(CluesPanelTest, a_redeem_hides_the_panel_and_tells_the_back_key_it_is_clo
     driver_->key(engine::KeyCode::BACK);
     driver_->advanceFrames(1);
     EXPECT_TRUE(heard(SignalsManager::ON_BUTTON_CLICKED).empty()) << "no closeClues for a closed panel";
+}
+
+TEST_F(CluesPanelTest, the_clue_button_sliding_out_after_a_win_opens_nothing) {
+    toTyping();
+    typeName(brellmoor::XMLDataModel::getInstance().getLabel(id_), true);
+    pressCheck();
+    ASSERT_EQ(row().state, "completed");
+    ASSERT_TRUE(view().cluesButton->visible()) << "still sliding out";
+    ASSERT_TRUE(tapObject(*view().cluesButton));
+    driver_->advance(0.6);
+    EXPECT_FALSE(panel().isShowing());
+    EXPECT_EQ(storedClues(), 15);
+    // The back key knows no panel is open.
+    heard_.clear();
+    driver_->key(engine::KeyCode::BACK);
+    driver_->advanceFrames(1);
+    EXPECT_EQ(heard(SignalsManager::ON_BUTTON_CLICKED), std::vector<std::string>{});
 }
 
 TEST_F(CluesPanelTest, a_new_language_redraws_the_captions_and_keeps_the_clue_texts_until_the_next_opening) {
@@ -457,7 +480,7 @@ TEST_F(CluesPanelTest, one_touch_never_spends_a_clue_twice) {
         EXPECT_EQ(storedClues(), left);
         EXPECT_EQ(brellmoor::User::getInstance().clues, left);
         if (panel().isOutOfCluesShowing()) {
-            tapNamedObject("ok_btn");
+            tapNamedObject("noCluesOk");
             driver_->advance(0.6);
         }
         if (panel().isShowing()) tapNamedObject("closeClues");

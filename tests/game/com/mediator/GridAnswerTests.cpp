@@ -3,10 +3,6 @@
 // to the character, a wrong answer first, and taps that must never judge or book an answer twice.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-
-#include "com/components/configuration/Config.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
@@ -14,7 +10,6 @@
 #include "com/components/user/User.hpp"
 #include "com/mediator/WinInformationMediator.hpp"
 #include "com/models/XMLDataModel.hpp"
-#include "events/KeyCode.hpp"
 #include "game/support/PlayScreenFixture.hpp"
 
 namespace {
@@ -26,39 +21,16 @@ class GridAnswerTest : public testsupport::PlayScreenFixture {
 protected:
     // The first character of level 1 in the typing mode.
     void openFirstCharacter() {
-        ASSERT_NO_FATAL_FAILURE(openTyping());
+        ASSERT_TRUE(launchToHome());
+        openLevel("LEVEL1");
+        openTypingOn(0, 0);
         auto& xml = brellmoor::XMLDataModel::getInstance();
         id_ = xml.getCharacterLabelFromNum(1, 1).value_or("");
         label_ = xml.getLabel(id_);
     }
-    // Fills every free slot, with the name or with a wrong letter.
-    void type(bool right) {
-        for (const auto& character : brellmoor::WordCalculator::slotCharacters(label_)) {
-            if (brellmoor::Config::isSpecialLetter(character)) continue;
-            std::string key = character;
-            if (!right) key = character == "Z" || character == "z" ? "Q" : "Z";
-            ASSERT_TRUE(tapKey(key)) << key;
-        }
-        ASSERT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
-    }
-    // Presses on the check button, `times` times within one frame.
-    void check(int times = 1) {
-        const auto bounds = view().keyboard->checkButton->getBounds(&driver_->stage());
-        for (int i = 0; i < times; ++i) driver_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-        driver_->advanceFrames(1);
-    }
+    void type(bool right) { typeName(label_, right); }
+    void check(int times = 1) { pressCheck(times); }
     brellmoor::CharacterModel row() const { return brellmoor::TWDataBase::getInstance().getPersonajeInfo(id_, 0); }
-    int count(const std::string& signal) const { return static_cast<int>(heardOf(signal).size()); }
-    int journalCount(const std::string& text) const {
-        auto lines = journal();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-    }
-
-    void back() {
-        driver_->key(engine::KeyCode::BACK);
-        driver_->advanceFrames(1);
-    }
 
     std::string id_, label_;
 };

@@ -1,6 +1,7 @@
-// The play screen's share bar on the game's own bundle: real taps on its three buttons on the
-// grid and on a character, the calls in the services journal with a stage-size capture, the
-// waiting lightbox and its end, the failure messages without the service, and the other senders.
+// The play screen's share bar on the game's own bundle: real taps on its three buttons on the grid
+// and on a character, answered by the social stand-in as services.json sets it (posted, cancelled,
+// failed, never, unsupported, not installed), with the lightbox each answer leaves; the bar's
+// capture; the other senders and sections.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +9,15 @@
 #include <fstream>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
+#include "com/components/extensions/social/SocialMediaController.hpp"
 #include "com/components/grid/share/ShareModule.hpp"
 #include "com/components/navigator/Navigator.hpp"
-#include "com/components/screenshot/Screenshot.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
 #include "events/KeyCode.hpp"
 #include "game/support/PlayScreenFixture.hpp"
 
@@ -22,16 +26,14 @@ namespace {
 using brellmoor::Constants;
 using brellmoor::SignalsManager;
 
-struct ShareCase {
-    const char* button;
-    bool onCharacter;
-    const char* call;
-    bool waits;  // a waiting lightbox shows until the share ends
-};
+// The waiting message sent without a text, and the character's own.
+constexpr const char* WAITING = "(waiting)";
+constexpr const char* POSTING = "Posting on your wall, please wait";
 
 class GridShareTest : public testsupport::PlayScreenFixture {
 protected:
-    void openPlayScreen(bool onCharacter) {
+    void openPlayScreen(bool onCharacter, const std::string& settings = "{}") {
+        std::ofstream(folder_ / "services.json") << settings;
         ASSERT_TRUE(launchToHome());
         openLevel("LEVEL1");
         if (onCharacter) {
@@ -41,87 +43,156 @@ protected:
             ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
         }
         driver_->advance(1.0);
-        SignalsManager::getInstance().addCallback(
-            SignalsManager::ON_LIGHTBOX_SHOW, this, "texts",
-            [this](const brellmoor::Payload* p) { lightboxTexts.push_back(p ? p->text("text") : ""); });
+        auto& bus = SignalsManager::getInstance();
+        bus.addCallback(SignalsManager::ON_LIGHTBOX_SHOW, this, "texts", [this](const brellmoor::Payload* p) {
+            lightboxTexts.push_back(p && p->has("text") ? p->text("text") : WAITING);
+        });
+        bus.addCallback(SignalsManager::ON_LIGHTBOX_HIDE, this, "hides",
+                        [this](const brellmoor::Payload*) { ++hides; });
+        bus.addCallback(SignalsManager::ON_FACEBOOK_ACTION_COMPLETED, this, "completed",
+                        [this](const brellmoor::Payload*) { ++completed; });
+        bus.addCallback(SignalsManager::ON_TWITTER_EVENT, this, "tweets",
+                        [this](const brellmoor::Payload* p) { tweetReports.push_back(p ? p->text("id") : ""); });
     }
     brellmoor::AButton& button(const std::string& id) const {
         auto& bar = *view().shareModule;
         return id == "facebook_button"  ? *bar.facebookButton
-               : id == "twitter_button" ? *bar.twitterButton
+               : id == "twitter_button" ? static_cast<brellmoor::AButton&>(*bar.twitterButton)
                                         : *bar.instagramButton;
     }
-    std::vector<std::string> socialCalls() const {
-        std::vector<std::string> out;
-        for (const auto& line : journal())
-            if (line.find("\"social\"") != std::string::npos && line.find("initialize") == std::string::npos)
-                out.push_back(line);
+    // The share calls of the stand-in, set-up left out.
+    std::vector<nlohmann::json> socialCalls() const {
+        std::vector<nlohmann::json> out;
+        for (const auto& line : journal()) {
+            auto json = nlohmann::json::parse(line);
+            if (json["service"] != "social") continue;
+            const std::string call = json["call"];
+            if (call != "create" && call != "initFacebook") out.push_back(json);
+        }
         return out;
     }
-    std::size_t count(const std::string& id) const { return heard(id).size(); }
+    bool lightboxShown() const { return driver_->find("lightboxLayer")->visible(); }
+    std::string text(const std::string& id) const { return brellmoor::Assets::getInstance().getText(id); }
 
     std::vector<std::string> lightboxTexts;
+    std::vector<std::string> tweetReports;
+    int hides = 0;
+    int completed = 0;
 };
 
-class GridShareButtons : public GridShareTest, public ::testing::WithParamInterface<ShareCase> {};
+struct AnswerCase {
+    const char* button;
+    bool onCharacter;
+    const char* settings;
+    // The stand-in's first share call, "" for none.
+    const char* call;
+    // Lightbox texts after the tap: interface text ids, WAITING or POSTING.
+    std::vector<std::string> messages;
+    int hides;
+    int completed;
+    std::vector<std::string> tweetReports;
+    // Game seconds to run after the tap.
+    double seconds = 3.0;
+};
 
-TEST_P(GridShareButtons, hands_a_stage_size_capture_to_the_service_and_ends_the_waiting_lightbox) {
-    const ShareCase c = GetParam();
-    openPlayScreen(c.onCharacter);
-    const auto shownBefore = count(SignalsManager::ON_LIGHTBOX_SHOW);
-    const auto hiddenBefore = count(SignalsManager::ON_LIGHTBOX_HIDE);
+class GridShareAnswers : public GridShareTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(GridShareAnswers, each_answer_ends_with_the_lightbox_down_and_failures_said) {
+    const AnswerCase c = GetParam();
+    openPlayScreen(c.onCharacter, c.settings);
     ASSERT_TRUE(tapObject(button(c.button)));
-    driver_->advance(1.2);
+    driver_->advance(c.seconds);
     const auto calls = socialCalls();
-    ASSERT_EQ(calls.size(), 1u) << c.button;
-    EXPECT_NE(calls[0].find(std::string("\"") + c.call + "\""), std::string::npos) << calls[0];
-    EXPECT_NE(calls[0].find("\"width\":720"), std::string::npos) << calls[0];
-    EXPECT_NE(calls[0].find("\"height\":1280"), std::string::npos) << calls[0];
-    EXPECT_EQ(count(SignalsManager::ON_LIGHTBOX_SHOW) - shownBefore, c.waits ? 1u : 0u);
-    EXPECT_EQ(count(SignalsManager::ON_LIGHTBOX_HIDE) - hiddenBefore, c.waits ? 1u : 0u);
-    // The bar is back after the capture.
+    if (*c.call) {
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front()["call"], c.call);
+    } else {
+        EXPECT_TRUE(calls.empty()) << calls.front().dump();
+    }
+    std::vector<std::string> expected;
+    for (const auto& m : c.messages) expected.push_back(m == WAITING || m == POSTING ? m : text(m));
+    EXPECT_EQ(lightboxTexts, expected);
+    EXPECT_EQ(hides, c.hides);
+    EXPECT_EQ(completed, c.completed);
+    EXPECT_EQ(tweetReports, c.tweetReports);
+    // A failure message hides itself within 2 s; nothing is left over the screen.
+    driver_->advance(4.5);
+    EXPECT_FALSE(lightboxShown());
     EXPECT_TRUE(view().shareModule->visible());
 }
 
+constexpr double timeout = brellmoor::SocialMediaController::shareTimeoutSeconds + 1;
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Buttons, GridShareButtons, ::testing::Values(
-    ShareCase{"facebook_button", false, "shareGridFacebook",            true},
-    ShareCase{"twitter_button",  false, "shareGridTwitter",             true},
-    ShareCase{"acceptInstagram", false, "askForHelpCharacterInstagram", false},
-    ShareCase{"facebook_button", true,  "askForHelpCharacterFacebook",  true},
-    ShareCase{"twitter_button",  true,  "askForHelpCharacterTwitter",   true},
-    ShareCase{"acceptInstagram", true,  "askForHelpCharacterInstagram", false}));
+INSTANTIATE_TEST_SUITE_P(Answers, GridShareAnswers, ::testing::Values(
+    AnswerCase{"facebook_button", false, R"({})",                            "shareDialog",   {WAITING}, 1, 1, {}},
+    AnswerCase{"facebook_button", false, R"({"shareResult": "cancelled"})",  "shareDialog",   {WAITING}, 1, 1, {}},
+    AnswerCase{"facebook_button", false, R"({"shareResult": "failed"})",     "shareDialog",   {WAITING, "lb_inapp_error"}, 0, 0, {}},
+    AnswerCase{"facebook_button", false, R"({"facebookDialogOpens": false})", "shareDialog",  {WAITING, "lb_inapp_error"}, 0, 0, {}},
+    AnswerCase{"facebook_button", false, R"({"facebookSupported": false})",  "shareDialog",   {WAITING, "lb_inapp_error"}, 0, 0, {}},
+    AnswerCase{"facebook_button", false, R"({"shareResult": "none"})",       "shareDialog",   {WAITING, "lb_inapp_error"}, 0, 0, {}, timeout},
+    AnswerCase{"facebook_button", false, R"({"socialSupported": false})",    "",              {WAITING}, 1, 0, {}},
+    AnswerCase{"facebook_button", true,  R"({})",                            "shareDialog",   {POSTING}, 1, 1, {}},
+    AnswerCase{"facebook_button", true,  R"({"shareResult": "failed"})",     "shareDialog",   {POSTING, "lb_inapp_error"}, 0, 0, {}},
+    AnswerCase{"facebook_button", true,  R"({"shareResult": "none"})",       "shareDialog",   {POSTING, "lb_inapp_error"}, 0, 0, {}, timeout},
+    AnswerCase{"twitter_button",  false, R"({})",                            "showTweetSheet", {WAITING}, 1, 0, {"finished"}},
+    AnswerCase{"twitter_button",  false, R"({"shareResult": "cancelled"})",  "showTweetSheet", {WAITING}, 1, 0, {"cancelled"}},
+    AnswerCase{"twitter_button",  false, R"({"shareResult": "failed"})",     "showTweetSheet", {WAITING, "lb_inapp_error"}, 0, 0, {"failed"}},
+    AnswerCase{"twitter_button",  false, R"({"shareResult": "none"})",       "showTweetSheet", {WAITING, "lb_inapp_error"}, 0, 0, {}, timeout},
+    AnswerCase{"twitter_button",  false, R"({"tweetSheetAvailable": false})", "",             {WAITING, "twitter_fail"}, 0, 0, {}},
+    AnswerCase{"twitter_button",  false, R"({"socialSupported": false})",    "",              {WAITING, "twitter_fail"}, 0, 0, {}},
+    AnswerCase{"twitter_button",  true,  R"({})",                            "showTweetSheet", {WAITING}, 1, 0, {"finished"}},
+    AnswerCase{"twitter_button",  true,  R"({"shareResult": "failed"})",     "showTweetSheet", {WAITING, "lb_inapp_error"}, 0, 0, {"failed"}},
+    AnswerCase{"acceptInstagram", false, R"({})",                            "shareImage",    {}, 0, 0, {}},
+    AnswerCase{"acceptInstagram", false, R"({"shareResult": "cancelled"})",  "shareImage",    {}, 0, 0, {}},
+    AnswerCase{"acceptInstagram", false, R"({"shareResult": "failed"})",     "shareImage",    {"lb_inapp_error"}, 0, 0, {}},
+    AnswerCase{"acceptInstagram", false, R"({"instagramInstalled": false})", "",              {"instagram_fail"}, 0, 0, {}},
+    AnswerCase{"acceptInstagram", false, R"({"socialSupported": false})",    "",              {"instagram_fail"}, 0, 0, {}},
+    AnswerCase{"acceptInstagram", true,  R"({})",                            "shareImage",    {}, 0, 0, {}}),
+    [](const auto& info) {
+        return std::string(info.param.button) + (info.param.onCharacter ? "_character_" : "_grid_") +
+               std::to_string(info.index);
+    });
 // clang-format on
 
-TEST_F(GridShareTest, a_capture_is_the_stage_size_view_over_the_background_without_the_bar) {
+TEST_F(GridShareTest, the_shares_carry_the_texts_and_pictures_of_what_is_on_screen) {
     openPlayScreen(true);
-    view().prepareForShare(true);
-    const auto picture = brellmoor::Screenshot::generateSprite(view());
-    view().prepareForShare(false);
-    ASSERT_EQ(picture->width(), 720);
-    ASSERT_EQ(picture->height(), 1280);
-    // Every pixel is covered: the gradient stretches over the whole stage.
-    for (const auto& [x, y] : {std::pair{0, 0}, {719, 0}, {0, 1279}, {719, 1279}, {360, 640}})
-        EXPECT_EQ(picture->getPixel(x, y) >> 24, 0xFFu) << x << "," << y;
-    const auto dir = std::filesystem::path(BRELLMOOR_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    picture->savePng((dir / "grid_share_capture.png").string());
+    // Each tap waits for the lightbox of the one before to go: it takes every tap while shown.
+    ASSERT_TRUE(tapObject(button("facebook_button")));
+    driver_->advance(1.5);
+    ASSERT_TRUE(tapObject(button("twitter_button")));
+    driver_->advance(2.5);
+    ASSERT_TRUE(tapObject(button("acceptInstagram")));
+    driver_->advance(0.5);
+    const auto calls = socialCalls();
+    ASSERT_EQ(calls.size(), 5u);  // the dialog, the sheet and its end, the image and its end
+    auto& user = brellmoor::User::getInstance();
+    const auto& dialog = calls[0]["args"];
+    EXPECT_EQ(dialog["name"], text("fb_ask_hero_part_1") + " #8 " + text("fb_ask_hero_part_2"));
+    EXPECT_EQ(dialog["caption"], text("fb_ask_hero_part_3"));
+    EXPECT_EQ(dialog["picture"], brellmoor::SocialMediaController::characterPicture(user.currentCharacterID));
+    EXPECT_EQ(calls[1]["args"]["text"], text("twitter_ask_text"));
+    for (const auto& image : {calls[1]["args"]["image"], calls[3]["args"]["image"]}) {
+        EXPECT_EQ(image["width"], 720);
+        EXPECT_EQ(image["height"], 1280);
+    }
+    EXPECT_EQ(calls[3]["args"]["caption"], "test");
+    // The capture leaves the bar out and puts it back.
+    EXPECT_TRUE(view().shareModule->visible());
 }
 
-TEST_F(GridShareTest, facebook_posts_through_its_own_ids_and_ask_for_help_on_an_unsolved_character) {
-    openPlayScreen(true);
+TEST_F(GridShareTest, a_grid_share_shows_the_highest_unlocked_level_whatever_level_is_open) {
+    openPlayScreen(false);
+    brellmoor::User::getInstance().level = 5;
     ASSERT_TRUE(tapObject(button("facebook_button")));
-    driver_->advanceFrames(2);
-    const auto clicks = heard(SignalsManager::ON_BUTTON_CLICKED);
-    EXPECT_NE(std::find(clicks.begin(), clicks.end(), "acceptFBPostAsk"), clicks.end());
-    EXPECT_EQ(count(SignalsManager::ON_FB_LIGHTBOX_HIDE), 1u);
-    EXPECT_EQ(count(SignalsManager::ON_FACEBOOK_ACTION_COMPLETED), 1u);
-    ASSERT_FALSE(lightboxTexts.empty());
-    EXPECT_EQ(lightboxTexts.back(), "Posting on your wall, please wait");
+    driver_->advance(0.5);
     const auto calls = socialCalls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_NE(calls[0].find("\"solved\":false"), std::string::npos) << calls[0];
-    EXPECT_NE(calls[0].find("\"characterNumber\":\"8\""), std::string::npos) << calls[0];
+    EXPECT_EQ(calls[0]["args"]["name"], text("fb_share_grid"));
+    EXPECT_EQ(calls[0]["args"]["caption"], text("fb_share_grid_2"));
+    EXPECT_EQ(calls[0]["args"]["picture"], "https://images.example.com/fnmc-grid/fennimark_voruzu_level_5.png");
+    const auto clicks = heard(SignalsManager::ON_BUTTON_CLICKED);
+    EXPECT_NE(std::find(clicks.begin(), clicks.end(), "acceptFBPostGrid"), clicks.end());
+    EXPECT_EQ(heard(SignalsManager::ON_FB_LIGHTBOX_HIDE).size(), 1u);
 }
 
 TEST_F(GridShareTest, a_capture_waiting_for_its_tweet_goes_with_the_app_when_it_quits_first) {
@@ -131,10 +202,18 @@ TEST_F(GridShareTest, a_capture_waiting_for_its_tweet_goes_with_the_app_when_it_
     EXPECT_TRUE(socialCalls().empty());
 }
 
+TEST_F(GridShareTest, a_share_still_open_when_the_app_quits_reports_to_nobody) {
+    openPlayScreen(true, R"({"shareSeconds": 5})");
+    ASSERT_TRUE(tapObject(button("acceptInstagram")));
+    ASSERT_TRUE(tapObject(button("facebook_button")));
+    driver_->advance(0.5);
+    quit();
+    EXPECT_EQ(socialCalls().size(), 2u);
+}
+
 TEST_F(GridShareTest, other_senders_and_other_sections_are_not_acted_on) {
     openPlayScreen(false);
     auto& bus = SignalsManager::getInstance();
-    const auto shownBefore = count(SignalsManager::ON_LIGHTBOX_SHOW);
     for (const char* id : {"facebook_button", "twitter_button", "acceptInstagram"}) {
         bus.dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, brellmoor::Payload{{"id", id}, {"senderID", "SCORE"}});
         bus.dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, brellmoor::Payload{{"id", id}});
@@ -148,29 +227,15 @@ TEST_F(GridShareTest, other_senders_and_other_sections_are_not_acted_on) {
         bus.dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, brellmoor::Payload{{"id", id}, {"senderID", "GRID"}});
     driver_->advance(1.5);
     EXPECT_TRUE(socialCalls().empty());
-    EXPECT_EQ(count(SignalsManager::ON_LIGHTBOX_SHOW), shownBefore);
+    EXPECT_TRUE(lightboxTexts.empty());
 }
 
-TEST_F(GridShareTest, without_the_service_twitter_and_instagram_say_so_and_facebook_drops_the_lightbox) {
-    std::ofstream(folder_ / "services.json") << R"({"socialSupported": false})";
+TEST_F(GridShareTest, the_play_screen_with_its_share_bar_shown) {
     openPlayScreen(false);
-    const auto& assets = brellmoor::Assets::getInstance();
-    ASSERT_TRUE(tapObject(button("twitter_button")));
-    driver_->advance(1.2);
-    ASSERT_FALSE(lightboxTexts.empty());
-    EXPECT_EQ(lightboxTexts.back(), assets.getText("twitter_fail"));
-    // The message hides itself after 3 s, then slides away.
-    driver_->advance(4.5);
-    ASSERT_TRUE(tapObject(button("acceptInstagram")));
-    driver_->advanceFrames(2);
-    // The waiting message, Twitter's failure, Instagram's.
-    EXPECT_EQ(lightboxTexts,
-              (std::vector<std::string>{"", assets.getText("twitter_fail"), assets.getText("instagram_fail")}));
-    driver_->advance(4.5);
-    const auto hiddenBefore = count(SignalsManager::ON_LIGHTBOX_HIDE);
-    ASSERT_TRUE(tapObject(button("facebook_button")));
-    EXPECT_EQ(count(SignalsManager::ON_LIGHTBOX_HIDE), hiddenBefore + 1);
-    EXPECT_TRUE(socialCalls().empty());
+    auto& bar = *view().shareModule;
+    EXPECT_EQ(bar.holder->y(), bar.yShow);
+    EXPECT_TRUE(bar.loopStarted);
+    screenshot("grid_share_bar");
 }
 
 }  // namespace

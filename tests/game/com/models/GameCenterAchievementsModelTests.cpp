@@ -112,6 +112,8 @@ TEST_P(AchievementsOnPlatform, set_property_changes_exactly_the_field_of_a_known
     for (const auto& [field, id] : reportingOrder(ios())) {
         GameCenterAchievementsModel changed = record;
         changed.setProperty(id, Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+        ASSERT_NE(changed.getProperty(id), nullptr) << id;
+        EXPECT_EQ(changed.getProperty(id), changed.field(field)) << id;
         for (const auto& column : GameCenterAchievementsModel::columns()) {
             EXPECT_EQ(*changed.field(column), column == field ? Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER
                                                               : Constants::ACHIEVEMENT_STATUS_NO_COMPLETED)
@@ -123,6 +125,8 @@ TEST_P(AchievementsOnPlatform, set_property_changes_exactly_the_field_of_a_known
     record.setProperty("", "x");
     record.setProperty("achi_1st_pixel", "x");
     record.setProperty("checkGC", "x");
+    for (const auto& [field, id] : reportingOrder(!ios())) EXPECT_EQ(record.getProperty(id), nullptr) << id;
+    EXPECT_EQ(record.getProperty("achi_1st_pixel"), nullptr);
     for (const auto& column : GameCenterAchievementsModel::columns())
         EXPECT_EQ(*record.field(column), Constants::ACHIEVEMENT_STATUS_NO_COMPLETED) << column;
 }

@@ -33,21 +33,40 @@ KorvoController::KorvoController(SingletonEnforcer)
 
 void KorvoController::AskRewardVideo() {
     status_ = STATUS_ASK_REWARD_VIDEO;
-    service_.sendAppEvent("requestRewardVideo", nullptr);
+    requestVideo(Purpose::Ask, nullptr);
 }
 
 void KorvoController::playRewardVideo(const std::string& rewardType) {
     status_ = STATUS_PLAY_REWARD_VIDEO;
     currentRewardType_ = rewardType;
-    service_.sendAppEvent("requestRewardVideo", nullptr);
+    requestVideo(Purpose::Play, nullptr);
     // No report ever comes back from a service the device lacks: the lightbox must not stay up.
     if (!supported_) later_.nextFrame([this] { hideLightbox(); });
+}
+
+void KorvoController::requestVideo(Purpose purpose, const nlohmann::ordered_json& parameters) {
+    // A service the device lacks answers nothing, so nothing is awaited.
+    if (supported_) awaitedAnswers_.push_back(purpose);
+    service_.sendAppEvent("requestRewardVideo", parameters);
+}
+
+std::optional<KorvoController::Purpose> KorvoController::takeAnswerPurpose() {
+    if (awaitedAnswers_.empty()) return statusPurpose();
+    Purpose purpose = awaitedAnswers_.front();
+    awaitedAnswers_.pop_front();
+    return purpose;
+}
+
+std::optional<KorvoController::Purpose> KorvoController::statusPurpose() const {
+    if (status_ == STATUS_ASK_REWARD_VIDEO) return Purpose::Ask;
+    if (status_ == STATUS_PLAY_REWARD_VIDEO) return Purpose::Play;
+    return std::nullopt;
 }
 
 void KorvoController::onKorvoAdEvent(const AdReport& report) {
     switch (report.kind) {
         case AdReport::Kind::Available: onAvailable(lowerCase(report.adType)); break;
-        case AdReport::Kind::NotAvailable: onNotAvailable(); break;
+        case AdReport::Kind::NotAvailable: onNotAvailable(lowerCase(report.adType)); break;
         case AdReport::Kind::Started: onStarted(); break;
         case AdReport::Kind::Finished: onFinished(report); break;
     }
@@ -57,37 +76,55 @@ void KorvoController::onAvailable(const std::string& adType) {
     if (adType == "moreapps") {
         service_.showMoreApps();
     } else if (adType == "rewardvideo") {
-        if (status_ == STATUS_ASK_REWARD_VIDEO) {
+        const std::optional<Purpose> purpose = takeAnswerPurpose();
+        if (purpose == Purpose::Ask) {
             Payload payload{{"type", currentRewardType_ ? PayloadValue(*currentRewardType_) : PayloadValue(nullptr)}};
             SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, payload);
-        } else if (status_ == STATUS_PLAY_REWARD_VIDEO) {
+        } else if (purpose == Purpose::Play) {
+            videoShown_ = true;
             service_.playRewardVideo();
         }
     }
 }
 
-void KorvoController::onNotAvailable() {
-    if (status_ == STATUS_ASK_REWARD_VIDEO) {
+void KorvoController::onNotAvailable(const std::string& adType) {
+    std::optional<Purpose> purpose;
+    if (adType != "rewardvideo") {
+        // Any other offer missing is judged by the request state alone.
+        purpose = statusPurpose();
+    } else if (videoShown_) {
+        // The video the player is watching failed.
+        videoShown_ = false;
+        purpose = Purpose::Play;
+    } else {
+        purpose = takeAnswerPurpose();
+    }
+    if (purpose == Purpose::Ask) {
         SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL, nullptr);
-    } else if (status_ == STATUS_PLAY_REWARD_VIDEO) {
+    } else if (purpose == Purpose::Play) {
         hideLightbox();
     }
 }
 
 void KorvoController::onStarted() {
-    send(status_ == STATUS_PLAY_REWARD_VIDEO ? SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED
-                                             : SignalsManager::ON_KORVO_INTERSTITIAL_STARTED);
+    const bool playersVideo = videoShown_ || status_ == STATUS_PLAY_REWARD_VIDEO;
+    send(playersVideo ? SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED : SignalsManager::ON_KORVO_INTERSTITIAL_STARTED);
 }
 
 void KorvoController::onFinished(const AdReport& report) {
     if (lowerCase(report.adType) != "rewardvideo") {
         send(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED);
-    } else if (report.reason == "dismiss") {
+        return;
+    }
+    // The player's own video ends here even when a panel has asked for the next one meanwhile.
+    const bool playersVideo = videoShown_ || status_ == STATUS_PLAY_REWARD_VIDEO;
+    videoShown_ = false;
+    if (report.reason == "dismiss") {
         send(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED);
-        if (status_ == STATUS_PLAY_REWARD_VIDEO) hideLightbox();
+        if (playersVideo) hideLightbox();
     } else if (report.reward) {
         rewardEnd();
-    } else if (status_ == STATUS_PLAY_REWARD_VIDEO) {
+    } else if (playersVideo) {
         hideLightbox();
     }
 }
@@ -97,8 +134,8 @@ void KorvoController::rewardEnd() {
                      {"amount", REWARD_AMOUNT}};
     SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, finished);
     status_ = STATUS_ASK_REWARD_VIDEO;
-    if (currentRewardType_) service_.sendAppEvent("requestRewardVideo", {{"rewardType", *currentRewardType_}});
-    else service_.sendAppEvent("requestRewardVideo", nullptr);
+    if (currentRewardType_) requestVideo(Purpose::Ask, {{"rewardType", *currentRewardType_}});
+    else requestVideo(Purpose::Ask, nullptr);
 }
 
 void KorvoController::hideLightbox() {
@@ -115,8 +152,8 @@ void KorvoController::onResponseReceivedEvent(const nlohmann::json& response) {
             : response;
     if (!eventData.is_object()) return;
     // A push message grants nothing: its reward is only noted.
-    engine::Log::line("[KORVO] push currencyId " + eventData.value("currencyId", nlohmann::json()).dump() +
-                      " reward " + eventData.value("reward", nlohmann::json()).dump() + " currencyName " +
+    engine::Log::line("[KORVO] push currencyId " + eventData.value("currencyId", nlohmann::json()).dump() + " reward " +
+                      eventData.value("reward", nlohmann::json()).dump() + " currencyName " +
                       eventData.value("currencyName", nlohmann::json()).dump());
 }
 

@@ -2,6 +2,7 @@
 // and the adverts the service shows by itself (so that the music can stop meanwhile).
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -49,15 +50,21 @@ public:
 
 private:
     using AdReport = services::PublisherService::AdReport;
+    // Why a "requestRewardVideo" was sent, and so what its availability answer is for.
+    enum class Purpose { Ask, Play };
 
     void onKorvoAdEvent(const AdReport& report);
     void onResponseReceivedEvent(const nlohmann::json& response);
     void onAppEventResponse(const nlohmann::json& response);
     void onAvailable(const std::string& adType);
-    void onNotAvailable();
+    void onNotAvailable(const std::string& adType);
     void onStarted();
     void onFinished(const AdReport& report);
     void rewardEnd();
+    void requestVideo(Purpose purpose, const nlohmann::ordered_json& parameters);
+    // The purpose of the oldest request still unanswered; without one, the request state's.
+    std::optional<Purpose> takeAnswerPurpose();
+    std::optional<Purpose> statusPurpose() const;
     void hideLightbox();
     void send(const std::string& id);
 
@@ -65,6 +72,13 @@ private:
     const bool supported_;
     std::string status_;
     std::optional<std::string> currentRewardType_;
+    // The service answers each request in turn; a panel asking while the player's video request
+    // still waits for its answer must not turn that answer into a mere announcement (and leave the
+    // loading message up), nor an ask's answer start a second video.
+    std::deque<Purpose> awaitedAnswers_;
+    // A video played for the player that has not ended yet: its failure or end is the player's,
+    // whatever was asked meanwhile.
+    bool videoShown_ = false;
     // With no service to answer, a play request still ends on a later frame.
     services::LaterDelivery later_;
 };

@@ -1,7 +1,13 @@
-// The game's side of social sharing: the play screen's shares to Facebook, Twitter and Instagram.
+// The game's side of social sharing: the shares of the play screen and the score overlay to
+// Facebook, Twitter and Instagram, and the player's Facebook login.
 #pragma once
 
 #include <string>
+
+#include "SocialSharingService.hpp"
+#include "com/components/signals/Payload.hpp"
+#include "signal/Registration.hpp"
+#include "tween/TweenSpec.hpp"
 
 namespace engine {
 class BitmapData;
@@ -9,9 +15,14 @@ class BitmapData;
 
 namespace brellmoor {
 
-// Every share reads the picture during the call and keeps none of it: the caller frees it.
-// A waiting lightbox shown by the caller is hidden when the share ends, or replaced by a failure
-// message that hides itself where the service is missing.
+// What each share expects of its caller:
+// - Facebook: the caller has raised the message lightbox just before; the picture is not used, so
+//   the caller may free it at once. The dialog's end, a failure message or the time-out takes the
+//   lightbox down.
+// - Twitter: the caller has raised the lightbox; the sheet takes its own copy of the picture during
+//   the call. The sheet's end takes the lightbox down, or a failure message replaces it.
+// - Instagram: no lightbox; the share takes its own copy of the picture during the call, so the
+//   caller frees it as soon as the call returns.
 class SocialMediaController {
     class Token {
         friend class SocialMediaController;
@@ -19,17 +30,58 @@ class SocialMediaController {
     };
 
 public:
-    explicit SocialMediaController(Token) {}
-    static SocialMediaController& getInstance();
+    using Service = services::SocialSharingService;
 
-    void shareGridFacebook(const engine::BitmapData& picture);
-    void askForHelpCharacterFacebook(const engine::BitmapData& picture, bool solved, const std::string& number);
-    void shareGridTwitter(const engine::BitmapData& picture);
-    void askForHelpCharacterTwitter(const engine::BitmapData& picture, bool solved);
-    void askForHelpCharacterInstagram(const engine::BitmapData& picture);
+    // Settings of the build; placeholders, the real accounts are never kept here.
+    static inline const std::string FACEBOOK_APP_ID = "000000000000000";
+    static inline const std::string IMAGE_HOST = "https://images.example.com/";
+    static inline const std::string READ_PERMISSION = "public_profile";
+    static inline const std::string INSTAGRAM_CAPTION = "test";
 
     static constexpr double failMessageSeconds = 3.0;
-    static constexpr double facebookErrorSeconds = 1.0;
+    static constexpr double loginDoneSeconds = 2.0;
+    // A dialog or sheet that has not reported by then is taken as failed, so its lightbox goes.
+    static constexpr double shareTimeoutSeconds = 30.0;
+
+    explicit SocialMediaController(Token);
+    ~SocialMediaController();
+    SocialMediaController(const SocialMediaController&) = delete;
+    SocialMediaController& operator=(const SocialMediaController&) = delete;
+    static SocialMediaController& getInstance();
+
+    // Once, when the home screen's first fade-in has ended: the extension, its reports and Facebook.
+    void initialize();
+
+    void shareGridFacebook(const engine::BitmapData& bmd);
+    // `pixelNumber`: the character's number in the game as text.
+    void askForHelpCharacterFacebook(const engine::BitmapData& bmd, bool isSolved, const std::string& pixelNumber);
+    void shareScoreFacebook(const engine::BitmapData& bmd);
+    void shareGridTwitter(const engine::BitmapData& bmd);
+    void askForHelpCharacterTwitter(const engine::BitmapData& bmd, bool isSolved);
+    void shareScoreTwitter(const engine::BitmapData& bmd);
+    void askForHelpCharacterInstagram(const engine::BitmapData& bmd);
+
+    // The hosted pictures of the Facebook dialogs.
+    static std::string gridPicture(int level);
+    static std::string characterPicture(const std::string& characterId);
+    static std::string scorePicture();
+
+private:
+    void onButtonClicked(const Payload* o);
+    void loginToFacebook();
+    void shareFacebook(const std::string& name, const std::string& caption, const std::string& picture);
+    void shareTwitter(const std::string& textId, const engine::BitmapData& bmd);
+    void onFacebookEvent(Service::FacebookReport report, const std::vector<Service::Friend>& friends);
+    void onTwitterEvent(Service::SheetReport report);
+    void onInstagramEvent(Service::InstagramReport report);
+    void waitForEnd(engine::TweenHandle& timer, const char* what);
+    // Drops the time-out of a share that has ended; false when no such share was waiting.
+    static bool ended(engine::TweenHandle& timer);
+
+    Service& service_;
+    engine::TweenHandle dialogTimer_;
+    engine::TweenHandle sheetTimer_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

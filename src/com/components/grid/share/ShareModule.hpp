@@ -1,31 +1,63 @@
-// The share bar: its background and three share buttons whose taps carry the showing screen's id.
+// The share bar: its background and three share buttons whose taps carry the showing screen's id,
+// each button with an icon clip that an idle loop replays now and then.
 #pragma once
 
 #include <string>
 
 #include "com/components/buttons/AButton.hpp"
+#include "com/components/buttons/AButtonState.hpp"
+#include "com/components/time/RandomInterval.hpp"
 #include "com/views/View.hpp"
+
+namespace engine {
+class Clip;
+}
 
 namespace brellmoor {
 
 class ShareModule : public View {
 public:
-    // `senderID` goes into every button's payload ("GRID" on the play screen).
+    // `senderID` goes into every button's payload: "GRID" on the play screen, "SCORE" in the score
+    // overlay. The bar is built centred at the stage's bottom edge; a host may place `holder`
+    // elsewhere itself.
     explicit ShareModule(std::string senderID);
 
-    // Below the stage, then a 0.5 s slide up to the stage's bottom edge.
+    // The bar drops below the stage and slides up in `speed`, its buttons rising after it; the
+    // first show's end starts the idle icon loop.
     void show() override;
+    // Changes nothing.
     double hide() override { return 0; }
 
-    AButton* facebookButton = nullptr;
+    const std::string& senderID() const { return senderID_; }
+    // The icon of 1 (Facebook), 2 (Twitter) or 3 (Instagram).
+    engine::Clip* icon(int animation) const;
+
+    // The bar's container: the background and the three buttons.
+    engine::Sprite* holder = nullptr;
+    AButtonState* facebookButton = nullptr;
     AButton* twitterButton = nullptr;
     AButton* instagramButton = nullptr;
 
+    double yShow = 0;
+    double yHide = 0;
+    double yButtonShow = 0;
+    double yButtonHide = 0;
+    static constexpr double speed = 0.5;
+    // The icon last replayed (1 to 3); -1 before the first.
+    int currentAnimation = -1;
+    bool loopStarted = false;
+
 private:
-    AButton* addShareButton(const std::string& image, const std::string& id, double x);
+    void addIcon(AButton& button, const std::string& clipName, engine::Clip*& icon);
+    void startIconLoop();
+    void playNextIcon();
 
     std::string senderID_;
-    engine::DisplayObject* bg_ = nullptr;
+    engine::DisplayObject* background_ = nullptr;
+    engine::Clip* facebookIcon_ = nullptr;
+    engine::Clip* twitterIcon_ = nullptr;
+    engine::Clip* instagramIcon_ = nullptr;
+    RandomInterval iconLoop_;
 };
 
 }  // namespace brellmoor

@@ -2,6 +2,7 @@
 // publisher stand-in answering as services.json says: clues, the lightbox, the music, the journal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -71,18 +72,19 @@ TEST_F(RewardVideoTest, a_rewarded_video_grants_fifteen_clues_stores_them_and_br
     EXPECT_EQ(storedClues(), before + 15);
     EXPECT_TRUE(playing());
     EXPECT_EQ(KorvoController::getInstance().status(), KorvoController::STATUS_ASK_REWARD_VIDEO);
-    const std::string wallet = "appEvent walletUpdate {\"dailyLogin\":-1,\"walletValue\":" +
-                               std::to_string(static_cast<int>(before + 15)) +
-                               ",\"itemValue\":15,\"source\":0,\"item\":\"clue\",\"category\":0}";
+    const std::string wallet =
+        "appEvent walletUpdate {\"dailyLogin\":-1,\"walletValue\":" + std::to_string(static_cast<int>(before + 15)) +
+        ",\"itemValue\":15,\"source\":0,\"item\":\"clue\",\"category\":0}";
     // After the wallet event the clue panel asks whether the next video is ready.
-    EXPECT_EQ(publisherCalls(), (std::vector<std::string>{
-                                    "init", "appEvent requestRewardVideo null", "playRewardVideo", wallet,
-                                    "appEvent requestRewardVideo null",
-                                    "appEvent requestRewardVideo {\"rewardType\":\"REWARD_TYPE_CLUES\"}"}));
+    EXPECT_EQ(publisherCalls(),
+              (std::vector<std::string>{"init", "appEvent requestRewardVideo null", "playRewardVideo", wallet,
+                                        "appEvent requestRewardVideo null",
+                                        "appEvent requestRewardVideo {\"rewardType\":\"REWARD_TYPE_CLUES\"}"}));
     // The next video is only announced, never played without a new request.
     ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, 1));
     seconds(2);
     EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+    EXPECT_FALSE(lightboxUp()) << "the clue panel's mediator takes it down after the reward";
 }
 
 TEST_F(RewardVideoTest, a_request_that_ends_without_a_reward_takes_the_lightbox_down_and_the_music_back) {
@@ -98,24 +100,75 @@ TEST_F(RewardVideoTest, a_request_that_ends_without_a_reward_takes_the_lightbox_
         {"failed", {{"videoResult", "failed"}}, false},
         {"unsupported", {{"publisherSupported", false}}, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        toHome(c.answers);
-        const double before = brellmoor::User::getInstance().clues;
-        tapVideoButton();
-        EXPECT_FALSE(heard(SignalsManager::ON_LIGHTBOX_HIDE)) << "answers never come inside the call";
-        if (c.started) {
-            ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, 2));
-            EXPECT_FALSE(playing());
+    // A panel may ask whether a video is available while the player's request waits for its answer.
+    for (const auto& c : cases)
+        for (bool askMeanwhile : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (askMeanwhile ? ", a panel asking meanwhile" : ""));
+            toHome(c.answers);
+            const double before = brellmoor::User::getInstance().clues;
+            tapVideoButton();
+            if (askMeanwhile) KorvoController::getInstance().AskRewardVideo();
+            EXPECT_FALSE(heard(SignalsManager::ON_LIGHTBOX_HIDE)) << "answers never come inside the call";
+            if (c.started) {
+                ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, 2));
+                EXPECT_FALSE(playing());
+            }
+            ASSERT_TRUE(runUntil(SignalsManager::ON_LIGHTBOX_HIDE, 3));
+            seconds(1.5);
+            EXPECT_FALSE(lightboxUp());
+            EXPECT_TRUE(playing());
+            EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED));
+            EXPECT_EQ(brellmoor::User::getInstance().clues, before);
+            EXPECT_EQ(storedClues(), before);
+            EXPECT_EQ(KorvoController::getInstance().status(), askMeanwhile
+                                                                   ? KorvoController::STATUS_ASK_REWARD_VIDEO
+                                                                   : KorvoController::STATUS_PLAY_REWARD_VIDEO);
+            quit();
         }
-        ASSERT_TRUE(runUntil(SignalsManager::ON_LIGHTBOX_HIDE, 3));
-        seconds(1.5);
-        EXPECT_FALSE(lightboxUp());
+}
+
+TEST_F(RewardVideoTest, after_a_request_that_failed_a_new_tap_asks_again_and_ends_the_same_way) {
+    for (const char* result : {"failed", "noReward"}) {
+        SCOPED_TRACE(result);
+        toHome({{"videoResult", result}, {"videoSeconds", 1.0}});
+        const std::size_t callsBefore = publisherCalls().size();
+        for (int tap = 1; tap <= 2; ++tap) {
+            tapVideoButton();
+            const double until = driver_->now() + 4;
+            while (heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size() < static_cast<std::size_t>(tap) &&
+                   driver_->now() < until)
+                driver_->advanceFrames(1);
+            seconds(1.5);
+            EXPECT_FALSE(lightboxUp()) << tap;
+            EXPECT_TRUE(playing()) << tap;
+        }
+        const auto calls = publisherCalls();
+        const auto played = std::count(calls.begin() + static_cast<std::ptrdiff_t>(callsBefore), calls.end(),
+                                       std::string("playRewardVideo"));
+        EXPECT_EQ(played, 2);
+        EXPECT_EQ(heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size(), 2u);
+        quit();
+    }
+}
+
+TEST_F(RewardVideoTest, a_request_and_an_ask_in_either_order_play_one_video_and_grant_one_reward) {
+    for (bool askFirst : {false, true}) {
+        SCOPED_TRACE(askFirst ? "ask, then the player's request" : "the player's request, then an ask");
+        toHome({{"videoSeconds", 1.0}});
+        const double before = brellmoor::User::getInstance().clues;
+        if (askFirst) KorvoController::getInstance().AskRewardVideo();
+        tapVideoButton();
+        if (!askFirst) KorvoController::getInstance().AskRewardVideo();
+        ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
+        seconds(3);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size(), 1u);
+        EXPECT_EQ(storedClues(), before + 15);
         EXPECT_TRUE(playing());
-        EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED));
-        EXPECT_EQ(brellmoor::User::getInstance().clues, before);
-        EXPECT_EQ(storedClues(), before);
-        EXPECT_EQ(KorvoController::getInstance().status(), KorvoController::STATUS_PLAY_REWARD_VIDEO);
+        EXPECT_FALSE(lightboxUp());
+        // The ask's own answer, the one to the request after the reward, and the one to the clue
+        // panel's request after the reward.
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size(), 3u);
         quit();
     }
 }
@@ -165,9 +218,17 @@ TEST_F(RewardVideoTest, asking_announces_a_video_or_its_absence) {
     for (bool available : {true, false}) {
         SCOPED_TRACE(available);
         toHome({{"videoAvailable", available}});
+        // Before any play request the announcement names no reward type.
+        int owner = 0;
+        std::vector<bool> typeIsNull;
+        SignalsManager::getInstance().addCallback(
+            SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, &owner, "test",
+            [&](const Payload* p) { typeIsNull.push_back(p && p->get("type") && p->get("type")->isNull()); });
         KorvoController::getInstance().AskRewardVideo();
         KorvoController::getInstance().AskRewardVideo();
         seconds(0.5);
+        SignalsManager::getInstance().removeCallback(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, &owner, "test");
+        EXPECT_EQ(typeIsNull, std::vector<bool>(available ? 2 : 0, true));
         EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size(), available ? 2u : 0u);
         EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL).size(), available ? 0u : 2u);
         EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED));
@@ -183,6 +244,22 @@ TEST_F(RewardVideoTest, the_more_apps_page_opens_and_stops_the_music_while_it_sh
     ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, 3));
     EXPECT_TRUE(playing());
     EXPECT_EQ(publisherCalls(), (std::vector<std::string>{"init", "requestMoreApps", "showMoreApps"}));
+}
+
+TEST_F(RewardVideoTest, a_missing_more_apps_offer_is_judged_by_the_request_state_alone) {
+    toHome({{"moreAppsAvailable", false}});
+    KorvoController::getInstance().requestMoreApps();
+    seconds(0.5);
+    for (const std::string* id : {&SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL, &SignalsManager::ON_LIGHTBOX_HIDE})
+        EXPECT_FALSE(heard(*id)) << "idle: nothing";
+    KorvoController::getInstance().AskRewardVideo();
+    seconds(0.5);
+    KorvoController::getInstance().requestMoreApps();
+    seconds(0.5);
+    EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size(), 1u) << "the ask's own answer";
+    EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL).size(), 1u) << "asking: the missing page too";
+    EXPECT_FALSE(heard(SignalsManager::ON_KORVO_INTERSTITIAL_STARTED));
+    EXPECT_EQ(publisherCalls().back(), "requestMoreApps");
 }
 
 TEST_F(RewardVideoTest, an_interstitial_of_the_service_stops_the_music_until_its_end) {
@@ -205,7 +282,8 @@ TEST_F(RewardVideoTest, a_second_request_is_not_lost_when_the_first_fails) {
 }
 
 TEST_F(RewardVideoTest, a_push_message_with_a_reward_grants_nothing) {
-    nlohmann::json push = {{"data", {{"eventData", {{"currencyId", "clue"}, {"reward", 50}, {"currencyName", "clues"}}}}}};
+    nlohmann::json push = {
+        {"data", {{"eventData", {{"currencyId", "clue"}, {"reward", 50}, {"currencyName", "clues"}}}}}};
     toHome({{"pushMessage", push.dump()}});
     const double before = brellmoor::User::getInstance().clues;
     seconds(0.5);

@@ -1,0 +1,217 @@
+// GameServiceController: the sign-in results, the win handler and the reports to the service.
+#include "com/components/extensions/gamecenter/GameServiceController.hpp"
+
+#include <utility>
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/models/GameCenterAchievementsModel.hpp"
+#include "com/models/win/WinCharacterModel.hpp"
+#include "core/Log.hpp"
+
+namespace brellmoor {
+
+namespace {
+using Result = services::GameServiceExtension::Result;
+
+const std::string& earnedStatus() { return Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE; }
+
+bool achievementAlreadyAccomplished(const std::string& status) {
+    return status == Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER ||
+           status == Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE;
+}
+
+const char* flag(bool value) { return value ? "true" : "false"; }
+}  // namespace
+
+GameServiceController::GameServiceController(Platform platform)
+    : database_(TWDataBase::getInstance()),
+      user_(User::getInstance()),
+      platform_(std::move(platform)),
+      extension_(services::GameServiceExtension::instance()) {}
+
+GameServiceController::~GameServiceController() {
+    // The extension may outlive this controller; its later results must not reach it.
+    if (extension_ && services::GameServiceExtension::instance() == extension_) extension_->onResult(nullptr);
+}
+
+bool GameServiceController::serviceAvailable() const {
+    return extension_ && services::GameServiceExtension::isSupported();
+}
+
+void GameServiceController::listenToBus() {
+    auto& bus = SignalsManager::getInstance();
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &GameServiceController::onButtonClicked);
+    hearings_ += bus.connect(SignalsManager::ON_WIN_CHARACTER, this, &GameServiceController::onWin);
+    hearings_ += bus.connect(SignalsManager::CALL_TO_AUTHENTICATE, this, &GameServiceController::onCallToAuthenticate);
+}
+
+void GameServiceController::listenToService() {
+    extension_->onResult([this](const Result& result) { onResult(result); });
+}
+
+void GameServiceController::log(const std::string& text) const { engine::Log::line(platform_.tag + " " + text); }
+
+void GameServiceController::authenticateFor(const std::string& action) {
+    actionAfterAuthenticate_ = action;
+    authenticateLocalUser();
+}
+
+void GameServiceController::authenticateLocalUser() {
+    log("authenticateLocalUser");
+    // Without the service nothing would ever answer: the request goes nowhere.
+    if (!serviceAvailable()) {
+        log("the game service is not available");
+        return;
+    }
+    ++signInsAsked_;
+    requestSignIn();
+}
+
+void GameServiceController::onCallToAuthenticate(const Payload* payload) {
+    const std::string id = payload ? payload->text("id") : "";
+    engine::Log::line("caall to authenticate! actionAfterAuthenticate = " + id);
+    authenticateFor(id);
+}
+
+void GameServiceController::onResult(const Result& result) {
+    switch (result.kind) {
+        case Result::Kind::SignedIn:
+            ++signInsAnswered_;
+            onSignedIn();
+            break;
+        case Result::Kind::SignInFailed:
+            ++signInsAnswered_;
+            onSignInFailed();
+            break;
+        case Result::Kind::SignedOut: onSignedOut(); break;
+        case Result::Kind::AchievementUnlocked: onAchievementUnlocked(result.id); break;
+        case Result::Kind::UnlockFailed:
+        case Result::Kind::ScoreSubmitFailed: log("something went wrong: " + result.reason); break;
+        case Result::Kind::ScoreSubmitted:
+            log("the score " + std::to_string(result.score) + " submitted to leaderboard " + result.id);
+            break;
+    }
+}
+
+void GameServiceController::onSignedIn() {
+    isLoggedIn_ = true;
+    user_.isLoggedInGameCenter = true;
+    engine::Log::line(signedInLine());
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_AUTH_SUCCEEDED, Payload{});
+    checkOfflineAchievements();
+    afterReports();
+    engine::Log::line("Signed in! actionAfterAuthenticate = " + actionAfterAuthenticate_);
+    if (actionAfterAuthenticate_.empty()) return;
+    // Emptied before the hand-back, so a request made while it is carried out is kept.
+    const std::string action = std::exchange(actionAfterAuthenticate_, "");
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::DELAYED_GAME_CENTER_ACTION, Payload{{"id", action}});
+}
+
+void GameServiceController::onSignInFailed() {
+    engine::Log::line(signInFailedLine());
+    signedOutNow();
+}
+
+void GameServiceController::onSignedOut() {
+    log("player signed out.");
+    signedOutNow();
+}
+
+void GameServiceController::signedOutNow() {
+    isLoggedIn_ = false;
+    user_.isLoggedInGameCenter = false;
+    if (signInsAnswered_ >= signInsAsked_) actionAfterAuthenticate_.clear();
+}
+
+void GameServiceController::onAchievementUnlocked(const std::string& id) {
+    engine::Log::line("the achievement " + id + " was unlocked!");
+    GameCenterAchievementsModel record = database_.getAchievements();
+    const std::string* status = record.getProperty(id);
+    if (status && *status == Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE) {
+        record.setProperty(id, Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+        database_.updateGCAchievements(record);
+    }
+    afterReports();
+}
+
+void GameServiceController::checkOfflineAchievements() {
+    const std::vector<std::string> offline = database_.getAchievements().getOfflineAchievements();
+    if (offline.empty()) return;
+    for (const std::string& id : offline) reportAchievement(id);
+    reportScoreForCategory(static_cast<long long>(user_.punctuationGC), platform_.pointsBoard);
+}
+
+void GameServiceController::reportAchievement(const std::string& id) {
+    log("reportAchivement: " + id);
+    if (isLoggedIn_ && extension_) extension_->unlockAchievement(id, 100);
+}
+
+void GameServiceController::reportScoreForCategory(long long score, const std::string& board) {
+    if (!isLoggedIn_ || !extension_) return;
+    log("Report Score for category " + board + " total points: " + std::to_string(score));
+    extension_->submitScore(board, score);
+}
+
+void GameServiceController::onWin(const Payload* payload) {
+    const auto* win = payload ? payload->object<WinCharacterModel>("winModel") : nullptr;
+    const int points = win ? win->points : 0;
+    int bonus = 0;
+    auto total = static_cast<long long>(user_.punctuationGC);
+    UserModel& row = user_.getUserModel();
+    GameCenterAchievementsModel record = database_.getAchievements();
+    bool changed = false;
+    auto earn = [&](const std::string& id, std::string& status, int award) {
+        reportAchievement(id);
+        bonus += award;
+        changed = true;
+        // A level completed is reported again on a later win; one the service took stays taken.
+        if (status != Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER) status = earnedStatus();
+    };
+
+    const auto solved = static_cast<int>(database_.getPersonajesCompleted().size());
+    log("totalPixelsCompleted " + std::to_string(solved));
+    if (solved == 1) {
+        const bool already = achievementAlreadyAccomplished(record.achi_1st_pixel);
+        log(std::string("achievement already accomplished? ") + flag(already));
+        if (!already) earn(platform_.firstPixel, record.achi_1st_pixel, valueGCAchievement);
+    }
+    if (points >= 90 && points <= 100 && user_.getGolds() == 1 &&
+        !achievementAlreadyAccomplished(record.achi_1st_gold)) {
+        earn(platform_.firstGold, record.achi_1st_gold, valueGCAchievement);
+    }
+
+    const int level = user_.currentGridNum;
+    const int golds = database_.getGoldsPerLevel(level);
+    const int done = database_.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(level));
+    log("goldsCompletedPerCurrentLevel: " + std::to_string(golds));
+    if (golds == 25 && !achievementAlreadyAccomplished(record.achi_all_golds_level)) {
+        earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
+    }
+    if (done == 25 && level >= 1 && level <= 9) {
+        const std::string column = "achi_level_" + std::to_string(level);
+        earn(*platform_.levelCompleted[level - 1], *record.field(column), 0);
+    }
+    for (int n = 1; n <= 9; ++n) {
+        const std::string* id = platform_.levelAllGolds[n - 1];
+        if (!id) continue;
+        std::string& status = *record.field("achi_level_" + std::to_string(n) + "_all_golds");
+        if (database_.getGoldsPerLevel(n) == 25 && !achievementAlreadyAccomplished(status)) {
+            earn(*id, status, valueGCAchievement);
+        }
+    }
+
+    total += bonus;
+    row.punctuationGC = static_cast<double>(total);
+    user_.updateUser(row);
+    user_.punctuationGC = static_cast<double>(total);
+    if (changed) database_.updateGCAchievements(record);
+
+    reportScoreForCategory(static_cast<long long>(user_.punctuationGC), platform_.pointsBoard);
+    reportScoreForCategory(solved, platform_.charactersBoard);
+    afterReports();
+}
+
+}  // namespace brellmoor

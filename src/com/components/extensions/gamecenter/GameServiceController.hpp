@@ -1,0 +1,101 @@
+// What both game-service controllers share: the sign-in and its handshake with the score overlay,
+// the achievements a win earns with their statuses and bonus, and the report of those still unsent.
+//
+// An achievement's status reads "completado_offline" from the moment it is earned until the
+// service accepts its unlock; only then does it become "completado_gamecenter". One the service
+// refuses, or never answers, is sent again after the next successful sign-in.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "GameServiceExtension.hpp"
+#include "com/components/signals/Payload.hpp"
+#include "signal/Registration.hpp"
+
+namespace brellmoor {
+
+class TWDataBase;
+class User;
+
+class GameServiceController {
+public:
+    static constexpr int valueGCAchievement = 15;
+
+    // The identifiers and the debug-log tag of one platform.
+    struct Platform {
+        std::string tag;
+        const std::string& firstPixel;
+        const std::string& firstGold;
+        const std::string& allGolds;
+        std::array<const std::string*, 9> levelCompleted;
+        // Null where the platform does not award a level's all-gold achievement.
+        std::array<const std::string*, 9> levelAllGolds;
+        const std::string& pointsBoard;
+        const std::string& charactersBoard;
+    };
+
+    virtual ~GameServiceController();
+    GameServiceController(const GameServiceController&) = delete;
+    GameServiceController& operator=(const GameServiceController&) = delete;
+
+    bool isLoggedIn() const { return isLoggedIn_; }
+    // The action to hand back after the next successful sign-in; empty for none.
+    const std::string& actionAfterAuthenticate() const { return actionAfterAuthenticate_; }
+
+protected:
+    explicit GameServiceController(Platform platform);
+
+    // True where the service can be used: the extension exists and says it is supported.
+    bool serviceAvailable() const;
+    services::GameServiceExtension* extension() const { return extension_; }
+    // Hears ON_BUTTON_CLICKED, ON_WIN_CHARACTER and CALL_TO_AUTHENTICATE, in this order.
+    void listenToBus();
+    // Takes the service's result events.
+    void listenToService();
+    void log(const std::string& text) const;
+
+    // Remembers `action` to hand back after the sign-in, and asks for one.
+    void authenticateFor(const std::string& action);
+    void authenticateLocalUser();
+    void onCallToAuthenticate(const Payload* payload);
+    void onWin(const Payload* payload);
+
+    virtual void onButtonClicked(const Payload* payload) = 0;
+    // The platform's own way to ask for a sign-in.
+    virtual void requestSignIn() = 0;
+    // After an accepted unlock, a successful sign-in and every win (the iOS form reloads its
+    // achievement progress).
+    virtual void afterReports() {}
+    virtual std::string signedInLine() const = 0;
+    virtual std::string signInFailedLine() const = 0;
+
+    TWDataBase& database_;
+    User& user_;
+
+private:
+    void onResult(const services::GameServiceExtension::Result& result);
+    void onSignedIn();
+    void onSignInFailed();
+    void onSignedOut();
+    void signedOutNow();
+    void onAchievementUnlocked(const std::string& id);
+    void checkOfflineAchievements();
+    void reportAchievement(const std::string& id);
+    void reportScoreForCategory(long long score, const std::string& board);
+
+    const Platform platform_;
+    services::GameServiceExtension* const extension_;
+    bool isLoggedIn_ = false;
+    std::string actionAfterAuthenticate_;
+    // Sign-in requests made and answered: a request still unanswered may yet bring the pending
+    // action back, so a failure that answers an older one keeps it.
+    int signInsAsked_ = 0;
+    int signInsAnswered_ = 0;
+
+protected:
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
+};
+
+}  // namespace brellmoor

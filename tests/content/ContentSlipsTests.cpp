@@ -1,0 +1,114 @@
+// Wordings a native reader flagged, pinned: the old text is gone and the mended one is in its place.
+#include <gtest/gtest.h>
+
+#include "ContentFiles.hpp"
+
+using namespace content_tests;
+
+namespace {
+
+enum class Field { label, clue1, clue2, clue3 };
+
+struct Slip {
+    const char* lang;
+    const char* id;
+    Field field;
+    const char* gone;
+    const char* now;
+};
+
+const std::string& fieldOf(const CharacterEntry& e, Field f) {
+    switch (f) {
+        case Field::label: return e.label;
+        case Field::clue1: return e.clue1;
+        case Field::clue2: return e.clue2;
+        case Field::clue3: break;
+    }
+    return e.clue3;
+}
+
+// clang-format off
+const Slip kSlips[] = {
+    // A vulgar or double-edged word.
+    {"es",       "kitsune",          Field::clue2, "una zorra",                 "un zorro"},
+    {"es_spain", "kitsune",          Field::clue2, "una zorra",                 "un zorro"},
+    {"fr",       "krampus",          Field::clue2, "verge",                     "badine de bouleau"},
+    {"it",       "krampus",          Field::clue2, "verga",                     "bacchetta di betulla"},
+    // Grammar and the tale's facts.
+    {"es",       "sleepingbeauty",   Field::clue1, "maldita en su bautizo a",   "condenada en su bautizo a pincharse"},
+    {"es_spain", "sleepingbeauty",   Field::clue1, "maldita en su bautizo a",   "condenada en su bautizo a pincharse"},
+    {"pt",       "thumbelina",       Field::clue1, "toupeira montada",          "voou para longe numa andorinha"},
+    // A paid hint that repeated the first clue.
+    {"es",       "phantom",          Field::clue3, "Ronda los sótanos",         "lámpara de cristal"},
+    {"es_spain", "phantom",          Field::clue3, "Ronda los sótanos",         "lámpara de cristal"},
+    {"pt",       "phantom",          Field::clue3, "assombra os porões",        "lustre de cristal"},
+    {"ru",       "phantom",          Field::clue3, "подземельях",               "люстру"},
+    // A paid hint that repeated the spoken clue.
+    {"en",       "rumpelstiltskin",  Field::clue3, "keep the baby",             "danced round a fire"},
+    {"de",       "rumpelstiltskin",  Field::clue3, "behalte das Kind",          "ums Feuer tanzte"},
+    {"es",       "rumpelstiltskin",  Field::clue3, "conserva al bebé",          "alrededor de una hoguera"},
+    {"es_spain", "rumpelstiltskin",  Field::clue3, "conserva al bebé",          "alrededor de una hoguera"},
+    {"fr",       "rumpelstiltskin",  Field::clue3, "garde le bébé",             "autour d'un feu"},
+    {"it",       "rumpelstiltskin",  Field::clue3, "tieniti il bambino",        "intorno a un fuoco"},
+    {"nl",       "rumpelstiltskin",  Field::clue3, "houd het kind",             "rond een vuur"},
+    {"pl",       "rumpelstiltskin",  Field::clue3, "zatrzymasz dziecko",        "wokół ogniska"},
+    {"pt",       "rumpelstiltskin",  Field::clue3, "fique com o bebê",          "em volta de uma fogueira"},
+    {"ru",       "rumpelstiltskin",  Field::clue3, "ребёнок останется",         "у костра"},
+    {"sv",       "rumpelstiltskin",  Field::clue3, "behåll barnet",             "runt en eld"},
+    {"tr",       "rumpelstiltskin",  Field::clue3, "bebeği kurtar",             "ateşin çevresinde"},
+    // Clues that held the name.
+    {"es",       "cinderella",       Field::clue1, "ceniza",                    "sirvienta de su madrastra"},
+    {"es_spain", "cinderella",       Field::clue1, "ceniza",                    "sirvienta de su madrastra"},
+    {"ru",       "cinderella",       Field::clue1, "золе",                      "падчерица"},
+    {"ru",       "firebird",         Field::clue1, "птица",                     "Сияющее диво"},
+    {"en",       "headlesshorseman", Field::clue1, "head",                      "flaming pumpkin"},
+    {"en",       "headlesshorseman", Field::clue2, "head",                      "church bridge"},
+    {"es",       "headlesshorseman", Field::clue1, "cabeza",                    "calabaza en llamas"},
+    {"es",       "headlesshorseman", Field::clue2, "cabeza",                    "puente de la iglesia"},
+    {"es_spain", "headlesshorseman", Field::clue1, "cabeza",                    "calabaza en llamas"},
+    {"es_spain", "headlesshorseman", Field::clue2, "cabeza",                    "puente de la iglesia"},
+    {"pt",       "headlesshorseman", Field::clue1, "cabeça",                    "abóbora em chamas"},
+    {"pt",       "headlesshorseman", Field::clue2, "cabeça",                    "ponte da igreja"},
+    {"ru",       "headlesshorseman", Field::clue1, "голов",                     "горящую тыкву"},
+    {"ru",       "headlesshorseman", Field::clue2, "голов",                     "церковного моста"},
+    // Names as players type them.
+    {"ru",       "mulan",            Field::label, "МУЛАНЬ",                    "МУЛАН"},
+    {"ru",       "goldilocks",       Field::label, "ЗЛАТОВЛАСКА",               "МАША"},
+    {"es",       "artfuldodger",     Field::label, "jack dawkins",              "artful dodger"},
+    {"es_spain", "artfuldodger",     Field::label, "jack dawkins",              "artful dodger"},
+    {"pt",       "artfuldodger",     Field::label, "jack dawkins",              "artful dodger"},
+    {"es",       "troll",            Field::label, "trol",                      "troll"},
+    {"es",       "khepri",           Field::label, "jepri",                     "khepri"},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(ContentSlips, each_mended_text_replaces_the_old_one) {
+    std::map<std::string, std::map<std::string, CharacterEntry>> files;
+    for (const auto& slip : kSlips) {
+        SCOPED_TRACE(std::string(slip.lang) + " " + slip.id);
+        auto& file = files[slip.lang];
+        if (file.empty()) file = characterFile(slip.lang);
+        auto it = file.find(slip.id);
+        ASSERT_NE(it, file.end());
+        const std::string& text = fieldOf(it->second, slip.field);
+        if (slip.field == Field::label) {
+            EXPECT_NE(text, slip.gone);
+            EXPECT_EQ(text, slip.now);
+        } else {
+            EXPECT_EQ(text.find(slip.gone), std::string::npos) << text;
+            EXPECT_NE(text.find(slip.now), std::string::npos) << text;
+        }
+    }
+}
+
+TEST(ContentSlips, the_levels_file_keeps_the_english_hint_in_step) {
+    auto en = characterFile("en");
+    const auto& doc = embeddedXml("assets/levels.xml");
+    auto ch = doc.child("data").find_child([](pugi::xml_node level) {
+        return level.find_child_by_attribute("char", "id", "rumpelstiltskin");
+    });
+    auto clue3 = ch.find_child_by_attribute("char", "id", "rumpelstiltskin").find_child_by_attribute("text", "id", "clue3");
+    EXPECT_EQ(std::string(clue3.text().get()), en["rumpelstiltskin"].clue3);
+}

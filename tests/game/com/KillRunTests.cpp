@@ -1,0 +1,111 @@
+// A play-through of level 1 and part of level 2 cut by SIGKILL at random frames, each cut followed by a restart that carries on
+// from the save: after every kill the save is sound, every solved character's points and trophy are
+// booked once, and the game comes back to HOME. The seeds are printed so a failing cut can be rerun.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "game/support/ChildProcess.hpp"
+#include "game/support/PlayThroughFixture.hpp"
+#include "sql/SqlConnection.hpp"
+
+namespace {
+
+using brellmoor::Constants;
+
+class KillRun : public testsupport::PlayThroughFixture {
+protected:
+    std::filesystem::path dbPath() const { return folder_ / brellmoor::TWDataBase::FILE_NAME; }
+
+    std::int64_t number(engine::SqlConnection& c, const char* sql) { return c.prepare(sql).first()->columns().front().second.toInt(); }
+
+    // The save read apart from the game: sound, and the player's totals equal to the sums over the
+    // solved rows.
+    void expectSoundSave(const std::string& where) {
+        SCOPED_TRACE(where);
+        if (!std::filesystem::exists(dbPath())) return;  // killed before the save was made
+        engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadOnly);
+        EXPECT_EQ(c.prepare("PRAGMA integrity_check").first()->columns().front().second.toText(), "ok");
+        if (number(c, "SELECT COUNT(*) FROM sqlite_master WHERE name='usuario'") == 0) return;
+        if (number(c, "SELECT COUNT(*) FROM usuario") == 0) return;
+        EXPECT_EQ(number(c, "SELECT punctuation FROM usuario"),
+                  number(c, "SELECT IFNULL(SUM(points),0) FROM personajes WHERE state='completed'"));
+        EXPECT_EQ(number(c, "SELECT golds FROM usuario"),
+                  number(c, "SELECT COUNT(*) FROM personajes WHERE state='completed' AND tries IN (-1,1)"));
+        EXPECT_EQ(number(c, "SELECT silvers FROM usuario"),
+                  number(c, "SELECT COUNT(*) FROM personajes WHERE state='completed' AND tries=2"));
+        EXPECT_EQ(number(c, "SELECT bronzes FROM usuario"),
+                  number(c, "SELECT COUNT(*) FROM personajes WHERE state='completed' AND tries=3"));
+        EXPECT_EQ(number(c, "SELECT COUNT(*) FROM personajes WHERE state='completed' AND points IS NULL"), 0);
+    }
+
+    // From HOME: level 1 solved, then the first ten characters of level 2, from wherever the save stands.
+    bool playFromHome() {
+        if (!toLevels() || !enterLevel(1) || !solveLevel(1, 1, 25, {.wrongFirst = {2, 7, 19}})) return false;
+        backKey();
+        return section() == Constants::LEVELS && enterLevel(2) && solveLevel(2, 1, 10, {.wrongFirst = {4}});
+    }
+
+    int solvedCount() {
+        if (!std::filesystem::exists(dbPath())) return 0;
+        engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadOnly);
+        return static_cast<int>(number(c, "SELECT COUNT(*) FROM personajes WHERE state='completed'"));
+    }
+};
+
+// 50 cuts; the sanitizer build, several times slower, makes 12 of them.
+int killCount() {
+    if (const char* text = std::getenv("BRELLMOOR_KILL_RUN_CUTS")) return std::atoi(text);
+#ifdef __SANITIZE_ADDRESS__
+    return 12;
+#else
+    return 50;
+#endif
+}
+
+TEST_F(KillRun, the_play_through_killed_at_random_frames_keeps_a_sound_save_and_goes_on_after_each_restart) {
+    const unsigned base = std::random_device{}();
+    std::cout << "kill run: base seed " << base << " (each cut's seed is printed)" << std::endl;
+    // The whole play-through of level 1 is about 15000 frames, 600 a character; cuts fall anywhere in the first
+    // 1800 frames of each run (start-up, tutorial, typing, the win booked), and each restart runs on.
+    std::uniform_int_distribution<int> when(1, 1800);
+    const int cuts = killCount();
+    for (int cut = 0; cut < cuts; ++cut) {
+        const unsigned seed = base + static_cast<unsigned>(cut);
+        std::mt19937 random(seed);
+        const int frame = when(random);
+        SCOPED_TRACE("cut " + std::to_string(cut) + ", seed " + std::to_string(seed) + ", frame " + std::to_string(frame));
+        const std::string last = testsupport::inChild([&](int report) {
+            int frames = 0;
+            auto registration = std::make_shared<engine::Registration>();
+            launch();
+            *registration = driver_->stage().listen(engine::EventType::EnterFrame, [&](engine::Event&) {
+                if (++frames == frame) raise(SIGKILL);
+            });
+            const bool finished = runUntil(brellmoor::SignalsManager::ON_HOME_SHOW_FINISHED, 30) && playFromHome();
+            const std::string line = finished ? "finished\n" : "stuck\n";
+            (void)!write(report, line.data(), line.size());
+            _exit(0);
+        });
+        std::cout << "kill run: cut " << cut << " seed " << seed << " at frame " << frame << ": " << last
+                  << ", " << solvedCount() << " solved" << std::endl;
+        EXPECT_NE(last, "stuck");
+        expectSoundSave("after the cut");
+        ASSERT_TRUE(launchToHome()) << "the game comes back to HOME after the cut";
+        quit();
+    }
+    ASSERT_TRUE(launchToHome() && playFromHome()) << "the play-through carries on to its end after the cuts";
+    quit();
+    expectSoundSave("at the end");
+    EXPECT_EQ(solvedCount(), 35);
+}
+
+}  // namespace

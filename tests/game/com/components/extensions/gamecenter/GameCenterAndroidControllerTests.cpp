@@ -1,0 +1,296 @@
+// The Android game-service controller on a real save and the stand-in service: the first-run
+// sign-in, what a win reports or stores, the retry of unsent achievements, sign-outs, and the
+// handshake with the score overlay.
+#include "com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "com/commands/WinCharacterCommand.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "game/support/GameServiceFixture.hpp"
+
+using brellmoor::Constants;
+using brellmoor::GameCenterAndroidController;
+using brellmoor::Payload;
+using brellmoor::SignalsManager;
+using brellmoor::TWDataBase;
+using brellmoor::User;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+const std::string& PIXEL = Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL;
+const std::string& GOLD = Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD;
+const std::string& POINTS = Constants::LEADERBOARD_ANDROID_POINTS_ID;
+const std::string& CHARACTERS = Constants::LEADERBOARD_ANDROID_CHARACTERS_ID;
+
+class GameCenterAndroidControllerTest : public testsupport::GameServiceFixture {
+protected:
+    // The controller as the home screen's first showing makes it.
+    GameCenterAndroidController& launch() {
+        startGame();
+        auto& controller = GameCenterAndroidController::create();
+        controller.initialize();
+        return controller;
+    }
+    void click(const std::string& id) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, Payload{{"id", id}});
+    }
+    void callToAuthenticate(const std::string& action) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::CALL_TO_AUTHENTICATE, Payload{{"id", action}});
+    }
+    bool signedIn() const { return User::getInstance().isLoggedInGameCenter; }
+};
+
+}  // namespace
+
+TEST_F(GameCenterAndroidControllerTest, the_first_run_signs_in_by_itself_whatever_the_answer_and_later_runs_do_not) {
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted);
+        freshSave();
+        answers(accepted ? R"({"signedIn": true})" : R"({"signedIn": false})");
+        auto& controller = launch();
+        EXPECT_FALSE(controller.firstGPS());
+        EXPECT_FALSE(TWDataBase::getInstance().getUser()->firstGPS);
+        EXPECT_EQ(takeCalls(), (Calls{"create", std::string("signIn ") + (accepted ? "signedIn" : "refused")}));
+        // The answer comes on a later frame, never inside the request.
+        EXPECT_FALSE(signedIn());
+        settle();
+        EXPECT_EQ(signedIn(), accepted);
+        EXPECT_EQ(controller.isLoggedIn(), accepted);
+
+        restartApp();
+        launch();
+        settle();
+        EXPECT_EQ(takeCalls(), Calls{"create"});
+        EXPECT_FALSE(signedIn());
+    }
+}
+
+TEST_F(GameCenterAndroidControllerTest, an_unsupported_service_is_never_asked_and_keeps_the_first_run_flag) {
+    answers(R"({"gameServiceSupported": false})");
+    auto& controller = launch();
+    click("login_gamecenter");
+    callToAuthenticate(POINTS);
+    win(1);
+    settle();
+    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_TRUE(controller.firstGPS());
+    EXPECT_TRUE(TWDataBase::getInstance().getUser()->firstGPS);
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+    EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, 130);
+}
+
+TEST_F(GameCenterAndroidControllerTest, a_win_while_signed_in_reports_its_achievements_and_both_scores) {
+    struct Case {
+        const char* what;
+        int tries;
+        bool thunderbolt;
+        Calls calls;
+        long long total;
+    };
+    const std::vector<Case> cases = {
+        {"first attempt",
+         1,
+         false,
+         {"unlockAchievement " + PIXEL + " accepted", "unlockAchievement " + GOLD + " accepted",
+          "submitScore " + POINTS + " 130 accepted", "submitScore " + CHARACTERS + " 1 accepted"},
+         130},
+        {"second attempt",
+         2,
+         false,
+         {"unlockAchievement " + PIXEL + " accepted", "submitScore " + POINTS + " 90 accepted",
+          "submitScore " + CHARACTERS + " 1 accepted"},
+         90},
+        {"thunderbolt",
+         1,
+         true,
+         {"unlockAchievement " + PIXEL + " accepted", "unlockAchievement " + GOLD + " accepted",
+          "submitScore " + POINTS + " 130 accepted", "submitScore " + CHARACTERS + " 1 accepted"},
+         130},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSave();
+        launch();
+        settle();
+        ASSERT_TRUE(signedIn());
+        takeCalls();
+        win(1, c.tries, c.thunderbolt);
+        EXPECT_EQ(takeCalls(), c.calls);
+        EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, c.total);
+        EXPECT_EQ(User::getInstance().punctuationGC, c.total);
+        EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+        EXPECT_EQ(status("achi_1st_gold"), c.calls.size() == 4 ? Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER
+                                                               : Constants::ACHIEVEMENT_STATUS_NO_COMPLETED);
+    }
+    // A later win earns nothing new and still submits both boards.
+    win(2);
+    EXPECT_EQ(takeCalls(),
+              (Calls{"submitScore " + POINTS + " 230 accepted", "submitScore " + CHARACTERS + " 2 accepted"}));
+}
+
+TEST_F(GameCenterAndroidControllerTest, a_win_while_signed_out_is_stored_and_the_next_sign_in_reports_it_once) {
+    answers(R"({"signedIn": false})");
+    launch();
+    settle();
+    takeCalls();
+    win(1);
+    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+    EXPECT_EQ(status("achi_1st_gold"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+    EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, 130);
+
+    answers(R"({"signedIn": true})");
+    record({SignalsManager::ON_AUTH_SUCCEEDED, SignalsManager::DELAYED_GAME_CENTER_ACTION});
+    callToAuthenticate(POINTS);
+    settle();
+    EXPECT_EQ(takeCalls(),
+              (Calls{"signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
+                     "unlockAchievement " + GOLD + " accepted", "submitScore " + POINTS + " 130 accepted"}));
+    EXPECT_EQ(heard_, (Calls{"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + POINTS}));
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+    EXPECT_EQ(status("achi_1st_gold"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+
+    // Reported: the sign-in after that has nothing to send.
+    click("login_gamecenter");
+    settle();
+    EXPECT_EQ(takeCalls(), Calls{"signIn signedIn"});
+}
+
+TEST_F(GameCenterAndroidControllerTest, a_refused_unlock_stays_unreported_and_is_sent_again_after_the_next_sign_in) {
+    answers(R"({"unlockAccepted": false})");
+    launch();
+    settle();
+    takeCalls();
+    win(1, 2);
+    EXPECT_EQ(takeCalls(), (Calls{"unlockAchievement " + PIXEL + " refused", "submitScore " + POINTS + " 90 accepted",
+                                  "submitScore " + CHARACTERS + " 1 accepted"}));
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+    EXPECT_TRUE(logLines.end() !=
+                std::find(logLines.begin(), logLines.end(), "[GG] something went wrong: refused by the service"));
+
+    // A later win does not earn it again; the next sign-in sends it again.
+    win(2, 2);
+    EXPECT_EQ(takeCalls(),
+              (Calls{"submitScore " + POINTS + " 165 accepted", "submitScore " + CHARACTERS + " 2 accepted"}));
+    answers(R"({})");
+    click("login_gamecenter");
+    settle();
+    EXPECT_EQ(takeCalls(), (Calls{"signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
+                                  "submitScore " + POINTS + " 165 accepted"}));
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+}
+
+TEST_F(GameCenterAndroidControllerTest, an_unlock_left_unanswered_when_the_app_goes_is_sent_again) {
+    launch();
+    settle();
+    takeCalls();
+    auto& user = User::getInstance();
+    user.currentGridNum = 1;
+    user.setCurrentCharacterNumber(1, 1);
+    brellmoor::WinCharacterCommand("c1_1", 1000, 2, false, 0);
+    // Until ON_WIN_CHARACTER has gone out and the unlock is asked, but not answered.
+    while (takeCalls().empty()) runFrames(1);
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+    restartApp();
+    launch();
+    click("login_gamecenter");
+    settle();
+    EXPECT_EQ(takeCalls(), (Calls{"create", "signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
+                                  "submitScore " + POINTS + " 90 accepted"}));
+}
+
+TEST_F(GameCenterAndroidControllerTest, a_sign_out_clears_the_flag_and_the_overlays_next_request_signs_in_again) {
+    answers(R"({"signOutSeconds": 2})");
+    launch();
+    settle();
+    ASSERT_TRUE(signedIn());
+    takeCalls();
+    click("leaderboard");
+    EXPECT_EQ(takeCalls(), Calls{"showAchievements"});
+
+    runFrames(130);
+    EXPECT_EQ(takeCalls(), Calls{"signedOut"});
+    EXPECT_FALSE(signedIn());
+    win(1, 2);
+    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+
+    // The achievements button keeps its id; signed out, it leaves the sign-in to the overlay's request.
+    click("leaderboard");
+    EXPECT_TRUE(takeCalls().empty());
+    record({SignalsManager::ON_AUTH_SUCCEEDED, SignalsManager::DELAYED_GAME_CENTER_ACTION});
+    callToAuthenticate(Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS);
+    EXPECT_EQ(takeCalls(), Calls{"signIn signedIn"});
+    settle();
+    EXPECT_TRUE(signedIn());
+    EXPECT_EQ(heard_, (Calls{"ON_AUTH_SUCCEEDED",
+                             "DELAYED_GAME_CENTER_ACTION " + Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS}));
+    EXPECT_EQ(takeCalls(),
+              (Calls{"unlockAchievement " + PIXEL + " accepted", "submitScore " + POINTS + " 90 accepted"}));
+}
+
+TEST_F(GameCenterAndroidControllerTest, a_failed_sign_in_clears_the_flag_sends_nothing_and_drops_the_action) {
+    launch();
+    settle();
+    ASSERT_TRUE(signedIn());
+    answers(R"({"signedIn": false})");
+    record({SignalsManager::ON_AUTH_SUCCEEDED, SignalsManager::DELAYED_GAME_CENTER_ACTION});
+    callToAuthenticate(CHARACTERS);
+    auto& controller = *GameCenterAndroidController::current();
+    EXPECT_EQ(controller.actionAfterAuthenticate(), CHARACTERS);
+    settle();
+    EXPECT_FALSE(signedIn());
+    EXPECT_FALSE(controller.isLoggedIn());
+    EXPECT_TRUE(controller.actionAfterAuthenticate().empty());
+    EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(GameCenterAndroidControllerTest, the_overlay_handshake_hands_back_the_latest_action_once_after_the_sign_in) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, bool>> requests;  // action, answered signed in
+        Calls heard;
+    };
+    const std::vector<Case> cases = {
+        {"one request", {{POINTS, true}}, {"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + POINTS}},
+        {"two accepted",
+         {{POINTS, true}, {CHARACTERS, true}},
+         {"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + CHARACTERS, "ON_AUTH_SUCCEEDED"}},
+        // The first one's failure leaves the newer request's action for its answer.
+        {"first refused",
+         {{POINTS, false}, {CHARACTERS, true}},
+         {"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + CHARACTERS}},
+        {"second refused",
+         {{POINTS, true}, {CHARACTERS, false}},
+         {"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + CHARACTERS}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartApp();
+        answers(R"({"signedIn": false})");
+        launch();
+        settle();
+        heard_.clear();
+        record({SignalsManager::ON_AUTH_SUCCEEDED, SignalsManager::DELAYED_GAME_CENTER_ACTION});
+        bool signedInAtHandBack = false;
+        int owner = 0;
+        SignalsManager::getInstance().addCallback(SignalsManager::DELAYED_GAME_CENTER_ACTION, &owner, "probe",
+                                                  [&](const Payload*) { signedInAtHandBack = signedIn(); });
+        for (const auto& [action, accepted] : c.requests) {
+            answers(accepted ? R"({"signedIn": true})" : R"({"signedIn": false})");
+            callToAuthenticate(action);
+        }
+        EXPECT_TRUE(heard_.empty());
+        settle();
+        EXPECT_EQ(heard_, c.heard);
+        EXPECT_TRUE(signedInAtHandBack);
+        EXPECT_TRUE(GameCenterAndroidController::current()->actionAfterAuthenticate().empty());
+    }
+}

@@ -1,0 +1,114 @@
+// The game service in the whole running game on its own bundle: the first run's sign-in reaching
+// the player, wins reported or kept for the next sign-in, and the score overlay's handshake.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "com/commands/WinCharacterCommand.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
+#include "com/models/XMLDataModel.hpp"
+#include "game/support/StartupFixture.hpp"
+
+namespace {
+
+using brellmoor::Constants;
+using brellmoor::SignalsManager;
+using brellmoor::User;
+using Calls = std::vector<std::string>;
+
+class GameServiceInTheGame : public testsupport::StartupFixture {
+protected:
+    // The game-service lines of the journal from line `from` on, as "call id-or-leaderboard [score]".
+    Calls calls(std::size_t from = 0) const {
+        Calls out;
+        auto lines = journal();
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            auto entry = nlohmann::json::parse(lines[i]);
+            if (entry["service"] != "gameService") continue;
+            std::string call = entry["call"];
+            const auto& args = entry["args"];
+            if (args.contains("id")) call += " " + args["id"].get<std::string>();
+            if (args.contains("leaderboard")) call += " " + args["leaderboard"].get<std::string>();
+            if (args.contains("score")) call += " " + args["score"].dump();
+            out.push_back(call);
+        }
+        return out;
+    }
+    // The first character of level 1 answered right at the first attempt, as the play screen books it.
+    void winFirstCharacter() {
+        auto& user = User::getInstance();
+        user.currentGridNum = 1;
+        user.setCurrentCharacterNumber(1, 1);
+        const std::string id = brellmoor::XMLDataModel::getInstance().getCharacterLabelFromNum(1, 1).value_or("");
+        brellmoor::WinCharacterCommand(id, 1000, 1, false, 0);
+        driver_->advance(1.0);
+    }
+    std::string status(const std::string& column) const {
+        return *brellmoor::TWDataBase::getInstance().getAchievements().field(column);
+    }
+};
+
+}  // namespace
+
+TEST_F(GameServiceInTheGame, the_first_run_signs_in_by_itself_and_later_runs_wait_for_the_player) {
+    ASSERT_TRUE(launchToHome());
+    EXPECT_EQ(calls(), (Calls{"create", "signIn"}));
+    EXPECT_FALSE(User::getInstance().isLoggedInGameCenter);
+    driver_->advanceFrames(2);
+    EXPECT_TRUE(User::getInstance().isLoggedInGameCenter);
+    EXPECT_EQ(heardOf(SignalsManager::ON_AUTH_SUCCEEDED).size(), 1u);
+    EXPECT_FALSE(brellmoor::TWDataBase::getInstance().getUser()->firstGPS);
+    ASSERT_NE(brellmoor::GameCenterAndroidController::current(), nullptr);
+
+    quit();
+    const std::size_t before = journal().size();
+    ASSERT_TRUE(launchToHome());
+    driver_->advance(2.0);
+    EXPECT_EQ(calls(before), Calls{"create"});
+    EXPECT_FALSE(User::getInstance().isLoggedInGameCenter);
+    EXPECT_TRUE(heardOf(SignalsManager::ON_AUTH_SUCCEEDED).empty());
+}
+
+TEST_F(GameServiceInTheGame, a_win_while_signed_in_reports_both_achievements_and_both_boards) {
+    ASSERT_TRUE(launchToHome());
+    driver_->advanceFrames(2);
+    const std::size_t before = journal().size();
+    winFirstCharacter();
+    EXPECT_EQ(calls(before), (Calls{"unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL,
+                                    "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD,
+                                    "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130",
+                                    "submitScore " + Constants::LEADERBOARD_ANDROID_CHARACTERS_ID + " 1"}));
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+}
+
+TEST_F(GameServiceInTheGame, a_win_while_signed_out_waits_for_the_overlays_sign_in) {
+    std::ofstream(folder_ / "services.json") << R"({"signedIn": false})";
+    ASSERT_TRUE(launchToHome());
+    driver_->advanceFrames(2);
+    winFirstCharacter();
+    EXPECT_EQ(calls(), (Calls{"create", "signIn"}));
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+    quit();
+
+    // A later run: the overlay's points board asks for the sign-in it needs.
+    std::ofstream(folder_ / "services.json") << R"({"signedIn": true})";
+    ASSERT_TRUE(launchToHome());
+    const std::size_t before = journal().size();
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::CALL_TO_AUTHENTICATE,
+                                                 brellmoor::Payload{{"id", Constants::LEADERBOARD_ANDROID_POINTS_ID}});
+    driver_->advanceFrames(3);
+    EXPECT_EQ(calls(before), (Calls{"signIn", "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL,
+                                    "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD,
+                                    "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130"}));
+    auto handedBack = heardOf(SignalsManager::DELAYED_GAME_CENTER_ACTION);
+    ASSERT_EQ(handedBack.size(), 1u);
+    EXPECT_EQ(handedBack[0].payloadId, Constants::LEADERBOARD_ANDROID_POINTS_ID);
+    EXPECT_GT(handedBack[0].time, timeOf(SignalsManager::ON_AUTH_SUCCEEDED) - 1e-9);
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+}

@@ -1,0 +1,154 @@
+// Every app event that the game sends to the publisher's service, with its parameters, made by
+// playing the real game on its own bundle (taps on the home screen, the grid, the keys, the shop)
+// and read back from the service's journal, one table row per step of the session.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "com/components/constants/Constants.hpp"
+#include "com/components/database/TWDataBase.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/models/XMLDataModel.hpp"
+#include "com/views/sections/InventoryView.hpp"
+#include "game/support/PlayScreenFixture.hpp"
+
+namespace {
+
+using brellmoor::Constants;
+using brellmoor::SignalsManager;
+
+class AppEventsTest : public testsupport::PlayScreenFixture {
+protected:
+    // The publisher's calls journalled since `from` lines: "event parameters" for an app event
+    // (parameters as JSON, null when there are none), the call's name otherwise.
+    std::vector<std::string> publisherCallsSince(std::size_t from) const {
+        std::vector<std::string> calls;
+        const auto lines = journal();
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            auto entry = nlohmann::ordered_json::parse(lines[i]);
+            if (entry["service"] != "publisher") continue;
+            if (entry["call"] == "appEvent")
+                calls.push_back(entry["args"]["event"].get<std::string>() + " " + entry["args"]["parameters"].dump());
+            else calls.push_back(entry["call"].get<std::string>());
+        }
+        return calls;
+    }
+    static std::string level(const std::string& id) { return nlohmann::ordered_json{{"level", id}}.dump(); }
+    static std::string characterId(int number) {
+        return brellmoor::XMLDataModel::getInstance().getCharacterLabelFromNum(1, number).value_or("");
+    }
+    static std::string name(int number) { return brellmoor::XMLDataModel::getInstance().getLabel(characterId(number)); }
+    // Stores `count` characters of level 1 other than the first two as solved.
+    static void solveOthers(int count) {
+        auto& db = brellmoor::TWDataBase::getInstance();
+        const std::string first = characterId(1), second = characterId(2);
+        for (auto character : db.getPersonajesLevel("LEVEL1")) {
+            if (count == 0) break;
+            if (character.name == first || character.name == second) continue;
+            character.state = Constants::COMPLETED;
+            db.updatePersonaje(character);
+            --count;
+        }
+    }
+    void tapNamed(const std::string& objectName) {
+        ASSERT_TRUE(driver_->tapNamed(objectName)) << objectName;
+        driver_->advanceFrames(1);
+    }
+    void backToTheGrid() {
+        back();
+        ASSERT_TRUE(runUntilState(Constants::GRID_STATE));
+        driver_->advance(0.6);
+    }
+    // Whether the game itself carried the free-clues tap on (the clue panel's mediator).
+    bool cluePanelCarriedTheTap_ = false;
+};
+
+TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) {
+    std::ofstream(folder_ / "services.json") << R"({"videoSeconds": 1.0})";
+    ASSERT_TRUE(launchToHome());
+    const std::string first = characterId(1), second = characterId(2);
+    ASSERT_FALSE(first.empty());
+
+    struct Step {
+        const char* what;
+        std::function<void()> play;
+        // Filled in once the step has been played, when it depends on the game's state.
+        std::function<std::vector<std::string>()> expected;
+    };
+    // clang-format off
+    const std::vector<Step> steps = {
+        {"the home screen's more-apps button opens the publisher's page",
+         [&] { tapNamed("home_menu_more"); ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, 4)); },
+         [] { return std::vector<std::string>{"requestMoreApps", "showMoreApps"}; }},
+        {"the keyboard opened on a character not yet solved",
+         [&] { openLevel("LEVEL1"); openTypingOn(0, 0); },
+         [&] { return std::vector<std::string>{"levelStart " + level(first)}; }},
+        {"a wrong answer: failed, then started again",
+         [&] { typeName(name(1), false); pressCheck(); driver_->advance(0.6); },
+         [&] { return std::vector<std::string>{"levelFailed " + level(first), "levelStart " + level(first)}; }},
+        {"the keyboard opened again, then a right answer that opens no level, up to the last win panel",
+         [&] {
+             tapCharacter();
+             ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
+             driver_->advance(0.6);
+             typeName(name(1), true);
+             pressCheck();
+             ASSERT_TRUE(runUntil(SignalsManager::ON_WIN_INFORMATION_FINISHED, 6));
+         },
+         [&] { return std::vector<std::string>{"levelStart " + level(first), "levelComplete " + level(first)}; }},
+        {"the twentieth character solved opens level 2: its title in capitals, then the level complete",
+         [&] {
+             solveOthers(18);
+             driver_->advance(1.5);
+             backToTheGrid();
+             openTypingOn(1, 0);
+             typeName(name(2), true);
+             pressCheck();
+             const double until = driver_->now() + 12;
+             while (heardOf(SignalsManager::ON_WIN_INFORMATION_FINISHED).size() < 2 && driver_->now() < until)
+                 driver_->advanceFrames(1);
+         },
+         [&] {
+             return std::vector<std::string>{"levelStart " + level(second), R"(milestoneAchieved {"name":"FREAK"})",
+                                             "levelComplete " + level(second)};
+         }},
+        {"free clues from the shop: the request, the video, the wallet with the reward, the next request",
+         [&] {
+             driver_->advance(1.5);
+             tapNamed("menuHomeImage");
+             driver_->advance(0.6);
+             tapNamed("inventory");
+             auto* button = driver_->find(brellmoor::InventoryView::VIDEO_BUTTON_ID);
+             ASSERT_NE(button, nullptr);
+             const engine::Rect r = button->getBounds(nullptr);
+             cluePanelCarriedTheTap_ = tapFreeClues(r.x + r.width / 2, r.y + r.height / 2);
+             ASSERT_TRUE(runUntil(SignalsManager::ON_INAPP_PURCHASE_DATABASE_UPDATED, 3));
+             driver_->advance(0.5);
+         },
+         [&] {
+             std::vector<std::string> calls = {
+                 "requestRewardVideo null", "playRewardVideo",
+                 R"(walletUpdate {"dailyLogin":-1,"walletValue":30,"itemValue":15,"source":0,"item":"clue","category":0})"};
+             // The clue panel asks for the next video while it hears the reward.
+             if (cluePanelCarriedTheTap_) calls.push_back("requestRewardVideo null");
+             calls.push_back(R"(requestRewardVideo {"rewardType":"REWARD_TYPE_CLUES"})");
+             return calls;
+         }},
+    };
+    // clang-format on
+    driver_->advanceFrames(2);
+    EXPECT_EQ(publisherCallsSince(0), std::vector<std::string>{"init"}) << "nothing but the set-up at start";
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::size_t from = journal().size();
+        step.play();
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(publisherCallsSince(from), step.expected());
+    }
+    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->level, 2);
+}
+
+}  // namespace

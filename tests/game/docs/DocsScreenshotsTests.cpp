@@ -1,0 +1,114 @@
+// The README's pictures, taken from the whole game on its real bundle by a player's taps: HOME,
+// LEVELS, the grid, the typing mode, a win panel and the score overlay. `make screenshots` points
+// BRELLMOOR_DOCS_DIR at docs/; otherwise they go to the build's screenshot folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "com/components/configuration/Config.hpp"
+#include "com/components/constants/Constants.hpp"
+#include "com/components/hangletters/WordCalculator.hpp"
+#include "com/components/navigator/Navigator.hpp"
+#include "com/components/signals/SignalsManager.hpp"
+#include "com/models/XMLDataModel.hpp"
+#include "events/KeyCode.hpp"
+#include "game/support/PlayScreenFixture.hpp"
+#include "support/ReadPng.hpp"
+
+namespace {
+
+using brellmoor::Constants;
+using brellmoor::SignalsManager;
+
+class DocsScreenshots : public testsupport::PlayScreenFixture {
+protected:
+    std::string section() const { return brellmoor::Navigator::getInstance().getCurrentSection(); }
+
+    void shot(const std::string& name) {
+        const char* docs = std::getenv("BRELLMOOR_DOCS_DIR");
+        std::filesystem::path dir =
+            docs && *docs ? std::filesystem::path(docs) : std::filesystem::path(BRELLMOOR_BINARY_DIR) / "screenshots" / "docs";
+        std::filesystem::create_directories(dir);
+        const auto file = dir / (name + ".png");
+        driver_->snapshot(file.string());
+        auto png = testsupport::readPng(file.string());
+        EXPECT_EQ(png.width(), 720) << name;
+        EXPECT_EQ(png.height(), 1280) << name;
+    }
+
+    // The letters of the open character's name, from `from` to before `to` (special characters skipped).
+    void typeName(const std::string& label, std::size_t from, std::size_t to) {
+        const auto slots = brellmoor::WordCalculator::slotCharacters(label);
+        for (std::size_t i = from; i < to && i < slots.size(); ++i) {
+            if (brellmoor::Config::isSpecialLetter(slots[i])) continue;
+            ASSERT_TRUE(tapKey(slots[i])) << slots[i];
+        }
+    }
+};
+
+TEST_F(DocsScreenshots, home_levels_grid_typing_win_and_score_by_a_players_taps) {
+    ASSERT_TRUE(launchToHome());
+    driver_->advance(1.0);
+    shot("home");
+
+    ASSERT_TRUE(driver_->tapNamed("PlayHomeButton"));
+    driver_->advance(1.0);
+    ASSERT_EQ(section(), Constants::LEVELS);
+    shot("levels");
+
+    ASSERT_TRUE(driver_->tapNamed("LEVEL1"));
+    const double until = driver_->now() + 10;
+    while (section() != Constants::GRID && driver_->now() < until) driver_->advanceFrames(1);
+    ASSERT_EQ(section(), Constants::GRID);
+    driver_->advance(2.5);
+    // When the tutorial opens on the first visit, it is closed: the pictures show the game.
+    if (!heardOf(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW).empty()) {
+        ASSERT_TRUE(driver_->tapNamed("close_tutorial"));
+        driver_->advance(1.0);
+    }
+
+    // The first character: zoomed in, half its name typed.
+    const auto centre = tileCentre(0, 0);
+    driver_->tap(centre.x, centre.y);
+    driver_->advanceFrames(1);
+    ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
+    driver_->advance(0.6);
+    tapCharacter();
+    ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
+    driver_->advance(0.6);
+    auto& xml = brellmoor::XMLDataModel::getInstance();
+    const std::string label = xml.getLabel(xml.getCharacterLabelFromNum(1, 1).value_or(""));
+    const std::size_t letters = brellmoor::WordCalculator::slotCharacters(label).size();
+    typeName(label, 0, letters / 2);
+    driver_->advance(0.5);
+    shot("typing");
+
+    // The rest of the name and the check: the win panel.
+    typeName(label, letters / 2, letters);
+    ASSERT_TRUE(tapObject(*view().keyboard->checkButton));
+    driver_->advance(2.0);
+    shot("win");
+
+    // Back on the grid, the solved character on its gold cell.
+    ASSERT_TRUE(runUntil(SignalsManager::ON_WIN_INFORMATION_FINISHED, 6));
+    driver_->advance(1.5);
+    driver_->key(engine::KeyCode::BACK);
+    ASSERT_TRUE(runUntilState(Constants::GRID_STATE));
+    driver_->advance(1.0);
+    shot("grid");
+
+    // HOME again, and the score overlay from its menu button.
+    ASSERT_TRUE(driver_->tapNamed("back_button"));
+    driver_->advance(1.0);
+    ASSERT_EQ(section(), Constants::LEVELS);
+    ASSERT_TRUE(driver_->tapNamed("back_button"));
+    driver_->advance(1.0);
+    ASSERT_EQ(section(), Constants::HOME);
+    ASSERT_TRUE(driver_->tapNamed("home_menu_score"));
+    driver_->advance(1.5);
+    shot("score");
+}
+
+}  // namespace
