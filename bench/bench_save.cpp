@@ -96,14 +96,17 @@ void BM_WinWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_WinWrite)->Unit(benchmark::kMillisecond);
 
-// The reference: the same two rows written by hand with sqlite3, on a second connection to the file.
+// The reference: the same two rows written by hand with sqlite3, on a copy of the save in the same folder.
 struct BareSave {
     sqlite3* db = nullptr;
     sqlite3_stmt* read = nullptr;
     sqlite3_stmt* character = nullptr;
     sqlite3_stmt* player = nullptr;
     BareSave() {
-        bool ok = sqlite3_open((save().folder / "bz1.db").string().c_str(), &db) == SQLITE_OK;
+        // A copy of the save, so that the two connections share no file and no lock.
+        const auto copy = save().folder / "bare.db";
+        std::filesystem::copy_file(save().folder / "bz1.db", copy, std::filesystem::copy_options::overwrite_existing);
+        bool ok = sqlite3_open(copy.string().c_str(), &db) == SQLITE_OK;
         ok = ok && sqlite3_prepare_v2(db, "SELECT * FROM personajes WHERE name=?1 AND version=0", -1, &read, nullptr) == SQLITE_OK;
         ok = ok && sqlite3_prepare_v2(db, "UPDATE personajes SET state='completed', time=?1, tries=1, points=100 WHERE name='zeus'",
                                       -1, &character, nullptr) == SQLITE_OK;

@@ -38,6 +38,7 @@ struct Figures {
     double cpuMs = 0;
     double frames = 0;
     double peakMB = 0;
+    double besidesWaitsMs = 0;
 };
 Figures firstStart;
 
@@ -106,7 +107,8 @@ void BM_LaunchToHome(benchmark::State& state) {
         }
         renderFrameMs = (cpuMs() - renderStart) / 60;
         state.counters["peak_MB"] = peakMB();
-        if (!secondStart) firstStart = {totalMs, frames, peakMB()};
+        if (!secondStart)
+            firstStart = {totalMs, frames, peakMB(), totalMs - renders * renderFrameMs - (frames - renders) * idleFrameMs};
         brellmoor::Brellmoor::destroySingletons();
         driver.reset();
         state.ResumeTiming();
@@ -131,8 +133,8 @@ int main(int argc, char** argv) {
     if (firstStart.frames > 0) {
         const double bareMs = bare.cpuMs / bare.frames * firstStart.frames;
         std::printf("start-up to HOME (new save): %.0f ms of CPU over %.0f frames; the bare engine %.1f ms for as many "
-                    "frames; ratio %.1fx\n",
-                    firstStart.cpuMs, firstStart.frames, bareMs, firstStart.cpuMs / bareMs);
+                    "frames; ratio %.1fx; %.0f ms besides the specified waits (goal under 150 ms)\n",
+                    firstStart.cpuMs, firstStart.frames, bareMs, firstStart.cpuMs / bareMs, firstStart.besidesWaitsMs);
         std::printf("peak memory at HOME: %.1f MB; the bare engine %.1f MB; ratio %.2fx (goal under 60 MB)\n",
                     firstStart.peakMB, bare.peakMB, firstStart.peakMB / bare.peakMB);
     }

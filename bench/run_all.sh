@@ -10,7 +10,7 @@ for bench in "$build"/bench_*; do
     [ -x "$bench" ] || continue
     name="$(basename "$bench")"
     echo "== $name"
-    if ! "$bench" --benchmark_counters_tabular=true 2>&1 | tee "$out/$name.log"; then
+    if ! "$bench" --benchmark_counters_tabular=true --benchmark_color=false 2>&1 | tee "$out/$name.log"; then
         echo "$name failed" | tee -a "$out/$name.log"
         status=1
     fi
@@ -19,7 +19,7 @@ echo
 echo "== Figures on $(hostname) ($(nproc) cores), $(date -u '+%Y-%m-%d %H:%M UTC')"
 for log in "$out"/*.log; do
     name="$(basename "$log" .log)"
-    grep -E 'ratio|goal|of a core|took|failed|skipped|Skipping' "$log" | grep -vE '^(BM_|frame/|render/)' |
+    grep -E '\bratio\b|goal|of a core|took|failed|skipped' "$log" | grep -vE '^(BM_|frame/|render/|Benchmark)' |
         sed "s/^/  $name: /"
 done
 exit $status

@@ -19,6 +19,7 @@
 #include "com/commands/LooseCharacterCommand.hpp"
 #include "com/commands/WinCharacterCommand.hpp"
 #include "com/mediator/CluesMediator.hpp"
+#include "com/mediator/StarsMediator.hpp"
 #include "com/mediator/WinInformationMediator.hpp"
 #include "text/UnicodeCase.hpp"
 #include "tween/Tween.hpp"
@@ -30,14 +31,15 @@ namespace brellmoor {
 
 GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), state(Constants::GRID_STATE) {
     // Each first request creates its singleton, whose hearers then run before this mediator's.
-    // The social controller comes first; the clue and thunderbolt mediators take their places
-    // here (after GameTimer and after Navigator) as they join the game.
+    // The social controller comes first; the win, clue and thunderbolt mediators follow in that
+    // order (the clue mediator before the thunderbolt's).
     SocialMediaController::getInstance();
     Assets::getInstance();
     GameTimer::getInstance();
     Navigator::getInstance();
     WinInformationMediator::getInstance();
     CluesMediator::getInstance();
+    StarsMediator::getInstance();
     TWDataBase::getInstance();
     User::getInstance();
     XMLDataModel::getInstance();
@@ -85,6 +87,7 @@ void GridMediator::onAssetsLoaded(const Payload* payload) {
     startBox.y += 7 * utils.scale;
     gridClipper.setMaskara(view->getMaskara());
     WinInformationMediator::getInstance().setView(view->winInformationView);
+    StarsMediator::getInstance().setView(view->starsView);
     CluesMediator::getInstance().setView(view->cluesView);
 }
 
@@ -213,7 +216,7 @@ void GridMediator::openTyping() {
     setCurrentCharacter(currentCharacter);
     startCursor();
     GameTimer::getInstance().initTimer(timerKey());
-    typing_ = true;
+    setTyping(true);
     SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_RESOLVE_VIEW,
                                                  Payload{{"id", Constants::MENU_STATE_CHARACTER}});
     KorvoController::getInstance().sendEventLevelStart(currentCharacterID);
@@ -267,7 +270,7 @@ void GridMediator::goTo(const std::string& target) {
         sound(Constants::SOUND_ZOOM_OUT);
     } else if (target == Constants::CHARACTER_STATE) {
         state = Constants::CHARACTER_STATE;
-        typing_ = false;
+        setTyping(false);
         view->hidePanelButtons();
         zooomOutCharacter(0.5);
         checkArrows();
@@ -450,7 +453,7 @@ MaskBox boxStayingAt(const MaskBox& box, double speed) {
 
 void GridMediator::judge() {
     if (!typing_ || state != Constants::ZOOMED_IN_CHARACTER) return;
-    typing_ = false;
+    setTyping(false);
     const std::string typed = engine::UnicodeCase::toLower(view->getUserInput());
     const std::string key = engine::UnicodeCase::toLower(XMLDataModel::getInstance().getLabelNoSpaces(currentCharacterID));
     GameTimer::getInstance().stopTimer(timerKey());
@@ -466,9 +469,14 @@ void GridMediator::judge() {
     goTo(Constants::CHARACTER_STATE);
 }
 
+void GridMediator::setTyping(bool typing) {
+    typing_ = typing;
+    User::getInstance().isTypingAnswer = typing;
+}
+
 void GridMediator::onRedeem(const Payload*) {
     if (!typing_ || !onGridSection()) return;
-    typing_ = false;
+    setTyping(false);
     onWin(currentCharacterID, 1, true);
 }
 

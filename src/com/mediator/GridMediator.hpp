@@ -89,6 +89,8 @@ private:
     // The answer: judged once per opening of the typing mode, then won or lost.
     void judge();
     void onWin(const std::string& id, int tries, bool thunderbolt);
+    // Opens or closes the answer; the player object tells the thunderbolt panel.
+    void setTyping(bool typing);
     void showCharacterFromHidden();
     std::string timerKey() const { return currentCharacterID + std::to_string(currentCharacterVersion); }
 

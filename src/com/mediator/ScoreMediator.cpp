@@ -93,7 +93,24 @@ void ScoreMediator::showAchievements() {
 }
 
 void ScoreMediator::share(const std::string& id) {
-    if (id == "acceptInstagram") social_.askForHelpCharacterInstagram(*capture());
+    if (id == "facebook_button") {
+        send(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", Constants::SOUND_CLICK_1}});
+        send(SignalsManager::ON_BUTTON_CLICKED, Payload{{"id", "acceptFBPostScore"}});
+    } else if (id == "acceptFBPostScore") {
+        send(SignalsManager::ON_FB_LIGHTBOX_HIDE, Payload{});
+        send(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
+        social_.shareScoreFacebook(*capture());
+    } else if (id == "twitter_button") {
+        send(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", Constants::SOUND_CLICK_1}});
+        send(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
+        // Taken at the tap, so the tweet shows the overlay the player shared, not what a close or
+        // a win made of it in the second before the sheet opens. The delayed call owns it.
+        std::shared_ptr<const engine::BitmapData> picture = capture();
+        engine::Tween::delayedCall(1.0,
+                                   [picture] { SocialMediaController::getInstance().shareScoreTwitter(*picture); });
+    } else if (id == "acceptInstagram") {
+        social_.askForHelpCharacterInstagram(*capture());
+    }
 }
 
 std::unique_ptr<engine::BitmapData> ScoreMediator::capture() const { return Screenshot::generateSprite(*view); }

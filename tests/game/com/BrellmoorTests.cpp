@@ -185,7 +185,9 @@ TEST_F(Brellmoor, start_up_signals_have_the_hearers_built_so_far_once_init_has_r
     const std::vector<std::pair<std::string, std::size_t>> cases = {
         {SignalsManager::ON_ASSETS_COMPLETED, 2},          // the root view
         {SignalsManager::ON_ALL_VIEWS_RENDERED, 2},        // the document class
-        {SignalsManager::ON_DATABASE_INITIALIZED, 6},      // the player, levels, score, sound, loading screen
+        // the player, the levels screen, the thunderbolt panel, the score and settings overlays, the sound,
+        // the loading screen
+        {SignalsManager::ON_DATABASE_INITIALIZED, 8},
         {SignalsManager::ON_INITIAL_LOADING_FINISHED, 4},  // the root view, the navigator, the sound
         {SignalsManager::ON_HOME_SHOW_FINISHED, 2},        // the document class
     };

@@ -39,7 +39,7 @@ protected:
     }
 
     // The letters of the open character's name, from `from` to before `to` (special characters skipped).
-    void typeName(const std::string& label, std::size_t from, std::size_t to) {
+    void typeLetters(const std::string& label, std::size_t from, std::size_t to) {
         const auto slots = brellmoor::WordCalculator::slotCharacters(label);
         for (std::size_t i = from; i < to && i < slots.size(); ++i) {
             if (brellmoor::Config::isSpecialLetter(slots[i])) continue;
@@ -70,25 +70,20 @@ TEST_F(DocsScreenshots, home_levels_grid_typing_win_and_score_by_a_players_taps)
     }
 
     // The first character: zoomed in, half its name typed.
-    const auto centre = tileCentre(0, 0);
-    driver_->tap(centre.x, centre.y);
-    driver_->advanceFrames(1);
-    ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
-    driver_->advance(0.6);
-    tapCharacter();
-    ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
-    driver_->advance(0.6);
+    openTypingOn(0, 0);
+    ASSERT_FALSE(HasFatalFailure());
     auto& xml = brellmoor::XMLDataModel::getInstance();
     const std::string label = xml.getLabel(xml.getCharacterLabelFromNum(1, 1).value_or(""));
     const std::size_t letters = brellmoor::WordCalculator::slotCharacters(label).size();
-    typeName(label, 0, letters / 2);
+    typeLetters(label, 0, letters / 2);
     driver_->advance(0.5);
     shot("typing");
 
     // The rest of the name and the check: the win panel.
-    typeName(label, letters / 2, letters);
+    typeLetters(label, letters / 2, letters);
     ASSERT_TRUE(tapObject(*view().keyboard->checkButton));
-    driver_->advance(2.0);
+    // Late in the panel's stay, once its points have counted up.
+    driver_->advance(3.2);
     shot("win");
 
     // Back on the grid, the solved character on its gold cell.

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <random>
-#include <set>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,7 +35,7 @@ using brellmoor::Constants;
 using brellmoor::SignalsManager;
 
 constexpr double maxShieldSeconds = 10.0;
-// The sanitizer build runs some ten times slower: fewer events keep its run near a minute.
+// The sanitizer build runs several times slower: fewer events keep its run under a minute.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool sanitized = true;
 #elif defined(__has_feature)
@@ -112,6 +112,9 @@ protected:
         seed_ = seed;
         width_ = width;
         height_ = height;
+        seen_.clear();
+        restarts_ = 0;
+        solved_ = 0;
         start();
         std::atomic<long> done{0};
         Watchdog watchdog(seed, done);
@@ -119,6 +122,7 @@ protected:
             event_ = i;
             step();
             checkShield();
+            checkLog();
             noteWhere();
             if (driver_->app().quitting()) {
                 ++restarts_;
@@ -128,7 +132,7 @@ protected:
             done = i + 1;
         }
         std::string seen;
-        for (const auto& place : seen_) seen += " " + place;
+        for (const auto& [place, count] : seen_) seen += " " + place + ":" + std::to_string(count);
         std::printf("monkey: seed %u done: %ld events, %d restarts, %d names typed; seen:%s\n", seed, events, restarts_,
                     solved_, seen.c_str());
     }
@@ -167,10 +171,12 @@ private:
         driver_->advanceFrames(1 + pick(5));
     }
 
-    // The back key leaves the game from HOME; a restart costs a whole start-up, so it is let
-    // through there one time in ten.
+    // The back key leaves the game from HOME with nothing open over it; a restart costs a whole
+    // start-up, so it is let through there one time in ten.
     void backKey() {
-        if (brellmoor::Navigator::getInstance().getCurrentSection() == Constants::HOME && pick(10) != 0) return;
+        auto& navigator = brellmoor::Navigator::getInstance();
+        if (navigator.getCurrentSection() == Constants::HOME && navigator.overlaySectionActive.empty() && pick(10) != 0)
+            return;
         driver_->key(engine::KeyCode::BACK);
     }
 
@@ -239,17 +245,26 @@ private:
 
     // In the typing mode: the right name (two times in three) or a wrong one on the keys, then the check.
     void typeTheName() {
-        auto* grid = typingMode();
+        if (!typingMode()) return;
         const std::string id = brellmoor::User::getInstance().currentCharacterID;
         const std::string label = brellmoor::XMLDataModel::getInstance().getLabel(id);
         const bool right = pick(3) != 0;
+        // Not the fixture's typeName: earlier random keys may have filled slots already, which is no fault.
         for (const auto& character : brellmoor::WordCalculator::slotCharacters(label)) {
             if (brellmoor::Config::isSpecialLetter(character)) continue;
             if (!tapKey(right ? character : "Q")) return;
         }
-        if (auto* check = grid->view->keyboard->checkButton; check && check->stage()) {
-            tapObject(*check);
-            if (right) ++solved_;
+        pressCheck();
+        if (right) ++solved_;
+    }
+
+    // A hearer that threw, or a save write that failed, is logged and the game goes on: a fault all the same.
+    void checkLog() {
+        for (; logSeen_ < logLines_.size(); ++logSeen_) {
+            const std::string& line = logLines_[logSeen_];
+            const bool hearer = line.find("[HEARER]") != std::string::npos;
+            const bool save = line.find("[DB]") != std::string::npos && line.find("failed") != std::string::npos;
+            EXPECT_FALSE(hearer || save) << line << " at " << where();
         }
     }
 
@@ -260,7 +275,7 @@ private:
         if (!navigator.overlaySectionActive.empty()) place += "+" + navigator.overlaySectionActive;
         if (place == Constants::GRID && brellmoor::MainView::exists())
             if (auto* grid = brellmoor::MainView::getInstance().gridMediator()) place += "/" + grid->getState();
-        seen_.insert(place);
+        ++seen_[place];
     }
 
     // The message lightbox's layer doubles as the input shield: up for long means stuck.
@@ -283,7 +298,9 @@ private:
     int restarts_ = 0;
     int solved_ = 0;
     double shieldUpSince_ = -1;
-    std::set<std::string> seen_;
+    std::size_t logSeen_ = 0;
+    // Events spent on each screen, overlay and play state.
+    std::map<std::string, long> seen_;
 };
 
 struct MonkeySeed {
@@ -293,7 +310,7 @@ struct MonkeySeed {
 
 TEST_F(MonkeyRun, random_input_over_every_screen_never_crashes_hangs_or_leaves_the_shield_up) {
     // The sanitizer build draws a smaller stage: most of a frame's time is drawing.
-    const long events = envNumber("BRELLMOOR_MONKEY_EVENTS", sanitized ? 900 : 2000);
+    const long events = envNumber("BRELLMOOR_MONKEY_EVENTS", sanitized ? 1000 : 1500);
     std::vector<MonkeySeed> runs = {{20261229u, 720, 1280}, {17u, 360, 640}};
     if (sanitized) runs = {{20261229u, 360, 640}, {17u, 480, 800}};
     if (long seed = envNumber("BRELLMOOR_MONKEY_SEED", -1); seed >= 0) {

@@ -8,6 +8,7 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "core/Clock.hpp"
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
 #include "game/support/GameDataFixture.hpp"
@@ -39,7 +40,7 @@ void StartupFixture::launch(int width, int height) {
     options.platform.dataDir = folder_.string();
     options.platform.appDir = BRELLMOOR_BINARY_DIR;
     options.platform.osName = osName_;
-    options.platform.languageTag = "en-GB";
+    options.platform.languageTag = languageTag_;
     driver_ = std::make_unique<engine::testing::Driver>(
         [this](engine::App& app) {
             app.stage().addChild(std::make_unique<brellmoor::Brellmoor>());
@@ -73,6 +74,12 @@ bool StartupFixture::runUntil(const std::string& id, double seconds) {
 bool StartupFixture::launchToHome(int width, int height) {
     launch(width, height);
     return runUntil(SignalsManager::ON_HOME_SHOW_FINISHED);
+}
+
+void StartupFixture::setWallClock(std::int64_t seconds) {
+    auto* clock = dynamic_cast<engine::VirtualClock*>(&driver_->app().clock());
+    ASSERT_NE(clock, nullptr) << "the headless app runs on the virtual clock";
+    clock->setWallSeconds(seconds);
 }
 
 double StartupFixture::timeOf(const std::string& id) const {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -36,6 +37,9 @@ protected:
     bool runUntil(const std::string& id, double seconds = 60.0);
     // Launches and runs until the home screen has finished showing; true when it has.
     bool launchToHome(int width = 720, int height = 1280);
+    // Sets the app's wall clock (seconds since 1970) to read `seconds` now; each launch starts a
+    // new clock, so a restart that must go on from a moment sets it again.
+    void setWallClock(std::int64_t seconds);
     // The first time `id` was heard; -1 when never.
     double timeOf(const std::string& id) const;
     unsigned long long frameOf(const std::string& id) const;
@@ -53,6 +57,8 @@ protected:
     std::filesystem::path folder_;
     // The operating-system string the next launch reports.
     std::string osName_ = "Linux";
+    // The device language the next launch reports.
+    std::string languageTag_ = "en-GB";
     std::shared_ptr<StartupServicesDouble::State> seam_;
     std::unique_ptr<engine::testing::Driver> driver_;
     std::vector<Heard> heard_;

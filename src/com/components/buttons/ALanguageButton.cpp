@@ -13,11 +13,14 @@ void ALanguageButton::createLang(std::optional<std::string> id, const std::strin
                                  const std::string& imageID) {
     create({imageID}, std::move(id), signalId);
     auto& fonts = FontManager::getInstance();
-    LabelOptions options("", label, 6, 0xFFFFFF, true, fonts.getFontName(Constants::STANDARD_0765), "left", true, 100);
+    const double s = Utils::getInstance().scale;
+    // Design sizes, like every label of the screens: drawn at the display scale.
+    LabelOptions options("", label, static_cast<int>(6 * s), 0xFFFFFF, true,
+                         fonts.getFontName(Constants::STANDARD_0765), "left", true, static_cast<int>(100 * s));
     // Inside `sprite`, so that a touch on the text is a touch on the plate.
     label_ = std::make_unique<Label>(options, *sprite);
     if (image) label_->centerWith(*image);
-    label_->setY(9 * Utils::getInstance().scale - 2);
+    label_->setY(9 * s - 2);
 }
 
 void ALanguageButton::changeLabel(const std::string& text) {

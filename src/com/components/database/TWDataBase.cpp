@@ -690,8 +690,8 @@ std::optional<UserModel> TWDataBase::getUser() {
     return u;
 }
 
-void TWDataBase::updateUser(const UserModel& u) {
-    write("updateUser", [&] {
+bool TWDataBase::updateUser(const UserModel& u) {
+    return write("updateUser", [&] {
         auto st = connection_.prepare(
             "REPLACE INTO usuario (id, level, levelCompleted, punctuation, punctuationGC, state, golds, silvers, "
             "bronzes, time, firstPlayed, tries, stars, clues, lightningCounter, lightningVideoRewardUses, soundOn, "

@@ -70,7 +70,8 @@ public:
 
     // The player row.
     std::optional<UserModel> getUser();
-    void updateUser(const UserModel& userModel);
+    // false when the row was not stored (the reason is logged).
+    bool updateUser(const UserModel& userModel);
     void updateUserProperty(const std::string& prop, double value);
     void updateUserProperty(const std::string& prop, bool value);
     static bool isUserColumn(const std::string& column);

@@ -74,7 +74,7 @@ void User::onUpdateUserProperty(const Payload* payload) {
     else if (prop == "state") user_obj.state = payload->text("value");
 }
 
-void User::updateUser(const UserModel& model) { TWDataBase::getInstance().updateUser(model); }
+bool User::updateUser(const UserModel& model) { return TWDataBase::getInstance().updateUser(model); }
 
 void User::setTime(int ms) {
     time_ = ms;

@@ -23,7 +23,8 @@ public:
     static User& getInstance();
 
     UserModel& getUserModel() { return user_obj; }
-    void updateUser(const UserModel& model);
+    // false when the row was not stored (the database logs why).
+    bool updateUser(const UserModel& model);
     WinCharacterModel updatePunctuation(int numTries, int amount, bool hasStars);
     ConsumeClueModel consumeClue(const std::string& currentCharacterID);
     void setCurrentCharacterNumber(int currentNum, int currentLevel);
@@ -45,6 +46,8 @@ public:
     int currentGridNum = 0;
     int currentCharacterGridNumber = 0;
     bool isLoggedInFacebook = false;
+    // The play screen's typing mode is open on the current character and its answer not yet judged.
+    bool isTypingAnswer = false;
     bool isLoggedInGameCenter = false;
 
 private:

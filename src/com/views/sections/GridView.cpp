@@ -74,12 +74,15 @@ void GridView::renderView() {
     winInformationView->setX(Sw);
     buildPanelButtons();
     // The panels open above the play screen and the top menu; their mediators build them.
-    if (MainView::exists() && MainView::getInstance().extrasHolder) {
-        cluesView = MainView::getInstance().extrasHolder->addChild(std::make_unique<CluesView>());
-    } else {
-        cluesViewOwned_ = std::make_unique<CluesView>();
-        cluesView = cluesViewOwned_.get();
-    }
+    auto inExtras = [this](auto panel) {
+        if (MainView::exists() && MainView::getInstance().extrasHolder)
+            return MainView::getInstance().extrasHolder->addChild(std::move(panel));
+        return addChild(std::move(panel));
+    };
+    cluesView = inExtras(std::make_unique<CluesView>());
+    auto stars = std::make_unique<StarsView>();
+    stars->setName("StarsView");
+    starsView = inExtras(std::move(stars));
 
     // The wrong-answer effect lives in the lightbox layer; its plate joins this view last.
     if (MainView::exists() && MainView::getInstance().lightboxView) {
@@ -299,6 +302,7 @@ HLetter* GridView::getCurrentHangLetter(int num) const { return hangLetters->get
 void GridView::showPanelButtons() {
     const double s = utils.scale;
     for (AButton* button : {cluesButton, starsButton}) button->setVisible(true);
+    starsButton->setMouseChildren(true);
     for (engine::Clip* clip : panelClips_)
         if (clip) clip->play();
     engine::Tween::to(*cluesButton, 0.5, {{"x", 4 * s}}, {.ease = engine::Ease::strongOut});
@@ -306,8 +310,10 @@ void GridView::showPanelButtons() {
                       {.ease = engine::Ease::strongOut});
 }
 
+// The thunderbolt button takes no taps on its way out: a win or a loss has closed the answer.
 void GridView::hidePanelButtons() {
     const double s = utils.scale;
+    starsButton->setMouseChildren(false);
     engine::Tween::to(*cluesButton, 0.5, {{"x", -cluesButton->width() - 3 * s}}, {.ease = engine::Ease::strongOut});
     engine::Tween::to(*starsButton, 0.5, {{"x", utils.stageWidth + 4 * s}},
                       {.ease = engine::Ease::strongOut, .onComplete = [this] { parkPanelButtons(); }});

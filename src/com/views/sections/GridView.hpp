@@ -16,6 +16,7 @@
 #include "com/components/ui/keyboard/Keyboard.hpp"
 #include "com/views/View.hpp"
 #include "com/views/sections/CluesView.hpp"
+#include "com/views/sections/StarsView.hpp"
 #include "com/views/sections/WinInformationView.hpp"
 #include "clip/Clip.hpp"
 #include "display/Shape.hpp"
@@ -106,6 +107,8 @@ public:
     WinInformationView* winInformationView = nullptr;
     // In the root view's extras layer; built by its mediator.
     CluesView* cluesView = nullptr;
+    // In the root view's extras layer; its mediator builds it.
+    StarsView* starsView = nullptr;
     std::map<int, engine::Sprite*> gridArray;
     std::vector<Row*> gridLevelButtons;
 
@@ -130,7 +133,6 @@ private:
     engine::Registrations hearings_;
     std::vector<engine::Clip*> panelClips_;
     std::unique_ptr<LooseEffect> looseEffectOwned_;
-    std::unique_ptr<CluesView> cluesViewOwned_;
     LooseEffect* looseEffect = nullptr;
 };
 

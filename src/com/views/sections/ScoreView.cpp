@@ -126,10 +126,15 @@ void ScoreView::renderView() {
     gameCenter->setPosition((iOS ? 86 : 91) * s, 18 * s);
     gameCenterButton = holder->addChild(std::move(gameCenter));
 
+    // The bar itself stays at the panel's origin; its container is placed, centred, 3 px above
+    // the panel's bottom edge.
     auto bar = std::make_unique<ShareModule>(Constants::SCORE);
     bar->setName("scoreShareModule");
-    bar->setPosition(std::floor(panelWidth / 2 - bar->width() / 2), std::floor(panelHeight - bar->height() - 3 * s));
     shareModule = holder->addChild(std::move(bar));
+    shareModule->setPosition(0, 0);
+    engine::Sprite& barHolder = *shareModule->holder;
+    barHolder.setPosition(std::floor(panelWidth / 2 - barHolder.width() / 2),
+                          std::floor(panelHeight - barHolder.height() - 3 * s));
 
     auto board = [this, s](const char* image, const std::string& id, double x) {
         auto button = std::make_unique<AButton>();

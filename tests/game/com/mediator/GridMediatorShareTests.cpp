@@ -16,6 +16,7 @@
 #include "com/components/extensions/social/SocialMediaController.hpp"
 #include "com/components/grid/share/ShareModule.hpp"
 #include "com/components/navigator/Navigator.hpp"
+#include "com/components/screenshot/Screenshot.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "events/KeyCode.hpp"
@@ -236,6 +237,23 @@ TEST_F(GridShareTest, the_play_screen_with_its_share_bar_shown) {
     EXPECT_EQ(bar.holder->y(), bar.yShow);
     EXPECT_TRUE(bar.loopStarted);
     screenshot("grid_share_bar");
+}
+
+TEST_F(GridShareTest, a_character_with_the_share_bar_and_its_capture_without_it) {
+    openPlayScreen(true);
+    screenshot("grid_share_bar_character");
+    ASSERT_TRUE(tapObject(button("acceptInstagram")));
+    driver_->advance(0.2);
+    // The picture Instagram got: the whole stage with no bar and no arrows.
+    view().prepareForShare(true);
+    const auto picture = brellmoor::Screenshot::generateSprite(view());
+    view().prepareForShare(false);
+    const auto dir = std::filesystem::path(BRELLMOOR_BINARY_DIR) / "screenshots";
+    picture->savePng((dir / "grid_share_capture.png").string());
+    const auto calls = socialCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]["args"]["image"]["width"], 720);
+    EXPECT_EQ(calls[0]["args"]["image"]["height"], 1280);
 }
 
 }  // namespace

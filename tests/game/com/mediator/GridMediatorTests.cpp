@@ -33,10 +33,6 @@ protected:
         driver_->tap(centre.x, centre.y);
         driver_->advanceFrames(1);
     }
-    void back() {
-        driver_->key(engine::KeyCode::BACK);
-        driver_->advanceFrames(1);
-    }
     int soundsHeard(const std::string& id) const {
         auto ids = heard(SignalsManager::ON_SOUND_TRIGGEDED);
         return static_cast<int>(std::count(ids.begin(), ids.end(), id));

@@ -23,6 +23,13 @@ TEST_F(ALanguageButtonTest, language_plate_centres_its_label_and_fires_on_a_touc
     EXPECT_EQ(plate->image->width(), 64);
     EXPECT_DOUBLE_EQ(label->x(), 32 - label->width() / 2);
     EXPECT_EQ(label->y(), 9 * 4 - 2 + label->yAdjust);
+    // Size 6 and width 100 in design pixels, wrapping, bound to no text id.
+    EXPECT_EQ(label->options().size, 6 * 4);
+    EXPECT_EQ(label->options().width, 100 * 4);
+    EXPECT_TRUE(label->options().wordWrap);
+    EXPECT_EQ(label->id(), "");
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_NEW_LANGUAGE_READY, Payload{{"lang", "ru"}});
+    EXPECT_EQ(label->getText(), "ESPAÑOL") << "a language change leaves the plate's text to its owner";
     plate->changeLabel("Português");
     EXPECT_EQ(label->getText(), "Português");
     EXPECT_DOUBLE_EQ(label->x(), 32 - label->width() / 2);

@@ -132,6 +132,11 @@ TEST_F(InventoryViewTest, the_count_is_read_when_the_shop_opens_and_not_while_it
     tap("closeShop");
     openFromHome();
     EXPECT_EQ(shownCount(), "13");
+    // The next start shows what the save holds.
+    quit();
+    startToHome();
+    openFromHome();
+    EXPECT_EQ(shownCount(), "13");
 
     // With none left the count shows 0, and the button still answers.
     brellmoor::User::getInstance().clues = 0;

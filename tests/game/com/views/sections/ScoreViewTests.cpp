@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ScorePointsDisplay, ::testing::Values(
     PointsCase{250, "250", 50.0, 1},
     PointsCase{1250, "1250", 42.25, 3},
     PointsCase{12345, "12345", 34.5, 10},
-    PointsCase{20000, "20000", 34.5, 11}));
+    PointsCase{20000, "20000", 34.5, 11}),
+    [](const auto& info) { return "points_" + std::string(info.param.shown); });
 // clang-format on
 
 TEST_F(ScoreOverlay, fills_in_on_a_win_and_not_on_opening) {

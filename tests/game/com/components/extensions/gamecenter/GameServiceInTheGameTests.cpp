@@ -1,5 +1,6 @@
 // The game service in the whole running game on its own bundle: the first run's sign-in reaching
-// the player, wins reported or kept for the next sign-in, and the score overlay's handshake.
+// the player, wins (named by taps, or booked as the play screen books them) reported or kept for
+// the next sign-in, and the score overlay's handshake.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,7 +14,7 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "com/models/XMLDataModel.hpp"
-#include "game/support/StartupFixture.hpp"
+#include "game/support/PlayThroughFixture.hpp"
 
 namespace {
 
@@ -22,7 +23,7 @@ using brellmoor::SignalsManager;
 using brellmoor::User;
 using Calls = std::vector<std::string>;
 
-class GameServiceInTheGame : public testsupport::StartupFixture {
+class GameServiceInTheGame : public testsupport::PlayThroughFixture {
 protected:
     // The game-service lines of the journal from line `from` on, as "call id-or-leaderboard [score]".
     Calls calls(std::size_t from = 0) const {
@@ -75,11 +76,14 @@ TEST_F(GameServiceInTheGame, the_first_run_signs_in_by_itself_and_later_runs_wai
     EXPECT_TRUE(heardOf(SignalsManager::ON_AUTH_SUCCEEDED).empty());
 }
 
-TEST_F(GameServiceInTheGame, a_win_while_signed_in_reports_both_achievements_and_both_boards) {
+TEST_F(GameServiceInTheGame, a_name_typed_while_signed_in_reports_both_achievements_and_both_boards) {
     ASSERT_TRUE(launchToHome());
     driver_->advanceFrames(2);
+    ASSERT_TRUE(User::getInstance().isLoggedInGameCenter);
+    ASSERT_TRUE(toLevels());
+    ASSERT_TRUE(enterLevel(1));
     const std::size_t before = journal().size();
-    winFirstCharacter();
+    ASSERT_TRUE(solve(1, 1, false));
     EXPECT_EQ(calls(before), (Calls{"unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL,
                                     "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD,
                                     "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130",
@@ -96,7 +100,8 @@ TEST_F(GameServiceInTheGame, a_win_while_signed_out_waits_for_the_overlays_sign_
     EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
     quit();
 
-    // A later run: the overlay's points board asks for the sign-in it needs.
+    // A later run: the overlay's points board asks for the sign-in it needs, as the overlay does,
+    // and the overlay opens the board once the action is handed back.
     std::ofstream(folder_ / "services.json") << R"({"signedIn": true})";
     ASSERT_TRUE(launchToHome());
     const std::size_t before = journal().size();
@@ -105,7 +110,8 @@ TEST_F(GameServiceInTheGame, a_win_while_signed_out_waits_for_the_overlays_sign_
     driver_->advanceFrames(3);
     EXPECT_EQ(calls(before), (Calls{"signIn", "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL,
                                     "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD,
-                                    "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130"}));
+                                    "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130",
+                                    "showLeaderboard " + Constants::LEADERBOARD_ANDROID_POINTS_ID}));
     auto handedBack = heardOf(SignalsManager::DELAYED_GAME_CENTER_ACTION);
     ASSERT_EQ(handedBack.size(), 1u);
     EXPECT_EQ(handedBack[0].payloadId, Constants::LEADERBOARD_ANDROID_POINTS_ID);

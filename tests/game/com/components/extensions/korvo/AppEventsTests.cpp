@@ -11,16 +11,15 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/signals/SignalsManager.hpp"
-#include "com/models/XMLDataModel.hpp"
 #include "com/views/sections/InventoryView.hpp"
-#include "game/support/PlayScreenFixture.hpp"
+#include "game/support/PlayThroughFixture.hpp"
 
 namespace {
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;
 
-class AppEventsTest : public testsupport::PlayScreenFixture {
+class AppEventsTest : public testsupport::PlayThroughFixture {
 protected:
     // The publisher's calls journalled since `from` lines: "event parameters" for an app event
     // (parameters as JSON, null when there are none), the call's name otherwise.
@@ -37,14 +36,10 @@ protected:
         return calls;
     }
     static std::string level(const std::string& id) { return nlohmann::ordered_json{{"level", id}}.dump(); }
-    static std::string characterId(int number) {
-        return brellmoor::XMLDataModel::getInstance().getCharacterLabelFromNum(1, number).value_or("");
-    }
-    static std::string name(int number) { return brellmoor::XMLDataModel::getInstance().getLabel(characterId(number)); }
     // Stores `count` characters of level 1 other than the first two as solved.
-    static void solveOthers(int count) {
+    void solveOthers(int count) const {
         auto& db = brellmoor::TWDataBase::getInstance();
-        const std::string first = characterId(1), second = characterId(2);
+        const std::string first = characterId(1, 1), second = characterId(1, 2);
         for (auto character : db.getPersonajesLevel("LEVEL1")) {
             if (count == 0) break;
             if (character.name == first || character.name == second) continue;
@@ -69,7 +64,7 @@ protected:
 TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) {
     std::ofstream(folder_ / "services.json") << R"({"videoSeconds": 1.0})";
     ASSERT_TRUE(launchToHome());
-    const std::string first = characterId(1), second = characterId(2);
+    const std::string first = characterId(1, 1), second = characterId(1, 2);
     ASSERT_FALSE(first.empty());
 
     struct Step {
@@ -83,41 +78,24 @@ TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) 
         {"the home screen's more-apps button opens the publisher's page",
          [&] { tapNamed("home_menu_more"); ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, 4)); },
          [] { return std::vector<std::string>{"requestMoreApps", "showMoreApps"}; }},
-        {"the keyboard opened on a character not yet solved",
-         [&] { openLevel("LEVEL1"); openTypingOn(0, 0); },
-         [&] { return std::vector<std::string>{"levelStart " + level(first)}; }},
-        {"a wrong answer: failed, then started again",
-         [&] { typeName(name(1), false); pressCheck(); driver_->advance(0.6); },
-         [&] { return std::vector<std::string>{"levelFailed " + level(first), "levelStart " + level(first)}; }},
-        {"the keyboard opened again, then a right answer that opens no level, up to the last win panel",
+        {"the levels screen's button opens level 1",
+         [&] { ASSERT_TRUE(toLevels()); ASSERT_TRUE(enterLevel(1)); },
+         [] { return std::vector<std::string>{}; }},
+        {"character 1: the keyboard opened, a wrong answer, the keyboard again, the right name, the last win panel",
+         [&] { ASSERT_TRUE(solve(1, 1, true)); },
          [&] {
-             tapCharacter();
-             ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
-             driver_->advance(0.6);
-             typeName(name(1), true);
-             pressCheck();
-             ASSERT_TRUE(runUntil(SignalsManager::ON_WIN_INFORMATION_FINISHED, 6));
-         },
-         [&] { return std::vector<std::string>{"levelStart " + level(first), "levelComplete " + level(first)}; }},
+             return std::vector<std::string>{"levelStart " + level(first), "levelFailed " + level(first),
+                                             "levelStart " + level(first), "levelStart " + level(first),
+                                             "levelComplete " + level(first)};
+         }},
         {"the twentieth character solved opens level 2: its title in capitals, then the level complete",
-         [&] {
-             solveOthers(18);
-             driver_->advance(1.5);
-             backToTheGrid();
-             openTypingOn(1, 0);
-             typeName(name(2), true);
-             pressCheck();
-             const double until = driver_->now() + 12;
-             while (heardOf(SignalsManager::ON_WIN_INFORMATION_FINISHED).size() < 2 && driver_->now() < until)
-                 driver_->advanceFrames(1);
-         },
+         [&] { solveOthers(18); ASSERT_TRUE(solve(1, 2, false)); },
          [&] {
              return std::vector<std::string>{"levelStart " + level(second), R"(milestoneAchieved {"name":"FREAK"})",
                                              "levelComplete " + level(second)};
          }},
         {"free clues from the shop: the request, the video, the wallet with the reward, the next request",
          [&] {
-             driver_->advance(1.5);
              tapNamed("menuHomeImage");
              driver_->advance(0.6);
              tapNamed("inventory");
@@ -136,6 +114,41 @@ TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) 
              if (cluePanelCarriedTheTap_) calls.push_back("requestRewardVideo null");
              calls.push_back(R"(requestRewardVideo {"rewardType":"REWARD_TYPE_CLUES"})");
              return calls;
+         }},
+        {"the thunderbolt used on a character not yet solved: the panel asks twice, then the win completes",
+         [&] {
+             // The back key closes the shop; the scripted player left the play screen on its grid.
+             back();
+             driver_->advance(0.6);
+             ASSERT_EQ(mediator().getState(), Constants::GRID_STATE);
+             openTypingOn(0, 4);
+             tapNamed("accesStarsPanel");
+             driver_->advance(0.6);
+             tapNamed("redeem");
+             const double until = driver_->now() + 15;
+             while (heardOf(SignalsManager::ON_WIN_INFORMATION_FINISHED).size() < 3 && driver_->now() < until)
+                 driver_->advanceFrames(1);
+         },
+         [&] {
+             return std::vector<std::string>{"levelStart " + level(characterId(1, 21)), "requestRewardVideo null",
+                                             "requestRewardVideo null", "levelComplete " + level(characterId(1, 21))};
+         }},
+        {"the thunderbolt recharged by a video: the request, the video, the panel's next request, the controller's",
+         [&] {
+             driver_->advance(1.5);
+             backToTheGrid();
+             openTypingOn(1, 4);
+             tapNamed("accesStarsPanel");
+             driver_->advance(0.6);
+             tapNamed("lightning_video_reward_button");
+             const double until = driver_->now() + 4;
+             while (heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size() < 2 && driver_->now() < until)
+                 driver_->advanceFrames(1);
+         },
+         [&] {
+             return std::vector<std::string>{"levelStart " + level(characterId(1, 22)), "requestRewardVideo null",
+                                             "playRewardVideo", "requestRewardVideo null",
+                                             R"(requestRewardVideo {"rewardType":"REWARD_TYPE_THUNDERBOLT"})"};
          }},
     };
     // clang-format on

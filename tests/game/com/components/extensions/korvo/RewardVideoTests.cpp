@@ -155,6 +155,7 @@ TEST_F(RewardVideoTest, a_request_and_an_ask_in_either_order_play_one_video_and_
     for (bool askFirst : {false, true}) {
         SCOPED_TRACE(askFirst ? "ask, then the player's request" : "the player's request, then an ask");
         toHome({{"videoSeconds", 1.0}});
+        const auto callsBefore = static_cast<std::ptrdiff_t>(publisherCalls().size());
         const double before = brellmoor::User::getInstance().clues;
         if (askFirst) KorvoController::getInstance().AskRewardVideo();
         tapVideoButton();
@@ -166,9 +167,14 @@ TEST_F(RewardVideoTest, a_request_and_an_ask_in_either_order_play_one_video_and_
         EXPECT_EQ(storedClues(), before + 15);
         EXPECT_TRUE(playing());
         EXPECT_FALSE(lightboxUp());
-        // The ask's own answer, the one to the request after the reward, and the one to the clue
-        // panel's request after the reward.
-        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size(), 3u);
+        // Every request but the player's is an ask, and each ask is announced once: this one, the
+        // request after the reward, and any a panel makes on hearing the reward.
+        const auto calls = publisherCalls();
+        const auto requests = std::count_if(calls.begin() + callsBefore, calls.end(), [](const std::string& call) {
+            return call.rfind("appEvent requestRewardVideo", 0) == 0;
+        });
+        EXPECT_GE(requests, 3);
+        EXPECT_EQ(static_cast<long>(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size()), requests - 1);
         quit();
     }
 }

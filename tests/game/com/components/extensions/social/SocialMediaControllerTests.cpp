@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -162,6 +163,38 @@ TEST_F(SocialControllerTest, character_and_score_shares_carry_their_texts_and_ho
     social().shareScoreTwitter(capture);
     ASSERT_EQ(calls("showTweetSheet").size(), 1u);
     EXPECT_EQ(calls("showTweetSheet")[0]["text"], text("twitter_score_text"));
+}
+
+TEST_F(SocialControllerTest, without_the_extension_every_facebook_share_takes_the_lightbox_down_at_once) {
+    start(R"({"socialSupported": false})");
+    const engine::BitmapData capture(720, 1280);
+    const std::function<void()> shares[] = {[&] { social().shareGridFacebook(capture); },
+                                            [&] { social().askForHelpCharacterFacebook(capture, true, "57"); },
+                                            [&] { social().shareScoreFacebook(capture); }};
+    for (const auto& share : shares) {
+        const auto hides = heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size();
+        share();
+        EXPECT_EQ(heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size(), hides + 1);
+    }
+    EXPECT_TRUE(calls("shareDialog").empty());
+}
+
+TEST_F(SocialControllerTest, without_the_tweet_sheet_the_failure_shows_for_three_seconds_and_is_gone_after_four) {
+    start(R"({"tweetSheetAvailable": false})");
+    auto* layer = driver_->find("lightboxLayer");
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
+    social().shareScoreTwitter(engine::BitmapData(720, 1280));
+    EXPECT_EQ(messages, (std::vector<std::string>{"", text("twitter_fail")}));
+    EXPECT_EQ(delays.back(), SocialMediaController::failMessageSeconds);
+    driver_->advance(3.45);
+    EXPECT_EQ(layer->alpha(), 1.0);
+    driver_->advance(0.3);
+    EXPECT_GT(layer->alpha(), 0.0);
+    EXPECT_LT(layer->alpha(), 1.0);
+    driver_->advance(0.3);
+    EXPECT_FALSE(layer->visible());
+    EXPECT_TRUE(calls("showTweetSheet").empty());
+    EXPECT_TRUE(heardOf(SignalsManager::ON_TWITTER_EVENT).empty());
 }
 
 TEST_F(SocialControllerTest, a_dialog_that_ends_after_its_time_out_is_dropped) {
