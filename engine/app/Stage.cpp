@@ -42,8 +42,10 @@ void Stage::pointerUp(double x, double y) {
     pressedAlive_.reset();
     std::weak_ptr<const void> alive = target->lifetime();
     dispatchPointer(EventType::PointerUp, target, x, y);
-    // An up listener may have removed the target: then there is nothing left to click.
-    if (click && !alive.expired() && target->stage() == this) dispatchPointer(EventType::Click, target, x, y);
+    // An up listener may have removed, hidden or covered the target: a click needs the press and
+    // the release on one object that is still the one shown under the pointer.
+    if (click && !alive.expired() && target->stage() == this && targetAt(x, y) == target)
+        dispatchPointer(EventType::Click, target, x, y);
 }
 
 void Stage::pointerMove(double x, double y) { dispatchPointer(EventType::PointerMove, targetAt(x, y), x, y); }

@@ -17,7 +17,7 @@ public:
     // Pointer input in stage coordinates. Down, up and move go to the target under the
     // pointer and bubble to the stage (the stage is the target where nothing else is hit,
     // so a stage listener hears every pointer-up). Click follows an up on the same target
-    // that the down hit.
+    // that the down hit, when that target is still the one under the pointer after the up.
     void pointerDown(double x, double y);
     void pointerUp(double x, double y);
     void pointerMove(double x, double y);

@@ -18,6 +18,7 @@
 #include "com/components/user/User.hpp"
 #include "com/commands/LooseCharacterCommand.hpp"
 #include "com/commands/WinCharacterCommand.hpp"
+#include "com/mediator/CluesMediator.hpp"
 #include "com/mediator/StarsMediator.hpp"
 #include "com/mediator/WinInformationMediator.hpp"
 #include "text/UnicodeCase.hpp"
@@ -37,6 +38,7 @@ GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), stat
     GameTimer::getInstance();
     Navigator::getInstance();
     WinInformationMediator::getInstance();
+    CluesMediator::getInstance();
     StarsMediator::getInstance();
     TWDataBase::getInstance();
     User::getInstance();
@@ -86,6 +88,7 @@ void GridMediator::onAssetsLoaded(const Payload* payload) {
     gridClipper.setMaskara(view->getMaskara());
     WinInformationMediator::getInstance().setView(view->winInformationView);
     StarsMediator::getInstance().setView(view->starsView);
+    CluesMediator::getInstance().setView(view->cluesView);
 }
 
 // Helpers

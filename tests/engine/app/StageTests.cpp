@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "display/Sprite.hpp"
 
 namespace engine {
@@ -67,6 +70,71 @@ TEST(Stage, no_click_when_the_pressed_object_went_away) {
     b.heard.clear();
     b.stage.pointerUp(10, 10);
     EXPECT_EQ(b.heard, (std::vector<std::string>{"up:stage@stage"}));
+}
+
+// A press, something changes the tree (before the release, or in a listener of the down or the
+// up), then the release where the press was: the click comes only when the pressed object is
+// still the shown, uncovered target under the pointer.
+TEST(Stage, a_click_needs_the_pressed_object_shown_and_uncovered_at_the_release) {
+    enum class When { beforeUp, inDown, inUp };
+    struct Case {
+        const char* name;
+        When when;
+        std::function<void(Buttons&)> change;
+        bool clicked;
+    };
+    auto cover = [](Buttons& b) {
+        auto* veil = b.stage.addChild(std::make_unique<Sprite>());
+        veil->setName("veil");
+        veil->graphics().fillRect(0, 0, 100, 100, 0, 0.0);
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", When::beforeUp, [](Buttons&) {}, true},
+        {"hidden", When::beforeUp, [](Buttons& b) { b.left->setVisible(false); }, false},
+        {"its parent hidden", When::beforeUp, [](Buttons& b) { b.panel->setVisible(false); }, false},
+        {"hidden and shown again", When::beforeUp, [](Buttons& b) { b.left->setVisible(false); b.left->setVisible(true); }, true},
+        {"covered by a veil at alpha 0", When::beforeUp, cover, false},
+        {"moved away", When::beforeUp, [](Buttons& b) { b.left->setX(60); }, false},
+        {"shrunk to nothing", When::beforeUp, [](Buttons& b) { b.left->setScaleX(0); }, false},
+        {"hidden by a down listener", When::inDown, [](Buttons& b) { b.left->setVisible(false); }, false},
+        {"covered by a down listener", When::inDown, cover, false},
+        {"hidden by an up listener", When::inUp, [](Buttons& b) { b.left->setVisible(false); }, false},
+        {"covered by an up listener", When::inUp, cover, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Buttons b;
+        bool done = false;
+        auto once = [&] {
+            if (!done) c.change(b);
+            done = true;
+        };
+        if (c.when == When::inDown) b.left->addEventListener(EventType::PointerDown, [&](Event&) { once(); });
+        if (c.when == When::inUp) b.left->addEventListener(EventType::PointerUp, [&](Event&) { once(); });
+        b.stage.pointerDown(10, 10);
+        if (c.when == When::beforeUp) once();
+        b.heard.clear();
+        b.stage.pointerUp(10, 10);
+        const bool clicked = std::find(b.heard.begin(), b.heard.end(), "click:left@left") != b.heard.end();
+        EXPECT_EQ(clicked, c.clicked);
+    }
+}
+
+// Two quick taps on a button that hides itself at its press: the second lands on what lies below.
+TEST(Stage, a_button_hidden_at_its_press_takes_neither_the_release_nor_the_next_tap) {
+    Buttons b;
+    int presses = 0;
+    b.left->addEventListener(EventType::PointerDown, [&](Event&) {
+        ++presses;
+        b.left->setVisible(false);
+    });
+    for (int i = 0; i < 2; ++i) {
+        b.stage.pointerDown(10, 10);
+        b.stage.pointerUp(10, 10);
+    }
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(std::count(b.heard.begin(), b.heard.end(), "click:left@left"), 0);
+    EXPECT_EQ(b.heard.back(), "click:stage@stage");
 }
 
 TEST(Stage, stop_propagation_ends_bubbling) {

@@ -2,6 +2,8 @@
 #include "core/Singletons.hpp"
 #include "game/support/EmbeddedFixture.hpp"
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -121,6 +123,22 @@ std::int64_t GameDataFixture::scalar(const std::string& sql) const {
 void GameDataFixture::execOnFile(const std::string& sql) const {
     engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadWrite);
     c.exec(sql);
+}
+
+std::string GameDataFixture::saveBytes() const {
+    std::ifstream in(dbPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void GameDataFixture::putSaveBack(const std::string& bytes) {
+    std::filesystem::remove(dbPath().string() + "-journal");
+    std::ofstream(dbPath(), std::ios::binary | std::ios::trunc) << bytes;
+    restartApp();
+}
+
+void GameDataFixture::expectSaveIntact() const {
+    engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadOnly);
+    EXPECT_EQ(c.prepare("PRAGMA integrity_check").first()->columns().front().second.toText(), "ok");
 }
 
 std::vector<std::filesystem::path> GameDataFixture::asideFiles() const {

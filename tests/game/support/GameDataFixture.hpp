@@ -40,6 +40,12 @@ protected:
     std::int64_t scalar(const std::string& sql) const;
     // Runs `sql` on the save file through a connection of its own.
     void execOnFile(const std::string& sql) const;
+    // The save file's bytes, and the save put back to such bytes (its journal gone, the app restarted),
+    // for kill-point tests that start each case from the same save.
+    std::string saveBytes() const;
+    void putSaveBack(const std::string& bytes);
+    // The save file passes SQLite's integrity check.
+    void expectSaveIntact() const;
     // The saves put aside next to the save file ("bz1.db.broken-<time>").
     std::vector<std::filesystem::path> asideFiles() const;
     std::vector<std::string> logLines;

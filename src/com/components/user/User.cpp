@@ -135,10 +135,20 @@ ConsumeClueModel User::consumeClue(const std::string& characterId) {
     character.spent_clues = spent + 1;
     // The clue taken and the clue marked on the character land together: a stop in between
     // would cost the player a clue that no character shows.
-    db.runInTransaction([&] {
+    const bool stored = db.runInTransaction([&] {
         updateUser(user_obj);
         db.updatePersonaje(character);
     });
+    if (!stored && db.connection().isOpen()) {
+        // The save refused the pair and kept neither: nor does the player, so no later whole-row
+        // write stores a clue taken that no character shows.
+        user_obj.clues = ++clues;
+        engine::Log::line("[USER] the clue was not stored; none is spent");
+        result.succes = false;
+        result.cluesLeft = static_cast<int>(clues);
+        result.characterCurrentConsumedClues = static_cast<int>(spent);
+        return result;
+    }
     result.succes = true;
     result.cluesLeft = static_cast<int>(clues);
     result.characterCurrentConsumedClues = static_cast<int>(character.spent_clues);

@@ -73,13 +73,16 @@ void GridView::renderView() {
     winInformationView->setName("winInformationView");
     winInformationView->setX(Sw);
     buildPanelButtons();
+    // The panels open above the play screen and the top menu; their mediators build them.
+    auto inExtras = [this](auto panel) {
+        if (MainView::exists() && MainView::getInstance().extrasHolder)
+            return MainView::getInstance().extrasHolder->addChild(std::move(panel));
+        return addChild(std::move(panel));
+    };
+    cluesView = inExtras(std::make_unique<CluesView>());
     auto stars = std::make_unique<StarsView>();
     stars->setName("StarsView");
-    if (MainView::exists() && MainView::getInstance().extrasHolder) {
-        starsView = MainView::getInstance().extrasHolder->addChild(std::move(stars));
-    } else {
-        starsView = addChild(std::move(stars));
-    }
+    starsView = inExtras(std::move(stars));
 
     // The wrong-answer effect lives in the lightbox layer; its plate joins this view last.
     if (MainView::exists() && MainView::getInstance().lightboxView) {

@@ -15,6 +15,7 @@
 #include "com/components/loose/LooseEffect.hpp"
 #include "com/components/ui/keyboard/Keyboard.hpp"
 #include "com/views/View.hpp"
+#include "com/views/sections/CluesView.hpp"
 #include "com/views/sections/StarsView.hpp"
 #include "com/views/sections/WinInformationView.hpp"
 #include "clip/Clip.hpp"
@@ -104,6 +105,8 @@ public:
     HangLetters* hangLetters = nullptr;
     // One stage width right of the play screen, so that it comes into sight when the screen steps aside.
     WinInformationView* winInformationView = nullptr;
+    // In the root view's extras layer; built by its mediator.
+    CluesView* cluesView = nullptr;
     // In the root view's extras layer; its mediator builds it.
     StarsView* starsView = nullptr;
     std::map<int, engine::Sprite*> gridArray;

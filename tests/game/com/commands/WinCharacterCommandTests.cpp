@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
@@ -17,8 +16,6 @@
 #include "com/mediator/WinInformationMediator.hpp"
 #include "game/support/ChildProcess.hpp"
 #include "game/support/GameDataFixture.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlStatement.hpp"
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;
@@ -189,15 +186,10 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
         {"at the commit", 0, 1, false},
         {"after the win", 0, 0, true},
     };
-    const std::string start = [&] {
-        std::ifstream in(dbPath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }();
+    const std::string start = saveBytes();
     for (const auto& p : points) {
         SCOPED_TRACE(p.name);
-        std::filesystem::remove(dbPath().string() + "-journal");
-        std::ofstream(dbPath(), std::ios::binary | std::ios::trunc) << start;
-        restartApp();
+        putSaveBack(start);
         testsupport::inChild([&](int) {
             startGame();
             onCharacter(20);
@@ -207,10 +199,7 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
             raise(SIGKILL);
         });
         restartApp();
-        {
-            engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadOnly);
-            EXPECT_EQ(c.prepare("PRAGMA integrity_check").first()->columns().front().second.toText(), "ok");
-        }
+        expectSaveIntact();
         startGame();
         auto row = TWDataBase::getInstance().getPersonajeInfo("c1_20", 0);
         auto player = TWDataBase::getInstance().getUser();

@@ -167,6 +167,10 @@ TEST_F(InventoryViewTest, every_touch_of_the_free_clues_button_even_on_its_text_
         EXPECT_EQ(taps[0].payload.number("x"), std::floor(at.x)) << "the stage position of the touch";
         EXPECT_EQ(taps[0].payload.number("y"), std::floor(at.y));
         EXPECT_EQ(button->getState(), 0) << "never the disabled picture";
+        // The request raised the busy lightbox over everything: the next touch waits for its end.
+        const double until = driver_->now() + 10;
+        while (lightboxUp() && driver_->now() < until) frames(1);
+        ASSERT_FALSE(lightboxUp());
     }
 }
 
@@ -180,6 +184,8 @@ TEST_F(InventoryViewTest, a_video_reward_while_the_shop_is_open_raises_the_count
     ASSERT_TRUE(waitForSent(SignalsManager::ON_INAPP_PURCHASE_DATABASE_UPDATED, 3));
     EXPECT_EQ(shownCount(), "30") << "no reopening";
     EXPECT_EQ(storedClues(), 30);
+    frames(66);
+    EXPECT_FALSE(lightboxUp()) << "the clue panel's mediator takes it down after the reward";
     EXPECT_TRUE(open());
     tap("closeShop");
     openFromHome();

@@ -75,13 +75,16 @@ TEST_F(RewardVideoTest, a_rewarded_video_grants_fifteen_clues_stores_them_and_br
     const std::string wallet =
         "appEvent walletUpdate {\"dailyLogin\":-1,\"walletValue\":" + std::to_string(static_cast<int>(before + 15)) +
         ",\"itemValue\":15,\"source\":0,\"item\":\"clue\",\"category\":0}";
+    // After the wallet event the clue panel asks whether the next video is ready.
     EXPECT_EQ(publisherCalls(),
               (std::vector<std::string>{"init", "appEvent requestRewardVideo null", "playRewardVideo", wallet,
+                                        "appEvent requestRewardVideo null",
                                         "appEvent requestRewardVideo {\"rewardType\":\"REWARD_TYPE_CLUES\"}"}));
     // The next video is only announced, never played without a new request.
     ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, 1));
     seconds(2);
     EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+    EXPECT_FALSE(lightboxUp()) << "the clue panel's mediator takes it down after the reward";
 }
 
 TEST_F(RewardVideoTest, a_request_that_ends_without_a_reward_takes_the_lightbox_down_and_the_music_back) {
@@ -163,6 +166,7 @@ TEST_F(RewardVideoTest, a_request_and_an_ask_in_either_order_play_one_video_and_
         EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size(), 1u);
         EXPECT_EQ(storedClues(), before + 15);
         EXPECT_TRUE(playing());
+        EXPECT_FALSE(lightboxUp());
         // Every request but the player's is an ask, and each ask is announced once: this one, the
         // request after the reward, and any a panel makes on hearing the reward.
         const auto calls = publisherCalls();
