@@ -1,6 +1,6 @@
 // A play-through of level 1 and part of level 2 cut by SIGKILL at random frames, each cut followed by a restart that carries on
 // from the save: after every kill the save is sound, every solved character's points and trophy are
-// booked once, and the game comes back to HOME. The seeds are printed so a failing cut can be rerun.
+// booked once, no clue is lost or given away, and the game comes back to HOME. The seeds are printed so a failing cut can be rerun.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -45,13 +45,15 @@ protected:
         EXPECT_EQ(number(c, "SELECT bronzes FROM usuario"),
                   number(c, "SELECT COUNT(*) FROM personajes WHERE state='completed' AND tries=3"));
         EXPECT_EQ(number(c, "SELECT COUNT(*) FROM personajes WHERE state='completed' AND points IS NULL"), 0);
+        // No video is watched here: every clue of the 15 is either in stock or spent on a character.
+        EXPECT_EQ(number(c, "SELECT clues FROM usuario") + number(c, "SELECT IFNULL(SUM(spent_clues),0) FROM personajes"), 15);
     }
 
     // From HOME: level 1 solved, then the first ten characters of level 2, from wherever the save stands.
     bool playFromHome() {
-        if (!toLevels() || !enterLevel(1) || !solveLevel(1, 1, 25, {.wrongFirst = {2, 7, 19}, .thunderbolt = {}})) return false;
+        if (!toLevels() || !enterLevel(1) || !solveLevel(1, 1, 25, {.wrongFirst = {2, 7, 19}, .clues = {{3, 1}, {5, 3}, {12, 2}}})) return false;
         backKey();
-        return section() == Constants::LEVELS && enterLevel(2) && solveLevel(2, 1, 10, {.wrongFirst = {4}, .thunderbolt = {}});
+        return section() == Constants::LEVELS && enterLevel(2) && solveLevel(2, 1, 10, {.wrongFirst = {4}});
     }
 
     int solvedCount() {

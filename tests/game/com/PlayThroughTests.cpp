@@ -1,6 +1,6 @@
 // The game played through by real taps from a new data folder, on the real bundle and the virtual
-// clock: level 1 solved on the on-screen keyboard (wrong answers first on some, the thunderbolt on
-// two with the wall clock moved a day between them), the settings and both languages changed
+// clock: level 1 solved on the on-screen keyboard (wrong answers first on some, clues bought on some
+// and earned by a video, the thunderbolt on two with the wall clock moved a day between them), the settings and both languages changed
 // midway, the score overlay's totals against the save, the progress found again after a restart,
 // and level 2 named in Russian on the Cyrillic keyboard.
 #include <gtest/gtest.h>
@@ -66,13 +66,20 @@ TEST_F(PlayThrough, level_one_by_taps_with_the_thunderbolt_settings_and_language
     ASSERT_TRUE(toLevels());
     EXPECT_EQ(menuTitle(), "UNLOCKED 1 / 9");
     ASSERT_TRUE(enterLevel(1));
-    ASSERT_TRUE(solveLevel(1, 1, 10, {.wrongFirst = {2, 7}, .thunderbolt = {10}}));
-    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getPersonajeInfo(characterId(1, 10), 0).tries, -1);
-    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getPersonajeInfo(characterId(1, 10), 0).points, 100);
+    ASSERT_TRUE(solveLevel(1, 1, 10,
+                           {.wrongFirst = {2, 7}, .thunderbolt = {10}, .clues = {{3, 1}, {5, 3}}, .clueVideo = {6}}));
+    // 15 to start with, 1 and 3 spent, 15 earned by the video.
+    EXPECT_EQ(player().clues, 26);
+    auto& db = brellmoor::TWDataBase::getInstance();
+    EXPECT_EQ(db.getPersonajeInfo(characterId(1, 3), 0).spent_clues, 1);
+    EXPECT_EQ(db.getPersonajeInfo(characterId(1, 5), 0).spent_clues, 3);
+    EXPECT_EQ(db.getPersonajeInfo(characterId(1, 6), 0).spent_clues, 0);
+    EXPECT_EQ(db.getPersonajeInfo(characterId(1, 10), 0).tries, -1);
+    EXPECT_EQ(db.getPersonajeInfo(characterId(1, 10), 0).points, 100);
     ASSERT_TRUE(solveLevel(1, 11, 12));
     // A day later the thunderbolt is charged again.
     setWallClock(engine::Time::wallSeconds() + Constants::SECONDS_IN_24_HOURS + 60);
-    ASSERT_TRUE(solveLevel(1, 13, 13, {.wrongFirst = {}, .thunderbolt = {13}}));
+    ASSERT_TRUE(solveLevel(1, 13, 13, {.thunderbolt = {13}}));
 
     // Midway: sound and music off, Spanish names, a Russian interface (en -> pt -> ru).
     openSettings();
@@ -87,11 +94,11 @@ TEST_F(PlayThrough, level_one_by_taps_with_the_thunderbolt_settings_and_language
     EXPECT_FALSE(player().musicOn);
     EXPECT_EQ(menuTitle(), "УРОВЕНЬ 1: 13/25");
 
-    ASSERT_TRUE(solveLevel(1, 14, 19, {.wrongFirst = {19}, .thunderbolt = {}}));
+    ASSERT_TRUE(solveLevel(1, 14, 19, {.wrongFirst = {19}}));
     EXPECT_TRUE(heardOf(SignalsManager::ON_LEVEL_UNLOCKED).empty());
     ASSERT_TRUE(solve(1, 20, false));
     ASSERT_EQ(heardOf(SignalsManager::ON_LEVEL_UNLOCKED).size(), 1u) << "level 2 opens at 20 solved";
-    ASSERT_TRUE(solveLevel(1, 21, 25, {.wrongFirst = {23}, .thunderbolt = {}}));
+    ASSERT_TRUE(solveLevel(1, 21, 25, {.wrongFirst = {23}}));
 
     const auto expectProgress = [&](const std::string& when) {
         SCOPED_TRACE(when);
@@ -112,6 +119,7 @@ TEST_F(PlayThrough, level_one_by_taps_with_the_thunderbolt_settings_and_language
     ASSERT_TRUE(launchToHome());
     expectProgress("after a restart");
     EXPECT_EQ(player().punctuation, points);
+    EXPECT_EQ(player().clues, 26);
     // The switches are stored; the languages are not: each start takes the device's again.
     EXPECT_EQ(Lang::getInstance().getRurureLang(), "en");
     EXPECT_EQ(Lang::getInstance().getLang(), "en");

@@ -5,6 +5,8 @@
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "com/mediator/CluesMediator.hpp"
+#include "com/views/sections/CluesView.hpp"
 #include "com/models/XMLDataModel.hpp"
 
 namespace testsupport {
@@ -88,7 +90,54 @@ bool PlayThroughFixture::solveByThunderbolt(int level, int number) {
 }
 
 bool PlayThroughFixture::solve(int level, int number, bool wrongFirst) {
+    Plan plan;
+    if (wrongFirst) plan.wrongFirst.insert(number);
+    return solve(level, number, plan);
+}
+
+bool PlayThroughFixture::openCluePanel() {
+    if (!tapObject(*view().cluesButton)) return false;
+    driver_->advance(0.6);
+    return brellmoor::CluesMediator::getInstance().view()->isShowing();
+}
+
+bool PlayThroughFixture::closeCluePanel() {
+    if (!driver_->tapNamed("closeClues")) return false;
+    driver_->advance(0.6);
+    return !brellmoor::CluesMediator::getInstance().view()->isShowing();
+}
+
+bool PlayThroughFixture::buyClues(int count) {
+    if (!openCluePanel()) return false;
+    auto& panel = *brellmoor::CluesMediator::getInstance().view();
+    for (int n = 1; n <= count; ++n) {
+        auto* button = panel.clueButton(n);
+        if (!button->visible()) continue;  // bought already: its text shows
+        if (!button->isActive() || !tapObject(button->imageButton())) return false;
+        driver_->advance(0.3);
+    }
+    return closeCluePanel();
+}
+
+bool PlayThroughFixture::watchClueVideo() {
+    const auto offers = heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size();
+    const auto rewards = heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size();
+    if (!openCluePanel()) return false;
+    if (!Constants::isVideoRewardCached &&
+        !waitFor([&] { return heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS).size() > offers; }, 5))
+        return false;
+    driver_->advanceFrames(1);
+    if (!tapObject(*brellmoor::CluesMediator::getInstance().view()->videoButton())) return false;
+    if (!waitFor([&] { return heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size() > rewards; }, 10))
+        return false;
+    driver_->advance(2.5);
+    return closeCluePanel();
+}
+
+bool PlayThroughFixture::solve(int level, int number, const Plan& plan) {
     if (isSolved(level, number)) return true;
+    if (plan.thunderbolt.count(number)) return solveByThunderbolt(level, number);
+    const bool wrongFirst = plan.wrongFirst.count(number) > 0;
     const std::string id = characterId(level, number);
     const std::string label = brellmoor::XMLDataModel::getInstance().getLabel(id);
     if (wrongFirst) {
@@ -97,15 +146,16 @@ bool PlayThroughFixture::solve(int level, int number, bool wrongFirst) {
         driver_->advance(0.6);
     }
     const auto wins = heardOf(SignalsManager::ON_WIN_INFORMATION_FINISHED).size();
-    if (!openTyping(number) || !typeAndCheck(label, true)) return false;
+    if (!openTyping(number)) return false;
+    if (plan.clueVideo.count(number) && !watchClueVideo()) return false;
+    if (const auto clues = plan.clues.find(number); clues != plan.clues.end() && !buyClues(clues->second)) return false;
+    if (!typeAndCheck(label, true)) return false;
     return waitOutTheWin(wins, level, number);
 }
 
 bool PlayThroughFixture::solveLevel(int level, int first, int last, const Plan& plan) {
     for (int number = first; number <= last; ++number) {
-        const bool solved = plan.thunderbolt.count(number) ? solveByThunderbolt(level, number)
-                                                           : solve(level, number, plan.wrongFirst.count(number) > 0);
-        if (!solved) {
+        if (!solve(level, number, plan)) {
             ADD_FAILURE() << "character " << number << " of level " << level << " was not solved";
             return false;
         }
