@@ -12,6 +12,8 @@
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/views/sections/InventoryView.hpp"
+#include "com/mediator/CluesMediator.hpp"
+#include "com/views/sections/CluesView.hpp"
 #include "game/support/PlayThroughFixture.hpp"
 
 namespace {
@@ -59,6 +61,7 @@ protected:
     }
     // Whether the game itself carried the free-clues tap on (the clue panel's mediator).
     bool cluePanelCarriedTheTap_ = false;
+    bool askedOnOpening_ = false;
 };
 
 TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) {
@@ -149,6 +152,29 @@ TEST_F(AppEventsTest, every_app_event_of_the_game_goes_out_with_its_parameters) 
              return std::vector<std::string>{"levelStart " + level(characterId(1, 22)), "requestRewardVideo null",
                                              "playRewardVideo", "requestRewardVideo null",
                                              R"(requestRewardVideo {"rewardType":"REWARD_TYPE_THUNDERBOLT"})"};
+         }},
+        {"a clue bought in the clue panel: the panel's ask on opening, then the wallet with the clues left",
+         [&] {
+             // Once the video's lightbox has gone, the thunderbolt panel closed by its button; the name of
+             // character 22 is still being typed.
+             driver_->advance(1.5);
+             tapNamed("closeStars");
+             driver_->advance(0.6);
+             ASSERT_EQ(mediator().getState(), Constants::ZOOMED_IN_CHARACTER);
+             askedOnOpening_ = !Constants::isVideoRewardCached;
+             ASSERT_TRUE(tapObject(*view().cluesButton));
+             driver_->advance(0.6);
+             ASSERT_TRUE(tapObject(brellmoor::CluesMediator::getInstance().view()->clueButton(1)->imageButton()));
+             driver_->advance(0.6);
+         },
+         [&] {
+             const auto left = std::to_string(static_cast<long long>(brellmoor::TWDataBase::getInstance().getUser()->clues));
+             // The panel asks for a video on opening only while none is known to be ready.
+             std::vector<std::string> calls;
+             if (askedOnOpening_) calls.push_back("requestRewardVideo null");
+             calls.push_back(R"(walletUpdate {"dailyLogin":)" + left + R"(,"walletValue":)" + left +
+                             R"(,"itemValue":-1,"source":0,"item":"clue","category":0})");
+             return calls;
          }},
     };
     // clang-format on
