@@ -152,7 +152,10 @@ void StarsMediator::redeem() {
     view->hideVideoRewardButton();
     if (lightningVideoRewardUses != maxVideoRecharges) korvo.AskRewardVideo();
     chargeTime_ = engine::Time::wallSeconds() + Constants::SECONDS_IN_24_HOURS;
-    TWDataBase::getInstance().updateUserProperty("lightningCounter", static_cast<double>(chargeTime_));
+    // The charge time is stored with the win it pays for (the player's row is written in the win's
+    // transaction): an app ended while the name is being written keeps both its thunderbolt and
+    // its character unsolved, instead of a spent thunderbolt and no win.
+    User::getInstance().getUserModel().lightningCounter = static_cast<double>(chargeTime_);
     startCountdown();
     korvo.AskRewardVideo();
     const User& user = User::getInstance();

@@ -3,6 +3,9 @@
 // virtual wall clock and across restarts, the video recharges, and the taps that must spend nothing.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <fstream>
 
@@ -15,6 +18,7 @@
 #include "com/models/XMLDataModel.hpp"
 #include "com/views/MainView.hpp"
 #include "com/views/elements/LightboxView.hpp"
+#include "game/support/ChildProcess.hpp"
 #include "game/support/PlayScreenFixture.hpp"
 #include "text/UnicodeCase.hpp"
 #include "time/Time.hpp"
@@ -165,7 +169,6 @@ TEST_F(ThunderboltTest, redeem_writes_the_name_behind_the_shield_and_books_the_w
     tapPanel("redeem");
     ASSERT_EQ(count(SignalsManager::ON_REDEEM), 1);
     const double start = heardOf(SignalsManager::ON_REDEEM).front().time;
-    EXPECT_NEAR(player().lightningCounter, static_cast<double>(wallAtRedeem + Constants::SECONDS_IN_24_HOURS), 1);
     EXPECT_EQ(count(SignalsManager::ON_USER_CONSUME), 1);
     EXPECT_EQ(count(SignalsManager::ON_STARS_PANEL_CLOSE), 1);
     EXPECT_FALSE(panel().isShown());
@@ -186,6 +189,8 @@ TEST_F(ThunderboltTest, redeem_writes_the_name_behind_the_shield_and_books_the_w
     EXPECT_NEAR(timeOf(SignalsManager::ON_HIDE_BLOCK_SCREEN) - start, 0.5 * n + 1, 0.05);
 
     runThroughTheWin();
+    EXPECT_NEAR(player().lightningCounter, static_cast<double>(wallAtRedeem + Constants::SECONDS_IN_24_HOURS), 1)
+        << "stored with the win";
     EXPECT_EQ(character(1).tries, -1);
     EXPECT_EQ(character(1).points, 100);
     EXPECT_EQ(player().punctuation, 100);
@@ -260,7 +265,7 @@ TEST_F(ThunderboltTest, the_countdown_runs_from_the_stored_charge_time_across_a_
     typeOn(0);
     openPanel();
     tapPanel("redeem");
-    const auto chargeTime = static_cast<std::int64_t>(player().lightningCounter);
+    const auto chargeTime = stars().chargeTime();
     driver_->advance(1.2);
     EXPECT_TRUE(stars().isCountingDown());
     EXPECT_EQ(countdown().substr(0, 6), "23h:59") << countdown();
@@ -356,8 +361,8 @@ TEST_F(ThunderboltTest, a_video_recharges_at_once_a_second_one_too_and_a_third_i
         const double chargeBefore = player().lightningCounter;
         EXPECT_GT(chargeBefore, 0) << "the recharge is held in memory only";
         tapPanel("redeem");
-        EXPECT_GT(player().lightningCounter, chargeBefore);
         runThroughTheWin();
+        EXPECT_GT(player().lightningCounter, chargeBefore) << "stored with the win";
         typeNextOn(recharge);
     }
     openPanel();
@@ -449,6 +454,26 @@ TEST_F(ThunderboltTest, the_panel_takes_every_tap_the_back_key_closes_it_and_a_l
     EXPECT_EQ(mediator().getState(), Constants::ZOOMED_IN_CHARACTER) << "the play screen stays";
     back();
     EXPECT_EQ(count(SignalsManager::ON_ANDROID_BACK_BUTTON), 1);
+}
+
+TEST_F(ThunderboltTest, an_app_killed_while_the_name_is_written_keeps_its_thunderbolt_and_its_character_unsolved) {
+    const std::string last = testsupport::inChild([&](int report) {
+        launchAt(kWall);
+        typeOn(0);
+        openPanel();
+        tapPanel("redeem");
+        driver_->advance(1.0);  // the first letters are written; the win is not booked yet
+        const std::string line = count(SignalsManager::ON_REDEEM) == 1 ? "redeemed\n" : "no redeem\n";
+        (void)!write(report, line.data(), line.size());
+        raise(SIGKILL);
+    });
+    ASSERT_EQ(last, "redeemed");
+    launchAt(kWall + 60);
+    EXPECT_TRUE(stars().isCharged()) << "the thunderbolt is still there";
+    EXPECT_EQ(character(1).state, Constants::ACTIVE);
+    EXPECT_EQ(player().golds, 0);
+    EXPECT_EQ(player().punctuation, 0);
+    EXPECT_LE(player().lightningCounter, static_cast<double>(kWall + 60));
 }
 
 }  // namespace
