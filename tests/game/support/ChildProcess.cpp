@@ -55,4 +55,9 @@ void killAtRowChange(int n) {
                         nullptr);
 }
 
+void armKill(const SaveKillPoint& point) {
+    if (point.rowChange > 0) killAtRowChange(point.rowChange);
+    if (point.commit > 0) killAtCommit(point.commit);
+}
+
 }  // namespace testsupport

@@ -15,4 +15,15 @@ void killAtCommit(int n);
 // Kills this process inside the save's `n`-th row change, before its statement ends.
 void killAtRowChange(int n);
 
+// One row of a table of kills around a save step: inside its n-th row change or its n-th commit
+// (0: not there; both 0: after the step), and whether the step is then found stored.
+struct SaveKillPoint {
+    const char* name;
+    int rowChange;
+    int commit;
+    bool stored;
+};
+// Arms the point's kill; call it in the child, just before the step.
+void armKill(const SaveKillPoint& point);
+
 }  // namespace testsupport

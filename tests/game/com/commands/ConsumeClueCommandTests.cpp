@@ -44,13 +44,7 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
     startGame();
     restartApp();
     const std::string start = saveBytes();
-    struct KillPoint {
-        const char* name;
-        int rowChange;  // kill inside this row change of the spend
-        int commit;     // kill inside this commit
-        bool stored;
-    };
-    const std::vector<KillPoint> points = {
+    const std::vector<testsupport::SaveKillPoint> points = {
         {"at the player's row", 1, 0, false},
         {"between the player's row and the character's", 2, 0, false},
         {"at the commit", 0, 1, false},
@@ -61,8 +55,7 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
         putSaveBack(start);
         testsupport::inChild([&](int) {
             startGame();
-            if (p.rowChange > 0) testsupport::killAtRowChange(p.rowChange);
-            if (p.commit > 0) testsupport::killAtCommit(p.commit);
+            testsupport::armKill(p);
             ConsumeClueCommand().execute("c1_1");
             raise(SIGKILL);
         });

@@ -174,13 +174,7 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
     execOnFile("UPDATE personajes SET state='completed', tries=1, points=100 WHERE level='LEVEL1' AND id<=19");
     execOnFile("UPDATE usuario SET punctuation=1900, golds=19");
     restartApp();
-    struct KillPoint {
-        const char* name;
-        int rowChange;  // kill inside this row change of the win
-        int commit;     // kill inside this commit
-        bool stored;
-    };
-    const std::vector<KillPoint> points = {
+    const std::vector<testsupport::SaveKillPoint> points = {
         {"at the character's row", 1, 0, false},
         {"at the player's row", 2, 0, false},
         {"at the commit", 0, 1, false},
@@ -193,8 +187,7 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
         testsupport::inChild([&](int) {
             startGame();
             onCharacter(20);
-            if (p.rowChange > 0) testsupport::killAtRowChange(p.rowChange);
-            if (p.commit > 0) testsupport::killAtCommit(p.commit);
+            testsupport::armKill(p);
             WinCharacterCommand("c1_20", 4321, 1, false, 0);
             raise(SIGKILL);
         });
