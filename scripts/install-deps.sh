@@ -37,3 +37,5 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update
 "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# The downloaded packages are not needed once installed; a CI machine's disk is small.
+"${sudo_cmd[@]}" apt-get clean
