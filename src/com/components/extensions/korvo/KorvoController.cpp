@@ -37,6 +37,12 @@ void KorvoController::AskRewardVideo() {
 }
 
 void KorvoController::playRewardVideo(const std::string& rewardType) {
+    // A second tap before the first video has ended would play a second video and grant its reward
+    // again; the player's one video is already on its way, and its end takes the lightbox down.
+    if (playersVideoPending()) {
+        engine::Log::line("[KORVO] a rewarded video is already on its way: the second request is dropped");
+        return;
+    }
     status_ = STATUS_PLAY_REWARD_VIDEO;
     currentRewardType_ = rewardType;
     requestVideo(Purpose::Play, nullptr);
@@ -48,6 +54,10 @@ void KorvoController::requestVideo(Purpose purpose, const nlohmann::ordered_json
     // A service the device lacks answers nothing, so nothing is awaited.
     if (supported_) awaitedAnswers_.push_back(purpose);
     service_.sendAppEvent("requestRewardVideo", parameters);
+}
+
+bool KorvoController::playersVideoPending() const {
+    return videoShown_ || std::find(awaitedAnswers_.begin(), awaitedAnswers_.end(), Purpose::Play) != awaitedAnswers_.end();
 }
 
 std::optional<KorvoController::Purpose> KorvoController::takeAnswerPurpose() {

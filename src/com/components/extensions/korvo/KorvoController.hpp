@@ -64,6 +64,7 @@ private:
     void requestVideo(Purpose purpose, const nlohmann::ordered_json& parameters);
     // The purpose of the oldest request still unanswered; without one, the request state's.
     std::optional<Purpose> takeAnswerPurpose();
+    bool playersVideoPending() const;
     std::optional<Purpose> statusPurpose() const;
     void hideLightbox();
     void send(const std::string& id);

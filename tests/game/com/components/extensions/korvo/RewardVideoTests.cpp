@@ -179,6 +179,31 @@ TEST_F(RewardVideoTest, a_request_and_an_ask_in_either_order_play_one_video_and_
     }
 }
 
+TEST_F(RewardVideoTest, a_second_tap_before_the_video_ends_plays_no_second_video_and_grants_no_second_reward) {
+    // Two taps in one frame, and a tap while the video shows (a desktop window stays clickable).
+    for (bool whileShowing : {false, true}) {
+        SCOPED_TRACE(whileShowing ? "the second tap while the video shows" : "two taps before any answer");
+        toHome({{"videoSeconds", 1.0}});
+        const auto callsBefore = static_cast<std::ptrdiff_t>(publisherCalls().size());
+        const double before = brellmoor::User::getInstance().clues;
+        tapVideoButton();
+        if (whileShowing) {
+            ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, 2));
+        }
+        tapVideoButton();
+        ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
+        seconds(4);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size(), 1u);
+        EXPECT_EQ(storedClues(), before + 15);
+        const auto calls = publisherCalls();
+        EXPECT_EQ(std::count(calls.begin() + callsBefore, calls.end(), "playRewardVideo"), 1);
+        EXPECT_FALSE(lightboxUp());
+        EXPECT_TRUE(playing());
+        quit();
+    }
+}
+
 // The index of the first time `id` was heard; -1 when never.
 int indexOf(const std::vector<std::string>& ids, const std::string& id) {
     for (std::size_t i = 0; i < ids.size(); ++i)
