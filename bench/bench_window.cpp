@@ -1,6 +1,7 @@
 // The window's CPU under a private X server (Xvfb, no GPU), as a figure rather than a timed
 // test: the 720x1280 stage still, with two small clips moving, during a full-screen fade, and
-// the game itself at its home screen (goals: under 2%, 5% and 25% of a core; still under 2%).
+// the game itself at its home screen (goals: under 2%, 5% and 25% of a core; HOME, where only its
+// hero and its play button move, is a screen of small clips: under 5%).
 // Skips with a message when Xvfb is missing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -168,7 +169,7 @@ int main(int argc, char** argv) {
                 otherClips.serverPercent, otherFade.appPercent, otherFade.serverPercent);
     Figure home;
     if (measureGame(server, folder, home))
-        std::printf("  the game at HOME  %5.1f%% of a core (%4.1f%%)  goal < 2%%\n", home.appPercent, home.serverPercent);
+        std::printf("  the game at HOME  %5.1f%% of a core (%4.1f%%)  goal < 5%% (its clips move)\n", home.appPercent, home.serverPercent);
     else
         std::printf("  the game at HOME: not measured (no brellmoor beside this program, or no home screen in 60 s)\n");
     std::error_code ignored;
