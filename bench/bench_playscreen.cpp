@@ -2,7 +2,7 @@
 // tile zoom and during a swipe along the character strip. Each game frame (update and draw) is
 // timed against a bare SDL loop drawing the same pictures at the same places, taken from the
 // frame just drawn, on a software renderer of the same size, in the same run. Also counts the
-// frames a still play screen draws (goal: none).
+// frames a still play screen draws besides its share icons' idle loop (goal: none).
 #include <SDL.h>
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "com/mediator/GridMediator.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 #include "com/views/MainView.hpp"
+#include "clip/Clip.hpp"
 #include "display/Bitmap.hpp"
 #include "display/DisplayObjectContainer.hpp"
 #include "testing/Driver.hpp"
@@ -203,9 +204,25 @@ int main(int argc, char** argv) {
         report("zoom tween frame", zoom);
         report("swipe frame", swipe);
         driver.advance(2);
-        const auto before = driver.app().renderCount();
-        driver.advance(1);
-        std::printf("still play screen: %llu frames drawn in 60 (goal 0)\n", driver.app().renderCount() - before);
+        // The share bar's icons replay now and then by design; every other frame must draw nothing.
+        auto shareIconPlays = [&view] {
+            for (int icon = 1; icon <= 3; ++icon) {
+                const engine::Clip* clip = view.shareModule ? view.shareModule->icon(icon) : nullptr;
+                if (clip && clip->isPlaying()) return true;
+            }
+            return false;
+        };
+        unsigned long long drawn = 0, drawnBesidesIcons = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const bool playedBefore = shareIconPlays();
+            const auto before = driver.app().renderCount();
+            driver.advanceFrames(1);
+            if (driver.app().renderCount() == before) continue;
+            ++drawn;
+            if (!playedBefore && !shareIconPlays()) ++drawnBesidesIcons;
+        }
+        std::printf("still play screen: %llu frames drawn in 60, %llu of them besides the share icons' idle loop (goal 0)\n",
+                    drawn, drawnBesidesIcons);
         brellmoor::Brellmoor::destroySingletons();
     }
     fs::remove_all(data);
