@@ -9,7 +9,6 @@
 #include "com/components/extensions/korvo/KorvoController.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
-#include "com/models/XMLDataModel.hpp"
 
 namespace brellmoor {
 
@@ -22,7 +21,7 @@ LooseCharacterCommand::LooseCharacterCommand(const std::string& id_personaje, in
     bus.dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", Constants::SOUND_LOOSE}});
 
     auto& user = User::getInstance();
-    int version = XMLDataModel::getInstance().getCharacterVersion(user.currentGridNum, user.currentCharacterGridNumber);
+    const int version = user.currentCharacterVersion();
     auto& db = TWDataBase::getInstance();
     CharacterModel personaje = db.getPersonajeInfo(id_personaje, version);
     personaje.tries = (std::isnan(personaje.tries) ? 0 : personaje.tries) + 1;

@@ -12,7 +12,6 @@
 #include "com/components/hangletters/WordCalculator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
-#include "com/models/XMLDataModel.hpp"
 #include "com/views/sections/CluesView.hpp"
 #include "core/Singletons.hpp"
 #include "tween/Tween.hpp"
@@ -55,9 +54,7 @@ void CluesMediator::hideLightbox() const { send(SignalsManager::ON_LIGHTBOX_HIDE
 
 CharacterModel CluesMediator::currentRow() const {
     const User& user = User::getInstance();
-    const int version =
-        XMLDataModel::getInstance().getCharacterVersion(user.currentGridNum, user.currentCharacterGridNumber);
-    return TWDataBase::getInstance().getPersonajeInfo(user.currentCharacterID, version);
+    return TWDataBase::getInstance().getPersonajeInfo(user.currentCharacterID, user.currentCharacterVersion());
 }
 
 void CluesMediator::onCluePanelOpen(const Payload*) {

@@ -9,7 +9,6 @@
 #include "com/components/extensions/korvo/KorvoController.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
-#include "com/models/XMLDataModel.hpp"
 #include "com/views/sections/StarsView.hpp"
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
@@ -64,15 +63,10 @@ void StarsMediator::hideLightbox() {
     SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_LIGHTBOX_HIDE, Payload{});
 }
 
-int StarsMediator::currentCharacterVersion() const {
-    const User& user = User::getInstance();
-    return XMLDataModel::getInstance().getCharacterVersion(user.currentGridNum, user.currentCharacterGridNumber);
-}
-
 bool StarsMediator::playAllowsThunderbolt() const {
     const User& user = User::getInstance();
     if (!user.isTypingAnswer || user.currentCharacterID.empty()) return false;
-    return !TWDataBase::getInstance().isPersonajeSolved(user.currentCharacterID, currentCharacterVersion());
+    return !TWDataBase::getInstance().isPersonajeSolved(user.currentCharacterID, user.currentCharacterVersion());
 }
 
 void StarsMediator::showCharged() {
@@ -160,7 +154,7 @@ void StarsMediator::redeem() {
     korvo.AskRewardVideo();
     const User& user = User::getInstance();
     const std::string label =
-        TWDataBase::getInstance().getPersonajeInfo(user.currentCharacterID, currentCharacterVersion()).label;
+        TWDataBase::getInstance().getPersonajeInfo(user.currentCharacterID, user.currentCharacterVersion()).label;
     bus.dispatchSignal(SignalsManager::ON_REDEEM, Payload{{"id", "redeem"}, {"character_label", label}});
     bus.dispatchSignal(SignalsManager::ON_USER_CONSUME, Payload{});
     view->hideStars();

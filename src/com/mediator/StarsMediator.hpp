@@ -61,7 +61,6 @@ private:
     void storeVideoRecharges();
     // The thunderbolt wins only the character being typed, while its answer is still open.
     bool playAllowsThunderbolt() const;
-    int currentCharacterVersion() const;
     void sound(const std::string& id);
     void hideLightbox();
 

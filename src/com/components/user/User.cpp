@@ -119,8 +119,12 @@ WinCharacterModel User::updatePunctuation(int numTries, int amount, bool hasStar
     return win;
 }
 
+int User::currentCharacterVersion() const {
+    return XMLDataModel::getInstance().getCharacterVersion(currentGridNum, currentCharacterGridNumber);
+}
+
 ConsumeClueModel User::consumeClue(const std::string& characterId) {
-    int version = XMLDataModel::getInstance().getCharacterVersion(currentGridNum, currentCharacterGridNumber);
+    const int version = currentCharacterVersion();
     auto& db = TWDataBase::getInstance();
     CharacterModel character = db.getPersonajeInfo(characterId, version);
     double spent = std::isnan(character.spent_clues) ? 0 : character.spent_clues;

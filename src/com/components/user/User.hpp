@@ -27,6 +27,8 @@ public:
     bool updateUser(const UserModel& model);
     WinCharacterModel updatePunctuation(int numTries, int amount, bool hasStars);
     ConsumeClueModel consumeClue(const std::string& currentCharacterID);
+    // The version of the current character in the level file (the rows are keyed by id and version).
+    int currentCharacterVersion() const;
     void setCurrentCharacterNumber(int currentNum, int currentLevel);
     int getCharacterTotalNumber() const { return currentCharacterTotalNumber_; }
     double getGolds() const { return golds_; }
