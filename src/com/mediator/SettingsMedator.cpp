@@ -1,4 +1,4 @@
-// The settings overlay's mediator: fills the switches from the player's row and, on a press of
+// The settings overlay's mediator: fills the switches from the player's row and stores each switch pressed.
 #include "com/mediator/SettingsMedator.hpp"
 
 #include "com/components/constants/Constants.hpp"

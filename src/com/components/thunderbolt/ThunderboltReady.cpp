@@ -2,16 +2,18 @@
 #include "com/components/thunderbolt/ThunderboltReady.hpp"
 
 #include "com/components/constants/Constants.hpp"
-#include "com/components/thunderbolt/PanelLabel.hpp"
+#include "com/components/text/DesignText.hpp"
 
 namespace brellmoor {
 
 ThunderboltReady::ThunderboltReady(const engine::DisplayObject& card) : card_(card) {
     const double s = utils.scale;
-    readyLabel = panelLabel(*this, {"th_free_pass_ready", 6, 0xFFFFFF, Constants::STANDARD_0765, false, 100}, 81);
-    numberCharacterLabel = panelLabel(*this, {"", 10, 0xFFCC00, Constants::STANDARD_0756, false, 71}, 89);
-    useLabel = panelLabel(*this, {"th_use_thunderbolt", 6, 0xFFFFFF, Constants::STANDARD_0756, false, 100}, 110);
-    nowLabel = panelLabel(*this, {"th_now", 8, 0xFFFFFF, Constants::STANDARD_0756, true, 100}, 118);
+    readyLabel =
+        DesignText{"th_free_pass_ready", 6, 0xFFFFFF, Constants::STANDARD_0765, false, 100}.makeLabel(*this, 81);
+    numberCharacterLabel = DesignText{"", 10, 0xFFCC00, Constants::STANDARD_0756, false, 71}.makeLabel(*this, 89);
+    useLabel =
+        DesignText{"th_use_thunderbolt", 6, 0xFFFFFF, Constants::STANDARD_0756, false, 100}.makeLabel(*this, 110);
+    nowLabel = DesignText{"th_now", 8, 0xFFFFFF, Constants::STANDARD_0756, true, 100}.makeLabel(*this, 118);
 
     auto button = std::make_unique<AButton>();
     button->create({"thunderbolt_button"}, "redeem", SignalsManager::ON_BUTTON_CLICKED);

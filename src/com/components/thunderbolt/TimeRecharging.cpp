@@ -2,17 +2,17 @@
 #include "com/components/thunderbolt/TimeRecharging.hpp"
 
 #include "com/components/constants/Constants.hpp"
-#include "com/components/thunderbolt/PanelLabel.hpp"
+#include "com/components/text/DesignText.hpp"
 #include "text/UnicodeCase.hpp"
 
 namespace brellmoor {
 
 TimeRecharging::TimeRecharging(const engine::DisplayObject& card) : card_(card) {
     const double s = utils.scale;
-    readyLabel = panelLabel(*this, {"th_charging_time", 6, 0xFFFFFF, Constants::STANDARD_0765, true, 100}, 81);
-    countdownLabel = panelLabel(*this, {"", 10, 0xFFCC00, Constants::STANDARD_0756, false, 100}, 89);
-    useLabel = panelLabel(*this, {"th_watch_ad_and", 6, 0xFFFFFF, Constants::STANDARD_0756, false, 100}, 110);
-    nowLabel = panelLabel(*this, {"th_recharge_now", 8, 0xFFFFFF, Constants::STANDARD_0765, true, 100}, 118);
+    readyLabel = DesignText{"th_charging_time", 6, 0xFFFFFF, Constants::STANDARD_0765, true, 100}.makeLabel(*this, 81);
+    countdownLabel = DesignText{"", 10, 0xFFCC00, Constants::STANDARD_0756, false, 100}.makeLabel(*this, 89);
+    useLabel = DesignText{"th_watch_ad_and", 6, 0xFFFFFF, Constants::STANDARD_0756, false, 100}.makeLabel(*this, 110);
+    nowLabel = DesignText{"th_recharge_now", 8, 0xFFFFFF, Constants::STANDARD_0765, true, 100}.makeLabel(*this, 118);
 
     auto button = std::make_unique<AButtonState>();
     button->create({"thunderbolt_videoreward", "thunderbolt_wait_recharged"}, "lightning_video_reward_button",

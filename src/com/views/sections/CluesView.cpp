@@ -1,13 +1,14 @@
 // The clue panel's view: the card, its three clue rows, the video button and the out-of-clues plate.
 #include "com/views/sections/CluesView.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "clip/Clip.hpp"
 #include "com/components/configuration/Config.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/text/FontManager.hpp"
+#include "com/components/text/DesignText.hpp"
 #include "com/components/user/User.hpp"
 #include "text/UnicodeCase.hpp"
 #include "tween/Tween.hpp"
@@ -55,11 +56,7 @@ CluesView::~CluesView() {
 std::unique_ptr<Label> CluesView::label(engine::DisplayObjectContainer& holder, const std::string& id, int size,
                                         int colour, const std::string& font, bool upper, int width,
                                         const std::string& align) {
-    const double s = utils.scale;
-    LabelOptions options(id, id.empty() ? "" : assets.getText(id), static_cast<int>(size * s), colour, width > 0,
-                         FontManager::getInstance().getFontName(font), align, upper,
-                         width > 0 ? static_cast<int>(width * s) : -1);
-    return std::make_unique<Label>(options, holder);
+    return DesignText{id, size, colour, font, upper, std::max(width, 0), align}.makeLabel(holder);
 }
 
 void CluesView::renderView() {

@@ -5,7 +5,7 @@
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/lang/Lang.hpp"
-#include "com/components/text/FontManager.hpp"
+#include "com/components/text/DesignText.hpp"
 #include "text/UnicodeCase.hpp"
 
 namespace brellmoor {
@@ -82,12 +82,7 @@ void SettingsView::addPicture(const std::string& imageId, double x, double y) {
 
 std::unique_ptr<Label> SettingsView::addCaption(const std::string& textId, int size, int color, bool upperCase,
                                                 double y) {
-    const double s = utils.scale;
-    LabelOptions options(textId, assets.getText(textId), static_cast<int>(size * s), color, false,
-                         FontManager::getInstance().getFontName(Constants::STANDARD_0756), "left", upperCase,
-                         static_cast<int>(100 * s));
-    auto label = std::make_unique<Label>(options, *panel_);
-    label->setY(y * s);
+    auto label = DesignText{textId, size, color, Constants::STANDARD_0756, upperCase}.makeLabel(*panel_, y);
     label->centerWith(*panelImage_);
     return label;
 }

@@ -5,7 +5,7 @@
 
 #include "com/components/buttons/AButton.hpp"
 #include "com/components/constants/Constants.hpp"
-#include "com/components/thunderbolt/PanelLabel.hpp"
+#include "com/components/text/DesignText.hpp"
 #include "com/components/user/User.hpp"
 #include "com/components/win/PictureSwap.hpp"
 #include "tween/Tween.hpp"
@@ -41,11 +41,11 @@ void StarsView::renderView() {
         if (thunderboltIcon) thunderboltIcon->gotoAndPlay("charging");
     }
 
-    thunderboltLabel = panelLabel(*elementsHolder, {"", 8, 0xFFFFFF, Constants::STANDARD_0756, false, 79}, 20);
+    thunderboltLabel = DesignText{"", 8, 0xFFFFFF, Constants::STANDARD_0756, false, 79}.makeLabel(*elementsHolder, 20);
     thunderboltLabel->set("THUNDERBOLT");
     thunderboltLabel->centerWith(*starsBackground);
-    explanationLabel =
-        panelLabel(*elementsHolder, {"th_trouble", 6, 0xFFFFFF, Constants::STANDARD_0756, false, 120, "center"}, 40);
+    explanationLabel = DesignText{"th_trouble", 6, 0xFFFFFF, Constants::STANDARD_0756, false, 120, "center"}.makeLabel(
+        *elementsHolder, 40);
     explanationLabel->setAlpha(0.7);
     placeExplanation();
 
