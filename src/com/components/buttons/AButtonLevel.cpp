@@ -79,9 +79,7 @@ void AButtonLevel::showPicture(const std::string& name) {
 }
 
 void AButtonLevel::centreCaptions() {
-    for (Label* label : {caption_.get(), white_.get()}) {
-        label->setX(std::floor(image->width() / 2 - label->width() / 2 - label->opaqueBounds().x));
-    }
+    for (Label* label : {caption_.get(), white_.get()}) label->placeDrawnCentredOn(image->width() / 2);
 }
 
 void AButtonLevel::setup(const std::string& state) {

@@ -1,6 +1,7 @@
 // The text label: building, drawing, language refresh, centring and the redirected properties.
 #include "com/components/text/Label.hpp"
 
+#include <cmath>
 #include <exception>
 
 #include "com/components/assets/Assets.hpp"
@@ -146,6 +147,12 @@ double Label::y() const {
 void Label::setY(double value) {
     if (engine::Bitmap* bitmap = getBitmap()) bitmap->setY(value + yAdjust);
 }
+
+void Label::placeDrawnLeftAt(double left) { setX(std::floor(left - opaqueBounds_.x)); }
+
+void Label::placeDrawnCentredOn(double centre) { placeDrawnLeftAt(centre - width() / 2); }
+
+void Label::placeDrawnTopAt(double top) { setY(std::floor(top - opaqueBounds_.y - yAdjust)); }
 
 bool Label::visible() const {
     engine::Bitmap* bitmap = getBitmap();

@@ -58,6 +58,11 @@ public:
     double width() const { return opaqueBounds_.width; }
     double height() const { return opaqueBounds_.height; }
     const engine::PixelRect& opaqueBounds() const { return opaqueBounds_; }
+    // Place the drawn pixels, not the whole text box, on whole pixels: their left edge at `left`,
+    // their centre at `centre`, their top at `top`. A redraw puts the label back at x 0.
+    void placeDrawnLeftAt(double left);
+    void placeDrawnCentredOn(double centre);
+    void placeDrawnTopAt(double top);
 
     int yAdjust = 0;
 

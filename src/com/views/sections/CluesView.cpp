@@ -32,10 +32,6 @@ constexpr int enabledCaption = 0xFFFFFF, enabledShadow = 0x5A3A1A;
 constexpr int disabledCaption = 0xC8C8C8, disabledShadow = 0x505050;
 constexpr int captionGrey = 0x999999;
 constexpr int numberColour = 0xFFCC00;
-// Puts the drawn pixels of a label (not its whole text box) at `left`, or centred on `centre`.
-void drawnLeftAt(Label& label, double left) { label.setX(std::floor(left - label.opaqueBounds().x)); }
-void drawnCentredOn(Label& label, double centre) { drawnLeftAt(label, centre - label.width() / 2); }
-void drawnTopAt(Label& label, double top) { label.setY(std::floor(top - label.opaqueBounds().y - label.yAdjust)); }
 }  // namespace
 
 CluesView::CluesView() {
@@ -186,15 +182,15 @@ void CluesView::buildOutOfClues() {
 void CluesView::placeCount() {
     const double s = utils.scale;
     const double centre = std::floor(background_->width() / 2);
-    drawnCentredOn(*number_, centre);
-    drawnLeftAt(*caption_, centre - 1 * s - caption_->width());
-    drawnLeftAt(*count_, centre + 2 * s);
+    number_->placeDrawnCentredOn(centre);
+    caption_->placeDrawnLeftAt(centre - 1 * s - caption_->width());
+    count_->placeDrawnLeftAt(centre + 2 * s);
     const double face = videoButton_->image->width();
     const double captionTop = std::floor((videoButton_->image->height() - videoCaption_->height()) / 2);
-    drawnCentredOn(*videoCaption_, std::floor(face / 2 + videoCaptionShift * s));
-    drawnTopAt(*videoCaption_, captionTop);
-    drawnLeftAt(*videoShadow_, videoCaption_->x() + videoCaption_->opaqueBounds().x + s);
-    drawnTopAt(*videoShadow_, captionTop + s);
+    videoCaption_->placeDrawnCentredOn(std::floor(face / 2 + videoCaptionShift * s));
+    videoCaption_->placeDrawnTopAt(captionTop);
+    videoShadow_->placeDrawnLeftAt(videoCaption_->x() + videoCaption_->opaqueBounds().x + s);
+    videoShadow_->placeDrawnTopAt(captionTop + s);
     centreOutOfCluesTexts();
 }
 
@@ -266,8 +262,8 @@ void CluesView::setClueText(int index, const std::string& text) {
 void CluesView::placeClueText(int index) {
     const double s = utils.scale;
     Label& field = *texts_.at(static_cast<std::size_t>(index));
-    drawnCentredOn(field, std::floor(background_->width() / 2));
-    drawnTopAt(field, (rowTop + index * rowStep + rowHeight / 2) * s - field.height() / 2);
+    field.placeDrawnCentredOn(std::floor(background_->width() / 2));
+    field.placeDrawnTopAt((rowTop + index * rowStep + rowHeight / 2) * s - field.height() / 2);
 }
 
 std::string CluesView::cluePattern(const std::vector<std::string>& words, int word) {
@@ -356,10 +352,10 @@ void CluesView::onCloseNoClues(const Payload*) {
 void CluesView::onNewLanguage(const Payload*) { placeCount(); }
 
 void CluesView::centreOutOfCluesTexts() {
-    drawnCentredOn(*ok_, std::floor(okButton_->image->width() / 2));
-    drawnTopAt(*ok_, std::floor((okButton_->image->height() - ok_->height()) / 2));
+    ok_->placeDrawnCentredOn(std::floor(okButton_->image->width() / 2));
+    ok_->placeDrawnTopAt(std::floor((okButton_->image->height() - ok_->height()) / 2));
     for (Label* text : {hey_.get(), outOf_.get(), options_.get()})
-        drawnCentredOn(*text, std::floor(plateImage_->width() / 2));
+        text->placeDrawnCentredOn(std::floor(plateImage_->width() / 2));
 }
 
 }  // namespace brellmoor

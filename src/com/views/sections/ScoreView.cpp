@@ -24,8 +24,6 @@ std::string fontName(const std::string& fontId) { return FontManager::getInstanc
 
 std::string badgeTextId(int n) { return "score_badge_" + std::to_string(n); }
 
-// Places a label so that its drawn pixels (not its text box) start at `x`.
-void placeInkAt(Label& label, double x) { label.setX(std::floor(x - label.opaqueBounds().x)); }
 }  // namespace
 
 ScoreView::ScoreView() {
@@ -202,7 +200,7 @@ void ScoreView::centerTexts() {
                                                                         {&Constants::BRONZE_TEXT, bronzeCentre}}};
     for (const auto& [key, centre] : centres) {
         Label& label = *textsObject.at(*key);
-        placeInkAt(label, centre * s - label.width() / 2);
+        label.placeDrawnCentredOn(centre * s);
     }
 }
 
@@ -223,10 +221,12 @@ void ScoreView::updateBadge(int n) {
 
 void ScoreView::showBadgeName(int n) {
     nextBadgeText->set(assets.getText(badgeTextId(n)));
-    placeInkAt(*nextBadgeText, scoreBackground->width() / 2 - nextBadgeText->width() / 2);
+    nextBadgeText->placeDrawnCentredOn(scoreBackground->width() / 2);
 }
 
-void ScoreView::placePointsCaption() { placeInkAt(*pointsLabel, scoreBackground->width() / 2 - pointsLabel->width()); }
+void ScoreView::placePointsCaption() {
+    pointsLabel->placeDrawnLeftAt(scoreBackground->width() / 2 - pointsLabel->width());
+}
 
 void ScoreView::onAuthSucceeded(const Payload*) {
     if (!isRendered) {
