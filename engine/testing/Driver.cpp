@@ -37,9 +37,13 @@ void Driver::tap(double x, double y) {
 bool Driver::tapNamed(std::string_view name) {
     DisplayObject* target = find(name);
     if (!target || !target->stage()) return false;
-    Rect b = target->getBounds(nullptr);
-    tap(b.x + b.width / 2.0, b.y + b.height / 2.0);
+    tapOn(*target);
     return true;
+}
+
+void Driver::tapOn(const DisplayObject& target) {
+    const Rect b = target.getBounds(nullptr);
+    tap(b.x + b.width / 2.0, b.y + b.height / 2.0);
 }
 
 void Driver::press(double x, double y) { app_->pointerDown(x, y); }

@@ -27,6 +27,8 @@ public:
 
     // A press and a release at once, between frames.
     void tap(double x, double y);
+    // Taps the centre of the object's bounds on the stage.
+    void tapOn(const DisplayObject& target);
     // Taps the centre of the first object with this name; false when there is none or it is
     // not on the stage.
     bool tapNamed(std::string_view name);

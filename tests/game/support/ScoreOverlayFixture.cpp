@@ -61,8 +61,7 @@ void ScoreOverlayFixture::switchLanguage(const std::string& lang) {
 }
 
 void ScoreOverlayFixture::tapOn(const engine::DisplayObject& object) {
-    const engine::Rect box = object.getBounds(nullptr);
-    driver_->tap(box.x + box.width / 2, box.y + box.height / 2);
+    driver_->tapOn(object);
     frames(1);
 }
 

@@ -72,8 +72,7 @@ TEST_P(ScoreBoards, signed_out_a_tap_signs_in_and_the_board_opens_once_without_a
     EXPECT_EQ(view().gameCenterButton->getID(), "login_gamecenter");
     const auto signInsBefore = signIns();
     forget();
-    const engine::Rect box = (points ? view().leaderboard1Button : view().leaderboard2Button)->getBounds(nullptr);
-    driver_->tap(box.x + box.width / 2, box.y + box.height / 2);
+    driver_->tapOn(*(points ? view().leaderboard1Button : view().leaderboard2Button));
     EXPECT_EQ(sentIds(SignalsManager::CALL_TO_AUTHENTICATE), std::vector<std::string>{board});
     EXPECT_TRUE(boardsShown().empty()) << "the board waits for the sign-in";
 
@@ -303,8 +302,7 @@ std::string digestOf(const engine::BitmapData& image) {
 TEST_F(ScoreShares, the_tweet_shows_the_overlay_as_it_was_at_the_tap) {
     startWithSave({.points = 200, .golds = 2});
     openFromHome();
-    const engine::Rect box = view().shareModule->twitterButton->getBounds(nullptr);
-    driver_->tap(box.x + box.width / 2, box.y + box.height / 2);
+    driver_->tapOn(*view().shareModule->twitterButton);
     const std::string atTheTap = digestOf(*brellmoor::Screenshot::generateSprite(view()));
     // A win lands within the second: its refresh changes the overlay before the sheet opens.
     brellmoor::WinCharacterCommand("c1_1", 1000, 1, false, 0);

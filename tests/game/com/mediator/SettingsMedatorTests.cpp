@@ -247,8 +247,7 @@ TEST_F(SettingsMedatorTest, the_backdrop_takes_the_taps_meant_for_the_screen_ben
     toHomeWithSettings();
     for (const char* beneath : {"home_menu_score", "home_menu_settings", "PlayHomeButton"}) {
         sent_.clear();
-        const engine::Rect b = driver_->find(beneath)->getBounds(&driver_->stage());
-        driver_->tap(b.x + b.width / 2, b.y + b.height / 2);
+        ASSERT_TRUE(driver_->tapNamed(beneath)) << beneath;
         driver_->advance(0.6);
         EXPECT_TRUE(sentOf(SignalsManager::ON_BUTTON_CLICKED).empty()) << beneath;
         EXPECT_TRUE(settingsOpen());

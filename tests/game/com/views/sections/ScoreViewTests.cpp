@@ -153,8 +153,7 @@ TEST_F(ScoreOverlay, covers_everything_beneath_and_closes_by_its_button_or_the_b
     const auto tapsBeneath = [this](std::initializer_list<const char*> names) {
         forget();
         for (const char* beneath : names) {
-            const engine::Rect box = boundsOf(beneath);
-            driver_->tap(box.x + box.width / 2, box.y + box.height / 2);
+            EXPECT_TRUE(driver_->tapNamed(beneath)) << beneath;
             frames(1);
         }
         EXPECT_TRUE(sent(SignalsManager::ON_BUTTON_CLICKED).empty())
