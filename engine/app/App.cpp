@@ -182,12 +182,22 @@ void App::pollEvents() {
         switch (e.type) {
             case SDL_QUIT: platform_.quit(); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) pointerDown(e.button.x, e.button.y);
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    const auto [x, y] = windowToStage(e.button.x, e.button.y);
+                    pointerDown(x, y);
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) pointerUp(e.button.x, e.button.y);
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    const auto [x, y] = windowToStage(e.button.x, e.button.y);
+                    pointerUp(x, y);
+                }
                 break;
-            case SDL_MOUSEMOTION: pointerMove(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEMOTION: {
+                const auto [x, y] = windowToStage(e.motion.x, e.motion.y);
+                pointerMove(x, y);
+                break;
+            }
             case SDL_KEYDOWN: {
                 int code = KeyCode::fromSdl(e.key.keysym.sym);
                 if (code == 0 || e.key.repeat) break;
@@ -247,6 +257,17 @@ SDL_Rect App::windowArea(int outputWidth, int outputHeight) const {
     double scale = std::min(static_cast<double>(outputWidth) / w, static_cast<double>(outputHeight) / h);
     int aw = std::max(1, static_cast<int>(std::lround(w * scale))), ah = std::max(1, static_cast<int>(std::lround(h * scale)));
     return {(outputWidth - aw) / 2, (outputHeight - ah) / 2, aw, ah};
+}
+
+std::pair<double, double> App::windowToStage(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return {x, y};
+    // The same area as the one drawn: the window's size in its own (mouse) units keeps the shape
+    // of its size in pixels.
+    const SDL_Rect area = windowArea(w, h);
+    return {(x - area.x) * static_cast<double>(stage_->stageWidth()) / area.w,
+            (y - area.y) * static_cast<double>(stage_->stageHeight()) / area.h};
 }
 
 void App::present(const std::vector<PixelRect>& changed) {

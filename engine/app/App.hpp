@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/AppOptions.hpp"
 #include "app/ScriptPlayer.hpp"
@@ -86,6 +87,9 @@ private:
     void draw();
     void present(const std::vector<PixelRect>& changed);
     SDL_Rect windowArea(int outputWidth, int outputHeight) const;
+    // A point of the window (the mouse's coordinates) on the stage, which the window may show
+    // scaled and centred.
+    std::pair<double, double> windowToStage(int x, int y) const;
     void takeDueSnapshots();
     bool frameLimitReached() const;
 
