@@ -80,7 +80,27 @@ const Slip kSlips[] = {
     {"es",       "troll",            Field::label, "trol",                      "troll"},
     {"es",       "khepri",           Field::label, "jepri",                     "khepri"},
 };
+
+struct InterfaceSlip {
+    const char* lang;
+    const char* id;
+    const char* gone;
+    const char* now;
+};
+
+const InterfaceSlip kInterfaceSlips[] = {
+    // Drawn on its own line above "#" and the character's number.
+    {"de", "win_you_guessed_number", "Du hast erraten: Figur",         "Du hast die Figur erraten"},
+    {"nl", "win_you_guessed_number", "Je hebt het geraden: personage", "Je hebt het personage geraden"},
+    {"ru", "score_badge_0",          "Сил пока нет",                   "Пока ни одной силы"},
+    {"fr", "score_badge_8",          "Tordeur du temps",               "Maître du temps"},
+};
 // clang-format on
+
+std::string interfaceText(const std::string& lang, const std::string& id) {
+    const auto& doc = embeddedXml("assets/text/ui/ui_" + lang + ".xml");
+    return doc.child("ui").find_child_by_attribute("text", "id", id.c_str()).attribute("label").value();
+}
 
 }  // namespace
 
@@ -100,6 +120,15 @@ TEST(ContentSlips, each_mended_text_replaces_the_old_one) {
             EXPECT_EQ(text.find(slip.gone), std::string::npos) << text;
             EXPECT_NE(text.find(slip.now), std::string::npos) << text;
         }
+    }
+}
+
+TEST(ContentSlips, each_mended_interface_text_replaces_the_old_one) {
+    for (const auto& slip : kInterfaceSlips) {
+        SCOPED_TRACE(std::string(slip.lang) + " " + slip.id);
+        const std::string text = interfaceText(slip.lang, slip.id);
+        EXPECT_NE(text, slip.gone);
+        EXPECT_EQ(text, slip.now);
     }
 }
 
