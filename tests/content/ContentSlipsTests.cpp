@@ -1,6 +1,8 @@
 // Wordings a native reader flagged, pinned: the old text is gone and the mended one is in its place.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ContentFiles.hpp"
 
 using namespace content_tests;
@@ -79,6 +81,8 @@ const Slip kSlips[] = {
     {"pt",       "artfuldodger",     Field::label, "jack dawkins",              "artful dodger"},
     {"es",       "troll",            Field::label, "trol",                      "troll"},
     {"es",       "khepri",           Field::label, "jepri",                     "khepri"},
+    {"es_spain", "troll",            Field::label, "trol",                      "troll"},
+    {"es_spain", "khepri",           Field::label, "jepri",                     "khepri"},
 };
 
 struct InterfaceSlip {
@@ -129,6 +133,20 @@ TEST(ContentSlips, each_mended_interface_text_replaces_the_old_one) {
         const std::string text = interfaceText(slip.lang, slip.id);
         EXPECT_NE(text, slip.gone);
         EXPECT_EQ(text, slip.now);
+    }
+}
+
+// Spain's file may name a character as Spain's editions do; every other name is one answer key in both.
+TEST(ContentSlips, both_spanish_files_share_their_answer_keys_but_for_spains_own_names) {
+    const std::set<std::string> spainsOwn = {"passepartout"};  // "picaporte"
+    auto es = characterFile("es");
+    auto spain = characterFile("es_spain");
+    for (const auto& [id, entry] : es) {
+        if (spainsOwn.count(id)) {
+            EXPECT_NE(spain[id].label, entry.label) << id;
+        } else {
+            EXPECT_EQ(spain[id].label, entry.label) << id;
+        }
     }
 }
 
