@@ -1,9 +1,13 @@
-// Wordings a native reader flagged, pinned: the old text is gone and the mended one is in its place.
+// Wordings a native reader flagged, pinned (the old text gone, the mended one in its place), and what
+// they broke kept right in every text: typeset dashes the fonts draw, one Spanish answer key.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "ContentFiles.hpp"
+#include "engine/text/TestFonts.hpp"
 
 using namespace content_tests;
 
@@ -83,6 +87,11 @@ const Slip kSlips[] = {
     {"es",       "khepri",           Field::label, "jepri",                     "khepri"},
     {"es_spain", "troll",            Field::label, "trol",                      "troll"},
     {"es_spain", "khepri",           Field::label, "jepri",                     "khepri"},
+    // A spaced hyphen used as a dash (the rest are caught by the dash check below).
+    {"ru",       "genie",            Field::clue3, "следует - и",               "следует — и"},
+    {"pl",       "thor",             Field::clue2, "Olbrzymy - już",            "Olbrzymy — już"},
+    {"de",       "achilles",         Field::clue1, "getaucht - bis",            "getaucht – bis"},
+    {"sv",       "achilles",         Field::clue1, " - utom",                   " – utom"},
 };
 
 struct InterfaceSlip {
@@ -98,6 +107,8 @@ const InterfaceSlip kInterfaceSlips[] = {
     {"nl", "win_you_guessed_number", "Je hebt het geraden: personage", "Je hebt het personage geraden"},
     {"ru", "score_badge_0",          "Сил пока нет",                   "Пока ни одной силы"},
     {"fr", "score_badge_8",          "Tordeur du temps",               "Maître du temps"},
+    {"de", "hint_thunderbolt",       "Der Blitz löst einmal am Tag eine Figur für dich - ganz umsonst.",
+                                     "Der Blitz löst einmal am Tag eine Figur für dich – ganz umsonst."},
 };
 // clang-format on
 
@@ -133,6 +144,32 @@ TEST(ContentSlips, each_mended_interface_text_replaces_the_old_one) {
         const std::string text = interfaceText(slip.lang, slip.id);
         EXPECT_NE(text, slip.gone);
         EXPECT_EQ(text, slip.now);
+    }
+}
+
+// A spaced hyphen between words reads as a typing slip; the dashes that replace it must be drawn by
+// every font, as must every other letter of the texts.
+TEST(ContentSlips, dashes_are_typeset_and_every_font_draws_every_letter_of_the_texts) {
+    std::vector<std::pair<std::string, std::string>> texts;  // where, text
+    for (const auto& lang : kTextLanguages) {
+        for (const auto& [id, entry] : characterFile(lang)) {
+            for (const std::string* text : {&entry.label, &entry.clue1, &entry.clue2, &entry.clue3})
+                texts.emplace_back(lang + " " + id, *text);
+        }
+    }
+    for (const auto& lang : kUiLanguages) {
+        for (auto text : embeddedXml("assets/text/ui/ui_" + lang + ".xml").child("ui").children("text"))
+            texts.emplace_back("ui_" + lang + " " + text.attribute("id").value(), text.attribute("label").value());
+    }
+    std::set<char32_t> used;
+    for (const auto& [where, text] : texts) {
+        EXPECT_EQ(text.find(" - "), std::string::npos) << where << ": " << text;
+        for (char32_t c : toCodePoints(text)) used.insert(c);
+    }
+    EXPECT_TRUE(used.count(0x2013) && used.count(0x2014)) << "the en and em dashes are in use";
+    for (const char* asset : testfonts::allAssets) {
+        const auto& font = testfonts::library().font(asset);
+        for (char32_t c : used) EXPECT_TRUE(font.hasGlyph(c)) << asset << " lacks U+" << std::hex << unsigned(c);
     }
 }
 
