@@ -1,5 +1,6 @@
 // Wordings a native reader flagged, pinned (the old text gone, the mended one in its place), and what
-// they broke kept right in every text: typeset dashes the fonts draw, one Spanish answer key.
+// they broke kept right in every text: typeset dashes the fonts draw, one Spanish answer key, the
+// levels file's English in step with the English file.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -87,6 +88,83 @@ const Slip kSlips[] = {
     {"es",       "khepri",           Field::label, "jepri",                     "khepri"},
     {"es_spain", "troll",            Field::label, "trol",                      "troll"},
     {"es_spain", "khepri",           Field::label, "jepri",                     "khepri"},
+    {"ru",       "cockatrice",       Field::label, "КОКАТРИС",                  "КОКАТРИКС"},
+    // The paid hint repeated the first clue: now the fallen chandelier, as in es, pt and ru.
+    {"en",       "phantom",          Field::clue3, "haunts the Paris Opera",    "chandelier"},
+    {"de",       "phantom",          Field::clue3, "spukt in der Pariser Oper", "Kronleuchter"},
+    {"fr",       "phantom",          Field::clue3, "hante l'Opéra",             "lustre"},
+    {"it",       "phantom",          Field::clue3, "Infesta l'Opéra",           "lampadario"},
+    {"nl",       "phantom",          Field::clue3, "spookt rond",               "kroonluchter"},
+    {"pl",       "phantom",          Field::clue3, "Nawiedza paryską Operę",    "żyrandol"},
+    {"sv",       "phantom",          Field::clue3, "spökar i Parisoperan",      "kristallkronan"},
+    {"tr",       "phantom",          Field::clue3, "mahzenlerinde yaşar",       "avizeyi"},
+    // Clauses that hung on the wrong word.
+    {"es",       "jeanvaljean",      Field::clue1, "robar un pan que llega",    "robar un pan, que llega"},
+    {"es_spain", "jeanvaljean",      Field::clue1, "robar un pan que llega",    "robar un pan, que llega"},
+    {"ru",       "jeanvaljean",      Field::clue1, "хлеба, который",            "хлеба и ставший добрым мэром"},
+    {"pl",       "jeanvaljean",      Field::clue1, "chleba, który",             "chleba galernik, który"},
+    {"ru",       "urashimataro",     Field::clue1, "побывавший",                "побывал в подводном дворце и вернулся"},
+    {"ru",       "ivanhoe",          Field::clue1, "бьётся как Лишённый",       "под именем Рыцаря, Лишённого Наследства"},
+    {"de",       "lamia",            Field::clue2, "schlafen kann",             "schlafen konnte"},
+    {"tr",       "drmoreau",         Field::clue2, "Benim adamda",              "Bu adada"},
+    {"it",       "atalanta",         Field::clue1, "solo per raccogliere",      "solo perché si fermò a raccogliere"},
+    {"en",       "elcid",            Field::clue2, "my army followed me",       "I led my army"},
+    {"es",       "elcid",            Field::clue2, "mi ejército me siguió",     "guié a mi ejército"},
+    {"es_spain", "elcid",            Field::clue2, "mi ejército me siguió",     "guié a mi ejército"},
+    {"it",       "elcid",            Field::clue2, "il mio esercito mi seguì",  "guidai il mio esercito"},
+    {"pt",       "elcid",            Field::clue2, "meu exército me seguiu",    "levei meu exército"},
+    {"en",       "achilles",         Field::clue1, "except by one heel",        "all but the heel he was held by"},
+    {"en",       "achilles",         Field::clue1, "Troy's fiercest",           "warrior at Troy"},
+    // Clues that handed over the name's own words.
+    {"en",       "firebird",         Field::clue1, "bird",                      "glowing marvel"},
+    {"en",       "redridinghood",    Field::clue1, "hood",                      "basket of cakes"},
+    {"en",       "pussinboots",      Field::clue1, "boots",                     "crafty cat"},
+    {"ru",       "pussinboots",      Field::clue1, "Хитрый кот",                "усатый пройдоха"},
+    {"en",       "piedpiper",        Field::clue1, "piper",                     "musician in a patchwork coat"},
+    {"en",       "bluebeard",        Field::clue1, "beard",                     "several times widowed"},
+    {"es",       "werewolf",         Field::clue1, "hombre",                    "un vecino cualquiera"},
+    {"es_spain", "werewolf",         Field::clue1, "hombre",                    "un vecino cualquiera"},
+    {"es",       "bluebeard",        Field::clue1, "barba",                     "esposas anteriores"},
+    {"es_spain", "bluebeard",        Field::clue1, "barba",                     "esposas anteriores"},
+    {"pt",       "bluebeard",        Field::clue1, "barba",                     "esposas anteriores"},
+    {"ru",       "bluebeard",        Field::clue1, "бород",                     "прежние жёны"},
+    {"pt",       "tomthumb",         Field::clue1, "pequen",                    "minúsculo"},
+    {"pt",       "tomthumb",         Field::clue2, "pequen",                    "Ser miudinho"},
+    {"de",       "headlesshorseman", Field::clue1, "Kopf",                      "brennenden Kürbis"},
+    {"de",       "headlesshorseman", Field::clue2, "Kopf",                      "Kirchenbrücke"},
+    {"fr",       "headlesshorseman", Field::clue1, "tête",                      "citrouille enflammée"},
+    {"fr",       "headlesshorseman", Field::clue2, "tête",                      "pont de l'église"},
+    {"it",       "headlesshorseman", Field::clue1, "testa",                     "zucca in fiamme"},
+    {"it",       "headlesshorseman", Field::clue2, "testa",                     "ponte della chiesa"},
+    {"nl",       "headlesshorseman", Field::clue1, "hoofd",                     "brandende pompoen"},
+    {"nl",       "headlesshorseman", Field::clue2, "hoofd",                     "kerkbrug"},
+    {"pl",       "headlesshorseman", Field::clue1, "głow",                      "płonącą dynią"},
+    {"pl",       "headlesshorseman", Field::clue2, "głow",                      "kościelnego mostu"},
+    {"sv",       "headlesshorseman", Field::clue1, "huvud",                     "brinnande pumpa"},
+    {"sv",       "headlesshorseman", Field::clue2, "huvud",                     "kyrkbron"},
+    {"tr",       "headlesshorseman", Field::clue1, "kafa",                      "balkabağı fırlatan"},
+    {"tr",       "headlesshorseman", Field::clue2, "Kafamı",                    "Kilise köprüsüne"},
+    // Wordings a native speaker would not use.
+    {"pt",       "alice",            Field::clue1, "toca abaixo",               "até o fundo de uma toca"},
+    {"pt",       "uglyduckling",     Field::clue1, "zombado por",               "alvo de chacota"},
+    {"pt",       "ilyamuromets",     Field::clue2, "sentado no fogão",          "deitado em cima do forno"},
+    {"pt",       "cacus",            Field::clue2, "bois de ré",                "Arrastei o gado de costas"},
+    {"es",       "ammit",            Field::clue1, "mitad león e hipopótamo",   "parte león y parte hipopótamo"},
+    {"es_spain", "ammit",            Field::clue1, "mitad león e hipopótamo",   "parte león y parte hipopótamo"},
+    {"fr",       "ammit",            Field::clue1, "mi-lion et mi-hippopotame", "à la fois crocodile, lion et hippopotame"},
+    {"es",       "odysseus",         Field::clue1, "el truco del caballo",      "la treta del caballo"},
+    {"es_spain", "odysseus",         Field::clue1, "el truco del caballo",      "la treta del caballo"},
+    {"fr",       "queenofhearts",    Field::clue1, "Une monarque",              "Une souveraine"},
+    {"it",       "momotaro",         Field::clue1, "salpò a combattere",        "salpò per andare a combattere"},
+    {"tr",       "momotaro",         Field::clue1, "devlere karşı savaşmaya giden", "canavarlara karşı savaşmaya yelken açan"},
+    {"nl",       "momotaro",         Field::clue1, "boemannen",                 "tegen de demonen te vechten"},
+    {"de",       "cowardlylion",     Field::clue2, "ROAR!",                     "BRÜLL!"},
+    {"de",       "cowardlylion",     Field::clue2, "Entschuldige, mich selbst", "ich hab mich selbst auch erschreckt"},
+    {"sv",       "cowardlylion",     Field::clue2, "ROAR!",                     "VRÅÅL!"},
+    {"sv",       "achilles",         Field::clue1, "vildaste",                  "mest fruktade"},
+    {"pl",       "zmeygorynych",     Field::clue1, "ruskich",                   "rosyjskich bylin"},
+    {"pl",       "ilyamuromets",     Field::clue1, "ruskich",                   "rosyjskich bylin"},
+    {"pl",       "kikimora",         Field::clue1, "ruskich",                   "rosyjskich bajek"},
     // A spaced hyphen used as a dash (the rest are caught by the dash check below).
     {"ru",       "genie",            Field::clue3, "следует - и",               "следует — и"},
     {"pl",       "thor",             Field::clue2, "Olbrzymy - już",            "Olbrzymy — już"},
@@ -187,12 +265,20 @@ TEST(ContentSlips, both_spanish_files_share_their_answer_keys_but_for_spains_own
     }
 }
 
-TEST(ContentSlips, the_levels_file_keeps_the_english_hint_in_step) {
+TEST(ContentSlips, the_levels_file_keeps_every_english_clue_in_step) {
     auto en = characterFile("en");
-    const auto& doc = embeddedXml("assets/levels.xml");
-    auto ch = doc.child("data").find_child([](pugi::xml_node level) {
-        return level.find_child_by_attribute("char", "id", "rumpelstiltskin");
-    });
-    auto clue3 = ch.find_child_by_attribute("char", "id", "rumpelstiltskin").find_child_by_attribute("text", "id", "clue3");
-    EXPECT_EQ(std::string(clue3.text().get()), en["rumpelstiltskin"].clue3);
+    int chars = 0;
+    for (auto level : embeddedXml("assets/levels.xml").child("data").children("level")) {
+        for (auto ch : level.children("char")) {
+            ++chars;
+            const std::string id = ch.attribute("id").value();
+            auto clue = [&](const char* which) {
+                return std::string(ch.find_child_by_attribute("text", "id", which).text().get());
+            };
+            EXPECT_EQ(clue("clue1"), en[id].clue1) << id;
+            EXPECT_EQ(clue("clue2"), en[id].clue2) << id;
+            EXPECT_EQ(clue("clue3"), en[id].clue3) << id;
+        }
+    }
+    EXPECT_EQ(chars, 225);
 }
