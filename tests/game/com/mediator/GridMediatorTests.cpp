@@ -306,8 +306,8 @@ TEST_F(GridMediatorTest, refused_triggers_leave_state_sounds_and_title_unchanged
              ASSERT_TRUE(runUntilState(Constants::GRID_STATE));
              EXPECT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), Constants::GRID);
          }},
-        {"a step back on character 1", [&] { zoomedOn(0, 0); }, [&] { swipe(12); }, [] {}},
-        {"a step on on character 25", [&] { zoomedOn(4, 4); }, [&] { swipe(-12); }, [] {}},
+        {"\"prev\" (a swipe right) on character 1", [&] { zoomedOn(0, 0); }, [&] { swipe(12); }, [] {}},
+        {"\"next\" (a swipe left) on character 25", [&] { zoomedOn(4, 4); }, [&] { swipe(-12); }, [] {}},
         {"an arrow while the strip slides",
          [&] {
              zoomedOn(2, 1);
