@@ -94,13 +94,17 @@ bool PlayScreenFixture::tapObject(const engine::DisplayObject& object) {
     return true;
 }
 
-void PlayScreenFixture::typeName(const std::string& label, bool right) {
+std::vector<std::string> PlayScreenFixture::keysFor(const std::string& label, bool right) {
+    std::vector<std::string> keys;
     for (const auto& character : brellmoor::WordCalculator::slotCharacters(label)) {
         if (brellmoor::Config::isSpecialLetter(character)) continue;
-        std::string key = character;
-        if (!right) key = character == "Z" || character == "z" ? "Q" : "Z";
-        ASSERT_TRUE(tapKey(key)) << key;
+        keys.push_back(right ? character : character == "Z" || character == "z" ? "Q" : "Z");
     }
+    return keys;
+}
+
+void PlayScreenFixture::typeName(const std::string& label, bool right) {
+    for (const auto& key : keysFor(label, right)) ASSERT_TRUE(tapKey(key)) << key;
     ASSERT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
 }
 

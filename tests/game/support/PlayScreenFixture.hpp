@@ -30,6 +30,8 @@ protected:
     bool tapKey(const std::string& text);
     // A tap on the centre of an object on the stage, then a frame; false when it is not on the stage.
     bool tapObject(const engine::DisplayObject& object);
+    // The keys that fill the free slots of `label`'s name, with the name or with wrong letters.
+    static std::vector<std::string> keysFor(const std::string& label, bool right);
     // Fills every free slot of `label`'s name on the keyboard, with the name or with wrong letters.
     void typeName(const std::string& label, bool right);
     // Presses on the check button, `times` times within one frame.

@@ -1,6 +1,7 @@
 // A name judged on the play screen end to end on the game's own bundle: real key taps and the
 // check button, what the save then holds, the win panels in their order and times, the way back
-// to the character, a wrong answer first, and taps that must never judge or book an answer twice.
+// to the character, a wrong answer first, the check button dimmed until every slot is filled, and
+// taps that must never judge or book an answer twice.
 #include <gtest/gtest.h>
 
 #include "com/components/constants/Constants.hpp"
@@ -29,6 +30,23 @@ protected:
         label_ = xml.getLabel(id_);
     }
     void type(bool right) { typeName(label_, right); }
+    // The check button as the player sees it: armed (fully opaque, judging) or dimmed.
+    void expectCheckArmed(bool armed, const std::string& when) {
+        const auto& check = *view().keyboard->checkButton;
+        EXPECT_EQ(check.getID(), armed ? "keyboard_submit" : "keyboard_invalid_submit") << when;
+        EXPECT_DOUBLE_EQ(check.alpha(), armed ? 1.0 : 0.5) << when;
+    }
+    // Types the name key by key: the check button stays dimmed until the last free slot is filled.
+    void typeWatchingCheck(bool right) {
+        const auto keys = keysFor(label_, right);
+        ASSERT_GE(keys.size(), 2u);
+        expectCheckArmed(false, "before the first key");
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            ASSERT_TRUE(tapKey(keys[i])) << keys[i];
+            if (i + 2 == keys.size()) expectCheckArmed(false, "one slot still empty");
+        }
+        expectCheckArmed(true, "every slot filled");
+    }
     void check(int times = 1) { pressCheck(times); }
     brellmoor::CharacterModel row() const { return brellmoor::TWDataBase::getInstance().getPersonajeInfo(id_, 0); }
 
@@ -67,7 +85,7 @@ TEST_F(GridAnswerTest, a_name_typed_and_checked_is_solved_stored_and_shown_on_th
 
 TEST_F(GridAnswerTest, a_wrong_answer_first_costs_an_attempt_and_the_right_one_earns_silver) {
     openFirstCharacter();
-    type(false);
+    typeWatchingCheck(false);
     check();
     EXPECT_EQ(row().tries, 1);
     EXPECT_EQ(row().state, Constants::ACTIVE);
@@ -78,7 +96,11 @@ TEST_F(GridAnswerTest, a_wrong_answer_first_costs_an_attempt_and_the_right_one_e
     tapCharacter();
     ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
     driver_->advance(0.6);
-    type(true);
+    expectCheckArmed(false, "typing again after the wrong answer");
+    check();
+    EXPECT_EQ(row().tries, 1) << "the dimmed button judges nothing";
+    EXPECT_EQ(mediator().getState(), Constants::ZOOMED_IN_CHARACTER);
+    typeWatchingCheck(true);
     check();
     EXPECT_EQ(row().tries, 2);
     EXPECT_EQ(row().points, 75);
@@ -101,6 +123,7 @@ TEST_F(GridAnswerTest, a_second_or_third_press_never_judges_or_books_again) {
         SCOPED_TRACE(c.what);
         quit();
         for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove_all(e.path());
+        logLines_.clear();
         openFirstCharacter();
         type(c.right);
         check(c.presses);
@@ -112,6 +135,9 @@ TEST_F(GridAnswerTest, a_second_or_third_press_never_judges_or_books_again) {
         EXPECT_EQ(row().tries, 1);
         EXPECT_EQ(journalCount("levelFailed"), c.right ? 0 : 1);
         EXPECT_EQ(count(SignalsManager::ON_WIN_CHARACTER), c.right ? 1 : 0);
+        // One win sends it twice, the play screen at once and the win command 0.5 s later.
+        EXPECT_EQ(count(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED), c.right ? 2 : 0) << "one win's count";
+        EXPECT_FALSE(logHas("is solved already")) << "no second win reached the booking";
         EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->punctuation, c.right ? 100 : 0);
         EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->golds, c.right ? 1 : 0);
     }
