@@ -45,6 +45,13 @@ protected:
     // The payload ids heard for `id` since launch, in order.
     std::vector<std::string> heard(const std::string& id) const;
 
+    // The prize background under cell (column, row) of the open level's grid, told by its pixels:
+    // "bg_gold", "bg_silver", "bg_bronze" or "bg_default"; "" when the cell has none, "?" when it
+    // is another picture.
+    std::string cellBackground(int column, int row) const;
+    // Whether the cell carries the bolt mark of a thunderbolt win.
+    bool cellHasBolt(int column, int row) const;
+
     brellmoor::GridMediator& mediator() const;
     brellmoor::GridView& view() const;
 };
