@@ -1,7 +1,7 @@
 // A name judged on the play screen end to end on the game's own bundle: real key taps and the
 // check button, what the save then holds, the win panels in their order and times, the way back
-// to the character, a wrong answer first, the check button dimmed until every slot is filled, and
-// taps that must never judge or book an answer twice.
+// to the character, a wrong answer first with its flash and plate, the check button dimmed until
+// every slot is filled, and taps that must never judge or book an answer twice.
 #include <gtest/gtest.h>
 
 #include "com/components/constants/Constants.hpp"
@@ -12,6 +12,7 @@
 #include "com/mediator/WinInformationMediator.hpp"
 #include "com/models/XMLDataModel.hpp"
 #include "game/support/PlayScreenFixture.hpp"
+#include "render/BitmapCapture.hpp"
 
 namespace {
 
@@ -30,6 +31,20 @@ protected:
         label_ = xml.getLabel(id_);
     }
     void type(bool right) { typeName(label_, right); }
+    // The stage's pixel at `at` as drawn now, and as drawn without `object`.
+    std::uint32_t pixelAt(engine::Point at) const {
+        const auto& stage = driver_->stage();
+        const auto shot = engine::BitmapCapture::capture(stage, static_cast<int>(stage.stageWidth()),
+                                                         static_cast<int>(stage.stageHeight()), 0xFF000000u);
+        return shot.getPixel(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xFFFFFF;
+    }
+    std::uint32_t pixelWithout(engine::DisplayObject& object, engine::Point at) const {
+        const bool visible = object.visible();
+        object.setVisible(false);
+        const std::uint32_t pixel = pixelAt(at);
+        object.setVisible(visible);
+        return pixel;
+    }
     // The check button as the player sees it: armed (fully opaque, judging) or dimmed.
     void expectCheckArmed(bool armed, const std::string& when) {
         const auto& check = *view().keyboard->checkButton;
@@ -91,9 +106,39 @@ TEST_F(GridAnswerTest, a_wrong_answer_first_costs_an_attempt_and_the_right_one_e
     EXPECT_EQ(row().state, Constants::ACTIVE);
     EXPECT_EQ(journalCount("levelFailed"), 1);
     EXPECT_EQ(mediator().getState(), Constants::CHARACTER_STATE);
-    driver_->advance(0.6);
+
+    // The red flash over the whole screen at once, and the "wrong" plate over the play screen.
+    engine::DisplayObject* flash = driver_->find("looseFlash");
+    engine::DisplayObject* plate = driver_->find("errorButton");
+    ASSERT_TRUE(flash && flash->stage() && plate && plate->stage());
+    EXPECT_TRUE(flash->visible());
+    EXPECT_GT(flash->alpha(), 0.45);
+    const engine::Point corner{2, driver_->stage().stageHeight() / 2.0};
+    const std::uint32_t under = pixelWithout(*flash, corner);
+    const std::uint32_t shown = pixelAt(corner);
+    for (int shift : {16, 8, 0}) {
+        const double over = (0xFF3300u >> shift) & 0xFF, below = (under >> shift) & 0xFF;
+        EXPECT_NEAR((shown >> shift) & 0xFF, over * flash->alpha() + below * (1 - flash->alpha()), 2) << shift;
+    }
+    driver_->advance(0.5);
+    EXPECT_TRUE(plate->visible());
+    EXPECT_DOUBLE_EQ(plate->alpha(), 1.0);
+    const engine::DisplayObject* plateImage = driver_->find("mainButton_error");
+    ASSERT_NE(plateImage, nullptr);
+    const engine::Rect plateBounds = plateImage->getBounds(nullptr);
+    EXPECT_TRUE(plateBounds.x >= 0 && plateBounds.y >= 0 && plateBounds.x + plateBounds.width <= 720 &&
+                plateBounds.y + plateBounds.height <= 1280)
+        << "the plate lies on the screen";
+    const engine::Point plateCentre{plateBounds.x + plateBounds.width / 2, plateBounds.y + plateBounds.height / 2};
+    EXPECT_NE(pixelAt(plateCentre), pixelWithout(*plate, plateCentre)) << "the plate is drawn, not covered";
     screenshot("answer_wrong");
+    driver_->advance(0.55);
+    EXPECT_FALSE(flash->visible()) << "the flash is gone after 1 s";
+    driver_->advance(5);
+    EXPECT_TRUE(plate->visible()) << "the plate waits for the player";
     tapCharacter();
+    driver_->advance(0.3);
+    EXPECT_FALSE(plate->visible()) << "a tap on the character takes it away";
     ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
     driver_->advance(0.6);
     expectCheckArmed(false, "typing again after the wrong answer");
