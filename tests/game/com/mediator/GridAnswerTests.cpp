@@ -1,8 +1,10 @@
 // A name judged on the play screen end to end on the game's own bundle: real key taps and the
 // check button, what the save then holds, the win panels in their order and times, the way back
-// to the character, a wrong answer first with its flash and plate, the check button dimmed until
+// to the character with its trophy and arrows, a wrong answer first with its flash and plate, the check button dimmed until
 // every slot is filled, and taps that must never judge or book an answer twice.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
@@ -150,6 +152,79 @@ TEST_F(GridAnswerTest, a_wrong_answer_first_costs_an_attempt_and_the_right_one_e
     EXPECT_EQ(row().tries, 2);
     EXPECT_EQ(row().points, 75);
     EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->silvers, 1);
+}
+
+// After the panels of a win: the tile's background by the attempt, the arrows set again by the
+// character's place 1 s after a trophy's panels (at once after a win without a trophy), and the
+// skip button stopping the panel that plays.
+TEST_F(GridAnswerTest, after_the_win_panels_the_tile_shows_its_trophy_and_the_arrows_come_back) {
+    struct Case {
+        const char* what;
+        int wrongFirst;
+        bool skip;  // the skip button, before the points are counted
+        std::string background;
+        double arrowsAfter;  // seconds after the panels' end
+    };
+    const std::vector<Case> cases = {
+        {"a gold on the first attempt", 0, false, "bg_gold", 1.0},
+        {"a silver, its panel skipped", 1, true, "bg_silver", 1.0},
+        {"a bronze on the third attempt", 2, false, "bg_bronze", 1.0},
+        {"no trophy on the fourth attempt", 3, false, "bg_default", 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        quit();
+        for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove_all(e.path());
+        openFirstCharacter();
+        for (int i = 0; i < c.wrongFirst; ++i) {
+            type(false);
+            check();
+            driver_->advance(0.6);
+            tapCharacter();
+            ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
+            driver_->advance(0.6);
+        }
+        type(true);
+        const double judged = driver_->now();
+        check();
+        driver_->advance(1.0);
+        EXPECT_EQ(cellBackground(0, 0), c.background) << "marked while the panels show";
+        double skipped = -1;
+        if (c.skip) {
+            driver_->advance(0.2);
+            skipped = driver_->now();
+            ASSERT_TRUE(driver_->tapNamed("skipWin"));
+        }
+        ASSERT_TRUE(runUntil(SignalsManager::ON_WIN_INFORMATION_FINISHED, 6));
+        const double ended = timeOf(SignalsManager::ON_WIN_INFORMATION_FINISHED);
+        if (c.skip) {
+            EXPECT_NEAR(ended - skipped, 0.6, 0.05);
+            EXPECT_EQ(count(SignalsManager::ON_WIN_PANEL_END_ANIMATION), 0) << "the skipped panel stops";
+            const auto sounds = heard(SignalsManager::ON_SOUND_TRIGGEDED);
+            EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Constants::SOUND_POINTS_ANIMATION), 0)
+                << "its count never starts";
+        } else {
+            EXPECT_NEAR(ended - judged, 3.5, 0.1);
+        }
+        // The top bar and the arrows return together.
+        auto allShownAfter = [&] {
+            for (const auto& h : heardOf(SignalsManager::ON_RESOLVE_VIEW))
+                if (h.payloadId == Constants::MENU_STATE_ALL && h.time >= ended) return h.time - ended;
+            return -1.0;
+        };
+        driver_->advance(c.arrowsAfter + 0.6);
+        EXPECT_NEAR(allShownAfter(), c.arrowsAfter, 0.05);
+        const bool trophy = c.arrowsAfter > 0;
+        // Character 1: only the next arrow leads anywhere; without a trophy both stay shown.
+        EXPECT_EQ(view().prevButton->visible() && view().prevButton->alpha() == 1.0, !trophy);
+        EXPECT_TRUE(view().nextButton->visible() && view().nextButton->alpha() == 1.0);
+        EXPECT_EQ(cellBackground(0, 0), c.background) << "after the panels";
+        EXPECT_EQ(mediator().getState(), Constants::CHARACTER_STATE);
+        if (c.skip) {
+            EXPECT_EQ(count(SignalsManager::ON_WIN_PANEL_END_ANIMATION), 0) << "not even later";
+        }
+    }
+    screenshot("answer_after_the_panels_no_trophy");
 }
 
 TEST_F(GridAnswerTest, a_second_or_third_press_never_judges_or_books_again) {
