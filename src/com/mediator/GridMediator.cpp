@@ -297,7 +297,6 @@ void GridMediator::zooomOutCharacter(double speed) {
 void GridMediator::onLevelClicked(const Payload* payload) {
     if (!payload) return;
     if (currentGrid != -1) view->hideGrid(currentGrid);
-    sliding_ = false;  // the grid is reset below, and a slide's end would no longer be reported
     currentGrid = static_cast<int>(payload->number("level"));
     User::getInstance().currentGridNum = currentGrid;
     view->showGrid(currentGrid);
@@ -338,7 +337,7 @@ void GridMediator::onGridZoomChanged(const Payload* payload) {
     } else if (direction == Constants::ZOOMED_OUT_CHARACTER) {
         // A slide begun while the character zoomed back out is still running: until it reports its
         // end a tap must not start the typing zoom, which would take the strip's x from it.
-        state = sliding_ ? Constants::TWEENING_STATE : Constants::CHARACTER_STATE;
+        state = characterController.isSliding() ? Constants::TWEENING_STATE : Constants::CHARACTER_STATE;
     } else if (direction == Constants::ZOOMED_OUT) {
         state = Constants::GRID_STATE;
     }
@@ -370,11 +369,9 @@ void GridMediator::onCharacterArrowClicked(const Payload* payload) {
     sound(Constants::SOUND_CLICK_1);
     sendTitle();
     state = Constants::TWEENING_STATE;
-    sliding_ = true;
 }
 
 void GridMediator::onGridMoved(const Payload*) {
-    sliding_ = false;
     state = Constants::CHARACTER_STATE;
     if (engine::DisplayObject* holder = levelHolder()) {
         zooomedInGridX = holder->x();

@@ -127,8 +127,6 @@ private:
     bool typing_ = false;
     // From a win's judgement until the play screen stands behind the win panels.
     bool winPending_ = false;
-    // From the start of a strip slide until its end is reported (ON_GRID_MOVED).
-    bool sliding_ = false;
     int sampler_ = 0;
     int pointerTracker_ = 0;
     engine::DisplayObject* trackedStage_ = nullptr;
