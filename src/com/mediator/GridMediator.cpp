@@ -335,7 +335,9 @@ void GridMediator::onGridZoomChanged(const Payload* payload) {
         state = Constants::ZOOMED_IN_CHARACTER;
         view->hideRows(Calculator::getCurrentRow(currentCharacter), currentGrid);
     } else if (direction == Constants::ZOOMED_OUT_CHARACTER) {
-        state = Constants::CHARACTER_STATE;
+        // A slide begun during the zoom may still run: the screen stays tweening until it reports
+        // its end, since a tap would start the typing zoom, which takes the strip's x from it.
+        state = characterController.isSliding() ? Constants::TWEENING_STATE : Constants::CHARACTER_STATE;
     } else if (direction == Constants::ZOOMED_OUT) {
         state = Constants::GRID_STATE;
     }

@@ -2,8 +2,12 @@
 // clock: level 1 solved on the on-screen keyboard (wrong answers first on some, clues bought on some
 // and earned by a video, the thunderbolt on two with the wall clock moved a day between them), the settings and both languages changed
 // midway, the score overlay's totals against the save, the progress found again after a restart,
-// and level 2 named in Russian on the Cyrillic keyboard.
+// and level 2 named in Russian on the Cyrillic keyboard; and a run read through the sound journal.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
@@ -15,6 +19,7 @@
 #include "com/views/elements/MenuView.hpp"
 #include "com/views/sections/ScoreView.hpp"
 #include "game/support/PlayThroughFixture.hpp"
+#include "sound/SoundJournal.hpp"
 #include "time/Time.hpp"
 
 namespace {
@@ -141,6 +146,69 @@ TEST_F(PlayThrough, level_one_by_taps_with_the_thunderbolt_settings_and_language
     EXPECT_EQ(view().keyboard->getCurrentLayout(), "KEYBOARD_RUSSIAN");
     screenshot("playthrough_level_two_russian");
     EXPECT_EQ(player().golds, 24);
+}
+
+// One character played by taps (a wrong answer, the clue panel and a clue, the right answer and
+// its panels, the step back), read through the sound journal: every sound of the sound table
+// starts at the moment of its cause, at the effect volume, and no other sound plays.
+TEST_F(PlayThrough, the_sounds_of_a_character_start_at_the_moments_of_their_causes) {
+    launch();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED));
+    ASSERT_TRUE(toLevels());
+    ASSERT_TRUE(enterLevel(1));
+    engine::SoundJournal::clear();
+    const double from = driver_->now();
+    ASSERT_TRUE(solve(1, 1, Plan{.wrongFirst = {1}, .clues = {{1, 1}}}));
+
+    // The moments of the causes: the player's taps and presses as the bus carried them.
+    auto causes = [&](const std::string& signal, const std::string& id = "") {
+        std::vector<double> times;
+        for (const auto& h : heardOf(signal))
+            if (h.time >= from && (id.empty() || h.payloadId == id)) times.push_back(h.time);
+        return times;
+    };
+    const auto submits = causes(SignalsManager::ON_BUTTON_CLICKED, "keyboard_submit");
+    ASSERT_EQ(submits.size(), 2u) << "the wrong answer, then the right one";
+    const auto releases = causes(SignalsManager::ON_GRID_CLICKED);
+    ASSERT_EQ(releases.size(), 3u) << "the tile, then the character twice";
+    const auto backs = causes(SignalsManager::ON_ANDROID_BACK_BUTTON);
+    ASSERT_EQ(backs.size(), 1u);
+    // The win panels' sounds follow the win: the first panel's intro 1 s on, its count 1.5 s on.
+    std::vector<double> intros = causes(SignalsManager::ON_CLUE_PANEL_OPEN);
+    ASSERT_EQ(intros.size(), 1u);
+    intros.push_back(submits[1] + 1.0);
+    const std::map<std::string, std::vector<double>> table = {
+        {Constants::SOUND_ZOOM_IN, {releases[0]}},
+        {Constants::SOUND_OPEN_KEYBOARD, {releases[1], releases[2]}},
+        {Constants::SOUND_LETTER, causes(SignalsManager::ON_KEYBOARD_PRESSED)},
+        {Constants::SOUND_LOOSE, {submits[0]}},
+        {Constants::SOUND_INTRO_PANEL, intros},
+        {Constants::SOUND_SEE_CLUE, causes(SignalsManager::ON_BUTTON_CLICKED, "getClue1")},
+        {Constants::SOUND_CANCEL, causes(SignalsManager::ON_BUTTON_CLICKED, "closeClues")},
+        {Constants::SOUND_WIN, {submits[1]}},
+        {Constants::SOUND_POINTS_ANIMATION, {submits[1] + 1.5}},
+        // Out of the typing by the wrong answer, then back to the grid.
+        {Constants::SOUND_ZOOM_OUT, {submits[0], backs[0]}},
+    };
+    std::map<std::string, std::vector<double>> started;
+    for (const auto& e : engine::SoundJournal::entries()) {
+        if (e.what != "start" || e.name == "Brellmoor_Voruzu_MainTheme_Kestrow_Loop") continue;
+        started[e.name].push_back(e.time);
+        EXPECT_DOUBLE_EQ(e.volume, 0.2) << e.name;
+    }
+    // A sound starts within three frames of its cause (its request waits for the next frame).
+    constexpr double late = 3.0 / 60;
+    for (const auto& [sound, moments] : table) {
+        SCOPED_TRACE(sound);
+        ASSERT_FALSE(moments.empty());
+        const auto& heard = started[sound];
+        ASSERT_EQ(heard.size(), moments.size());
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+            EXPECT_GE(heard[i], moments[i]) << i;
+            EXPECT_LE(heard[i], moments[i] + late) << i;
+        }
+    }
+    for (const auto& [sound, times] : started) EXPECT_TRUE(table.count(sound)) << sound << " is not in the table";
 }
 
 }  // namespace

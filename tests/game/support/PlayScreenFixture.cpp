@@ -4,11 +4,14 @@
 #include <algorithm>
 
 #include "com/commands/RequestLevelCommand.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "com/components/configuration/Config.hpp"
 #include "com/components/hangletters/WordCalculator.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/navigator/Navigator.hpp"
+#include "com/components/grid/Row.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "com/components/user/User.hpp"
 #include "com/components/utils/Utils.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 #include "com/views/MainView.hpp"
@@ -94,13 +97,17 @@ bool PlayScreenFixture::tapObject(const engine::DisplayObject& object) {
     return true;
 }
 
-void PlayScreenFixture::typeName(const std::string& label, bool right) {
+std::vector<std::string> PlayScreenFixture::keysFor(const std::string& label, bool right) {
+    std::vector<std::string> keys;
     for (const auto& character : brellmoor::WordCalculator::slotCharacters(label)) {
         if (brellmoor::Config::isSpecialLetter(character)) continue;
-        std::string key = character;
-        if (!right) key = character == "Z" || character == "z" ? "Q" : "Z";
-        ASSERT_TRUE(tapKey(key)) << key;
+        keys.push_back(right ? character : character == "Z" || character == "z" ? "Q" : "Z");
     }
+    return keys;
+}
+
+void PlayScreenFixture::typeName(const std::string& label, bool right) {
+    for (const auto& key : keysFor(label, right)) ASSERT_TRUE(tapKey(key)) << key;
     ASSERT_EQ(view().keyboard->checkButton->getID(), "keyboard_submit");
 }
 
@@ -117,8 +124,8 @@ void PlayScreenFixture::back() {
 
 int PlayScreenFixture::journalCount(const std::string& text) const {
     const auto lines = journal();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 std::vector<std::string> PlayScreenFixture::heard(const std::string& id) const {
@@ -128,7 +135,54 @@ std::vector<std::string> PlayScreenFixture::heard(const std::string& id) const {
     return out;
 }
 
-brellmoor::GridMediator& PlayScreenFixture::mediator() const { return *brellmoor::MainView::getInstance().gridMediator(); }
+namespace {
+// The same picture on screen: the same pixels at the same scale.
+bool samePicture(const engine::Bitmap& a, const engine::Bitmap& b) {
+    const auto& x = a.bitmapData();
+    const auto& y = b.bitmapData();
+    return x && y && a.scaleX() == b.scaleX() && a.scaleY() == b.scaleY() && x->width() == y->width() &&
+           x->height() == y->height() && x->pixels() == y->pixels();
+}
+
+// The topmost picture of `holder` standing at (x, y); null when none does.
+const engine::Bitmap* pictureAt(const engine::DisplayObjectContainer& holder, double x, double y) {
+    for (int i = holder.numChildren() - 1; i >= 0; --i) {
+        const auto* picture = dynamic_cast<const engine::Bitmap*>(holder.getChildAt(i));
+        if (picture && picture->x() == x && picture->y() == y) return picture;
+    }
+    return nullptr;
+}
+
+const brellmoor::Row& rowOf(const brellmoor::GridView& view, int row) {
+    const auto* level = view.getHolderGrid(brellmoor::User::getInstance().currentGridNum);
+    return dynamic_cast<const brellmoor::Row&>(*level->getChildAt(row));
+}
+
+int cellScaleIncrement() {
+    const auto& utils = brellmoor::Utils::getInstance();
+    return static_cast<int>(utils.characterScale - utils.scale);
+}
+}  // namespace
+
+std::string PlayScreenFixture::cellBackground(int column, int row) const {
+    const auto* shown = pictureAt(*rowOf(view(), row).prizesHolder, column * brellmoor::GridElementSizeModel::WIDTH, 0);
+    if (!shown) return "";
+    for (const std::string name : {"bg_gold", "bg_silver", "bg_bronze", "bg_default"}) {
+        if (samePicture(*shown, *brellmoor::Assets::getInstance().getImage(name, cellScaleIncrement()))) return name;
+    }
+    return "?";
+}
+
+bool PlayScreenFixture::cellHasBolt(int column, int row) const {
+    const double cs = brellmoor::Utils::getInstance().characterScale;
+    const auto* mark =
+        pictureAt(*rowOf(view(), row).trophiesHolder, column * brellmoor::GridElementSizeModel::WIDTH + 3 * cs, 3 * cs);
+    return mark && samePicture(*mark, *brellmoor::Assets::getInstance().getImage("bolt_mini", cellScaleIncrement()));
+}
+
+brellmoor::GridMediator& PlayScreenFixture::mediator() const {
+    return *brellmoor::MainView::getInstance().gridMediator();
+}
 
 brellmoor::GridView& PlayScreenFixture::view() const { return *mediator().view; }
 

@@ -30,6 +30,8 @@ protected:
     bool tapKey(const std::string& text);
     // A tap on the centre of an object on the stage, then a frame; false when it is not on the stage.
     bool tapObject(const engine::DisplayObject& object);
+    // The keys that fill the free slots of `label`'s name, with the name or with wrong letters.
+    static std::vector<std::string> keysFor(const std::string& label, bool right);
     // Fills every free slot of `label`'s name on the keyboard, with the name or with wrong letters.
     void typeName(const std::string& label, bool right);
     // Presses on the check button, `times` times within one frame.
@@ -42,6 +44,13 @@ protected:
     int journalCount(const std::string& text) const;
     // The payload ids heard for `id` since launch, in order.
     std::vector<std::string> heard(const std::string& id) const;
+
+    // The prize background under cell (column, row) of the open level's grid, told by its pixels:
+    // "bg_gold", "bg_silver", "bg_bronze" or "bg_default"; "" when the cell has none, "?" when it
+    // is another picture.
+    std::string cellBackground(int column, int row) const;
+    // Whether the cell carries the bolt mark of a thunderbolt win.
+    bool cellHasBolt(int column, int row) const;
 
     brellmoor::GridMediator& mediator() const;
     brellmoor::GridView& view() const;

@@ -50,14 +50,18 @@ void AButtonLevel::renderButton() {
     holder->setMouseEnabled(false);
     holder->setMouseChildren(false);
     captionHolder_ = mc_->addChild(std::move(holder));
+    // A label drawn again goes to the top of its holder, so each caption has a holder of its own:
+    // the white copy stays over the coloured one whichever of them a state or language redraws.
+    engine::Sprite* colouredHolder = captionHolder_->addChild(std::make_unique<engine::Sprite>());
+    engine::Sprite* whiteHolder = captionHolder_->addChild(std::make_unique<engine::Sprite>());
     LabelOptions options("", captionText(), static_cast<int>(8 * s), 0x8E8E8E, true,
                          FontManager::getInstance().getFontName(Constants::RUSSIAN_FONT), "left", false,
                          static_cast<int>(mcWidth_));
-    caption_ = std::make_unique<Label>(options, *captionHolder_);
+    caption_ = std::make_unique<Label>(options, *colouredHolder);
     caption_->setY(-15 * s);
     LabelOptions whiteOptions = options;
     whiteOptions.color = 0xFFFFFF;
-    white_ = std::make_unique<Label>(whiteOptions, *captionHolder_);
+    white_ = std::make_unique<Label>(whiteOptions, *whiteHolder);
     white_->setY(-15 * s - 3);
     centreCaptions();
 }

@@ -19,6 +19,8 @@ void CharacterController::nextCharacter() {
     slide();
 }
 
+bool CharacterController::isSliding() const { return engine::Tween::isActive(characterTween); }
+
 void CharacterController::slide() {
     engine::Tween::kill(characterTween);
     if (!gridHolder) return;

@@ -20,6 +20,9 @@ public:
     // One place back or on, then the slide; the caller keeps the place within 0 to 24.
     void prevCharacter();
     void nextCharacter();
+    // Whether a slide is under way: until its end is reported, and not once another tween has
+    // taken the holder's x from it.
+    bool isSliding() const;
 
     double speed = 0.5;
 

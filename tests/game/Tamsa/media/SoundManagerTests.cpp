@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <pugixml.hpp>
 #include <set>
 
@@ -105,15 +106,31 @@ TEST_F(SoundManagerTest, a_playing_group_overlaps_is_refused_or_is_cut_by_its_fl
 }
 
 TEST_F(SoundManagerTest, a_looping_group_starts_again_from_0_at_the_same_volume_until_stopped) {
-    SoundManager::addSound("loop", wav("loop", 200), 0.5, true);
-    SoundManager::play("loop");
-    runSeconds(0.5);
-    EXPECT_EQ(journal("start"), (std::vector<std::string>{"start loop 0 0.5", "start loop 0 0.5", "start loop 0 0.5"}));
-    SoundManager::stop("loop");
-    runSeconds(1);
-    EXPECT_EQ(journal("start").size(), 3u);
-    EXPECT_EQ(journal("stop"), std::vector<std::string>{"stop loop"});
-    EXPECT_TRUE(SoundManager::getChannels("loop").empty());
+    struct Case {
+        std::string name;
+        double registered;
+        std::optional<double> played;
+        std::string heard;
+    };
+    // The second row is the soundtrack's: registered at 1, played at 0.15.
+    for (const Case& c :
+         {Case{"loop", 0.5, std::nullopt, "start loop 0 0.5"}, Case{"track", 1.0, 0.15, "start track 0 0.15"}}) {
+        SCOPED_TRACE(c.name);
+        engine::SoundJournal::clear();
+        SoundManager::addSound(c.name, wav(c.name, 200), c.registered, true);
+        auto first = c.played ? SoundManager::play(c.name, *c.played) : SoundManager::play(c.name);
+        runSeconds(0.5);
+        EXPECT_EQ(journal("start"), (std::vector<std::string>{c.heard, c.heard, c.heard}));
+        const auto again = SoundManager::getChannels(c.name);
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_NE(again.front(), first) << "a new channel for each pass";
+        EXPECT_DOUBLE_EQ(again.front()->volume(), c.played.value_or(c.registered));
+        SoundManager::stop(c.name);
+        runSeconds(1);
+        EXPECT_EQ(journal("start").size(), 3u);
+        EXPECT_EQ(journal("stop"), std::vector<std::string>{"stop " + c.name});
+        EXPECT_TRUE(SoundManager::getChannels(c.name).empty());
+    }
     // Stopping a registered name with nothing playing, or one never registered, does nothing.
     SoundManager::stop("loop");
     SoundManager::stop("never");

@@ -119,6 +119,41 @@ TEST_F(TamsaTweenTest, a_volume_tween_drives_its_channel_at_every_step_and_ends_
     EXPECT_DOUBLE_EQ(channel->volume(), 0.0);
 }
 
+// Lengths that are no whole number of 60 Hz frames: the last step falls past the end and must
+// still write the target itself, for a number and for a channel's volume.
+TEST_F(TamsaTweenTest, a_tween_of_a_length_between_frames_ends_exactly_on_its_target) {
+    testsupport::LogCapture quiet;
+    testsupport::TempFolder folder{"tamsa-tween-lengths"};
+    engine::SoundMixer mixer(ticker);
+    auto sound = engine::Sound::load(testsupport::writeWav(folder.file("long.wav"), 3000));
+    struct Case {
+        const char* what;
+        double seconds;
+        bool volume;
+    };
+    for (const Case& c : {Case{"a number over 0.125 s", 0.125, false}, Case{"a number over 1/7 s", 1.0 / 7, false},
+                          Case{"a volume over 0.125 s", 0.125, true}, Case{"a volume over 1/7 s", 1.0 / 7, true}}) {
+        SCOPED_TRACE(c.what);
+        // From 0.7 down to 0.1: 0.7 + (0.1 - 0.7) is not 0.1 in doubles, so only the target itself is.
+        Box box;
+        box.values["x"] = 0.7;
+        auto channel = mixer.play(sound, {.volume = 0.7});
+        ASSERT_TRUE(channel);
+        auto value = [&] { return c.volume ? channel->volume() : box.values["x"]; };
+        auto* tween = c.volume ? TamsaTween::volumeTo(channel, c.seconds, {{"volume", 0.1}})
+                               : TamsaTween::to(box, c.seconds, {{"x", 0.1}});
+        const int start = frames;
+        while (tween->isPlaying() && frames - start < 60) {
+            EXPECT_GT(value(), 0.1) << "before the end, at frame " << frames - start;
+            runFrames(1);
+        }
+        EXPECT_FALSE(tween->isPlaying());
+        EXPECT_LE((frames - start) / 60.0, c.seconds + 1 / 60.0) << "it ends at the first step past its length";
+        EXPECT_EQ(value(), 0.1);
+        channel->stop();
+    }
+}
+
 TEST_F(TamsaTweenTest, a_looping_tween_starts_over_and_yoyo_runs_back_to_the_start) {
     Box box;
     int loops = 0;

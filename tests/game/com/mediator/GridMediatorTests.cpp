@@ -1,9 +1,10 @@
 // The play screen end to end on the game's own bundle: a level opened as the levels screen opens
 // it, real taps on the grid, the arrows and swipes along the strip, the typing mode and the back
-// steps, with snapshots of each screen.
+// steps, the triggers the screen refuses, with snapshots of each screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "com/components/configuration/Config.hpp"
@@ -17,6 +18,8 @@
 #include "com/components/utils/Utils.hpp"
 #include "com/models/HangmanPlayModel.hpp"
 #include "com/models/XMLDataModel.hpp"
+#include "com/views/MainView.hpp"
+#include "com/views/elements/MenuView.hpp"
 #include "events/KeyCode.hpp"
 #include "game/support/PlayScreenFixture.hpp"
 #include "text/UnicodeCase.hpp"
@@ -241,7 +244,133 @@ TEST_F(GridMediatorTest, the_arrow_guard_counts_a_refused_press) {
     EXPECT_EQ(mediator().getCurrentCharacter(), 24);
 }
 
-
+// Triggers the play screen must refuse: each leaves the play state, the sounds and the title as
+// they were. The last case is a race a quick player can hit: back from typing, an arrow while the
+// character zooms back out, and a tap on the character before the slide has ended; the slide must
+// still end and report it, and the tap must not open the typing mode over it.
+TEST_F(GridMediatorTest, refused_triggers_leave_state_sounds_and_title_unchanged) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> trigger;
+        std::function<void()> after;
+    };
+    auto zoomedOn = [this](int column, int row) {
+        tapTile(column, row);
+        ASSERT_TRUE(runUntilState(Constants::CHARACTER_STATE));
+        driver_->advance(0.6);
+    };
+    const std::vector<Case> cases = {
+        {"a release on the grid's first pixel column", [] {},
+         [&] {
+             const double y = tileCentre(0, 0).y;
+             driver_->tap(view().xIni + view().xParent, y);
+             driver_->advanceFrames(1);
+         },
+         [&] {
+             EXPECT_EQ(count(SignalsManager::ON_GRID_CLICKED), 1) << "the release reached the row";
+             EXPECT_EQ(mediator().getCurrentCharacter(), 0) << "nothing was picked";
+             const double y = tileCentre(0, 0).y;
+             driver_->tap(view().xIni + view().xParent + 1, y);  // the next pixel picks the first column
+             driver_->advanceFrames(1);
+             EXPECT_EQ(mediator().getCurrentCharacter(), 1);
+         }},
+        {"a back step while the tile zooms in", [&] { tapTile(2, 1); }, [&] { back(); }, [] {}},
+        {"a back step while the typing zoom runs",
+         [&] {
+             zoomedOn(2, 1);
+             tapCharacter();
+         },
+         [&] { back(); }, [] {}},
+        {"a back step while the character zooms back out from typing",
+         [&] {
+             zoomedOn(2, 1);
+             tapCharacter();
+             ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
+             driver_->advance(0.6);
+             back();
+             ASSERT_FALSE(view().isTransitionCompleted);
+         },
+         [&] { back(); },
+         [&] {
+             driver_->advance(0.6);
+             EXPECT_EQ(mediator().getState(), Constants::CHARACTER_STATE) << "still on the character, not the grid";
+         }},
+        {"a back step while the grid zooms out",
+         [&] {
+             zoomedOn(2, 1);
+             back();
+         },
+         [&] { back(); },
+         [&] {
+             ASSERT_TRUE(runUntilState(Constants::GRID_STATE));
+             EXPECT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), Constants::GRID);
+         }},
+        {"\"prev\" (a swipe right) on character 1", [&] { zoomedOn(0, 0); }, [&] { swipe(12); }, [] {}},
+        {"\"next\" (a swipe left) on character 25", [&] { zoomedOn(4, 4); }, [&] { swipe(-12); }, [] {}},
+        {"an arrow while the strip slides",
+         [&] {
+             zoomedOn(2, 1);
+             ASSERT_TRUE(driver_->tapNamed("nextButton"));
+             driver_->advance(0.3);  // past the arrow guard, before the slide's end
+         },
+         [&] { ASSERT_TRUE(driver_->tapNamed("nextButton")); },
+         [&] {
+             driver_->advance(0.6);
+             EXPECT_EQ(mediator().getCurrentCharacter(), 9);
+         }},
+        {"a tap on the character while the strip slides after the zoom back from typing",
+         [&] {
+             zoomedOn(2, 1);
+             tapCharacter();
+             ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
+             driver_->advance(0.6);
+             back();
+             driver_->advance(0.1);
+             ASSERT_TRUE(driver_->tapNamed("nextButton"));
+             ASSERT_EQ(mediator().getCurrentCharacter(), 9);
+             heard_.clear();
+             ASSERT_TRUE(runUntil(SignalsManager::ON_GRID_ZOOM_CHANGED, 1));
+             ASSERT_EQ(count(SignalsManager::ON_GRID_MOVED), 0) << "the slide still runs";
+         },
+         [&] { tapCharacter(); },
+         [&] {
+             ASSERT_TRUE(runUntil(SignalsManager::ON_GRID_MOVED, 1)) << "the slide ends and says so";
+             driver_->advanceFrames(1);
+             EXPECT_EQ(mediator().getState(), Constants::CHARACTER_STATE);
+             EXPECT_FALSE(view().isKeyboardShow);
+             const double onNine = view().getHolderGrid(1)->x();
+             EXPECT_EQ(onNine, -4335 - 630) << "the strip stands on character 9";
+             // Typing on it and stepping back returns to the same character.
+             tapCharacter();
+             ASSERT_TRUE(runUntilState(Constants::ZOOMED_IN_CHARACTER));
+             driver_->advance(0.6);
+             back();
+             driver_->advance(0.6);
+             EXPECT_EQ(view().getHolderGrid(1)->x(), onNine);
+             EXPECT_EQ(brellmoor::MainView::getInstance().menuView->title()->getText(), "#9");
+             EXPECT_EQ(mediator().getCurrentCharacter(), 9);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        quit();
+        ASSERT_TRUE(launchToHome());
+        openLevel("LEVEL1");
+        c.before();
+        if (HasFatalFailure()) return;
+        const std::string state = mediator().getState();
+        const auto sounds = heard(SignalsManager::ON_SOUND_TRIGGEDED);
+        const auto titles = heard(SignalsManager::ON_NEW_SECTION_TITLE).size();
+        const std::string title = brellmoor::MainView::getInstance().menuView->title()->getText();
+        c.trigger();
+        EXPECT_EQ(mediator().getState(), state);
+        EXPECT_EQ(heard(SignalsManager::ON_SOUND_TRIGGEDED), sounds);
+        EXPECT_EQ(heard(SignalsManager::ON_NEW_SECTION_TITLE).size(), titles);
+        EXPECT_EQ(brellmoor::MainView::getInstance().menuView->title()->getText(), title);
+        c.after();
+    }
+}
 
 // Where a name of the game stands.
 struct NameInLevel {

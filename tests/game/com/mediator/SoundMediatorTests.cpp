@@ -98,6 +98,21 @@ TEST_F(SoundMediatorTest, the_music_switch_stops_and_restarts_the_soundtrack_fro
     EXPECT_TRUE(logHas("musicOn on SoundSetted es :false"));
 }
 
+TEST_F(SoundMediatorTest, the_soundtrack_starts_again_at_its_end_still_at_0_15) {
+    launch();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
+    auto starts = [this] {
+        std::vector<std::string> out;
+        for (const auto& line : heard())
+            if (line.rfind("start " + TRACK, 0) == 0) out.push_back(line);
+        return out;
+    };
+    ASSERT_EQ(starts(), std::vector<std::string>{"start " + TRACK + " 0 0.15"});
+    for (int i = 0; i < 300 * 60 && starts().size() < 2; ++i) frames();
+    EXPECT_EQ(starts(), std::vector<std::string>(2, "start " + TRACK + " 0 0.15")) << "the loop keeps its volume";
+    EXPECT_TRUE(playing());
+}
+
 TEST_F(SoundMediatorTest, adverts_stop_the_soundtrack_and_their_end_restarts_it_only_with_music_on) {
     toHome();
     struct Case {

@@ -117,6 +117,9 @@ TEST_F(WinInformationMediatorTest, a_skip_ends_the_sequence_once_0_6_s_after_the
         for (double t : timesOf(SignalsManager::ON_SOUND_TRIGGEDED, Constants::SOUND_INTRO_PANEL, start)) {
             EXPECT_LT(t, c.presses.front() + 0.55) << "no panel starts after a skip";
         }
+        for (double t : timesOf(SignalsManager::ON_WIN_PANEL_END_ANIMATION, "", start)) {
+            EXPECT_LT(t, c.presses.front()) << "the panel that played was stopped";
+        }
     }
     heard_.clear();
     skip();

@@ -1,14 +1,23 @@
 // The top menu bar on the real bundle: it fits between its buttons on phones of several sizes, and
-// its title and states follow the bus.
+// its title and states follow the bus, and its title follows a language change under the score
+// overlay.
 #include "com/views/elements/MenuView.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "com/commands/RequestLevelCommand.hpp"
+#include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
+#include "com/components/lang/Lang.hpp"
+#include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "events/KeyCode.hpp"
 #include "game/support/ScreensFixture.hpp"
+#include "text/UnicodeCase.hpp"
 
 namespace {
 
@@ -70,6 +79,55 @@ TEST_F(TopMenu, titles_states_and_the_level_count_follow_the_bus) {
         EXPECT_DOUBLE_EQ(bar.backButton()->y(), st.back ? bar.elementsYShow : bar.elementsYHide);
         EXPECT_DOUBLE_EQ(bar.titleHolder()->y(), st.title ? bar.elementsYShow : bar.elementsYHide);
         EXPECT_DOUBLE_EQ(bar.menuButtonHolder()->y(), st.menuButton ? bar.elementsYShow : bar.elementsYHide);
+    }
+}
+
+// A language change made while the score overlay lies over a section (the hardware language keys
+// reach the game under any overlay) rewrites that section's title in the new language: the overlay
+// never becomes the section the bar follows.
+TEST_F(TopMenu, the_title_under_the_score_overlay_is_rewritten_in_a_new_language) {
+    startToHome();
+    tap("PlayHomeButton");
+    seconds(0.6);
+    auto levelTitle = [] {
+        return engine::UnicodeCase::toUpper(brellmoor::Assets::getInstance().getText("gameplay_level")) + " 1: 0/25";
+    };
+    struct Case {
+        const char* what;
+        std::string section;
+        int key;
+        std::string lang;
+        std::function<std::string()> title;
+    };
+    const std::vector<Case> cases = {
+        {"the levels screen, to Spanish", Constants::LEVELS, engine::KeyCode::W, "es",
+         [] { return brellmoor::Navigator::getInstance().titleOf(Constants::LEVELS); }},
+        {"a level's grid, to Spanish", Constants::GRID, engine::KeyCode::W, "es", levelTitle},
+        {"a level's grid, back to English", Constants::GRID, engine::KeyCode::A, "en", levelTitle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (section() != c.section) {
+            brellmoor::RequestLevelCommand::getInstance().requestLevel("LEVEL1");
+            ASSERT_TRUE(waitForSent(SignalsManager::ON_LEVEL_CLICKED, 10));
+            seconds(1.5);
+            ASSERT_EQ(section(), c.section);
+            send(SignalsManager::ON_NEW_SECTION_TITLE, Payload{{"label", "#1"}});  // a character's number
+        }
+        tap("menuHomeImage");
+        seconds(0.6);
+        tap("score");
+        seconds(0.6);
+        ASSERT_EQ(brellmoor::Navigator::getInstance().overlaySectionActive, Constants::SCORE);
+        const std::string before = menu().title()->getText();
+        driver_->key(c.key);
+        frames(2);
+        ASSERT_EQ(brellmoor::Lang::getInstance().getLang(), c.lang);
+        EXPECT_EQ(menu().title()->getText(), c.title());
+        EXPECT_NE(menu().title()->getText(), before);
+        driver_->key(engine::KeyCode::BACK);  // the overlay closes
+        seconds(0.6);
+        EXPECT_EQ(menu().title()->getText(), c.title()) << "the same title once the overlay is closed";
     }
 }
 

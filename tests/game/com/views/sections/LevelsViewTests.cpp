@@ -1,5 +1,6 @@
-// The levels screen on the real bundle: each button's state from the stored counts, taps on open
-// and locked levels, one pending request at a time, and what counts as a tap.
+// The levels screen on the real bundle: each button's state from the stored counts, its captions'
+// order on screen, taps on open and locked levels, one pending request at a time, and what counts
+// as a tap.
 #include "com/views/sections/LevelsView.hpp"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "game/support/ScreensFixture.hpp"
 #include "clip/Clip.hpp"
+#include "render/BitmapCapture.hpp"
 #include "text/TextStyle.hpp"
 
 namespace {
@@ -43,6 +45,34 @@ protected:
         }
         return out;
     }
+    // On the drawn stage, the pixels of a button's caption: how many of the white copy's own
+    // pixels show white, how many it has, and how many of the coloured caption's show its colour.
+    struct CaptionPixels {
+        int whiteShown = 0, whiteDrawn = 0, colourShown = 0;
+    };
+    CaptionPixels captionPixels(const brellmoor::AButtonLevel& button) {
+        const auto& stage = driver_->stage();
+        const engine::BitmapData shot = engine::BitmapCapture::capture(
+            stage, static_cast<int>(stage.stageWidth()), static_cast<int>(stage.stageHeight()), 0xFF000000u);
+        CaptionPixels out;
+        auto walk = [&](const brellmoor::Label& label, auto&& onPixel) {
+            const engine::BitmapData drawn = label.getBitmapData();
+            const engine::Point origin = label.getBitmap()->localToGlobal({0, 0});
+            const int left = static_cast<int>(origin.x), top = static_cast<int>(origin.y);
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if ((drawn.getPixel(x, y) >> 24) == 0xFF) onPixel(shot.getPixel(left + x, top + y) & 0xFFFFFF);
+        };
+        walk(*button.whiteCaption(), [&](std::uint32_t shown) {
+            ++out.whiteDrawn;
+            if (shown == 0xFFFFFF) ++out.whiteShown;
+        });
+        const std::uint32_t colour = button.caption()->textStyle().colour;
+        walk(*button.caption(), [&](std::uint32_t shown) {
+            if (shown == colour) ++out.colourShown;
+        });
+        return out;
+    }
 };
 
 TEST_F(LevelsScreen, each_level_shows_locked_open_or_completed_from_the_stored_counts) {
@@ -69,6 +99,30 @@ TEST_F(LevelsScreen, each_level_shows_locked_open_or_completed_from_the_stored_c
         for (auto [level, count] : c.solved) label += "L" + std::to_string(level) + "=" + std::to_string(count) + " ";
         EXPECT_EQ(states(), c.expected) << label;
     }
+}
+
+// The white caption lies over its coloured copy, which shows as a shadow below it, on every
+// button set up at start and on one that opens or completes while the game runs.
+TEST_F(LevelsScreen, the_white_caption_stays_over_its_coloured_shadow_when_a_level_opens_or_completes) {
+    toLevels();
+    struct Case {
+        const char* what;
+        int solvedInLevel1;
+        int button;  // 0-based
+    };
+    for (const Case& c : {Case{"level 1 open from the start", 0, 0}, Case{"level 2 opens", 20, 1},
+                          Case{"level 1 completes", 25, 0}, Case{"level 2 still open", 25, 1}}) {
+        SCOPED_TRACE(c.what);
+        setSolved(1, c.solvedInLevel1);
+        frames(1);
+        const auto& button = *levels().buttonsCollection[static_cast<std::size_t>(c.button)];
+        ASSERT_FALSE(button.isLocked);
+        const CaptionPixels pixels = captionPixels(button);
+        ASSERT_GT(pixels.whiteDrawn, 0);
+        EXPECT_EQ(pixels.whiteShown, pixels.whiteDrawn) << "every pixel of the white caption is seen";
+        EXPECT_GT(pixels.colourShown, 0) << "the coloured caption shows below it";
+    }
+    screenshot("levels_captions_after_opening");
 }
 
 TEST_F(LevelsScreen, a_locked_level_shakes_and_an_open_one_is_requested_once_however_often_it_is_tapped) {

@@ -135,6 +135,55 @@ TEST_F(GameCenterAndroidControllerTest, a_win_while_signed_in_reports_its_achiev
               (Calls{"submitScore " + POINTS + " 230 accepted", "submitScore " + CHARACTERS + " 2 accepted"}));
 }
 
+// Each level in turn finished all in gold: the level's completion and, once, the first level all in
+// gold are reported; the nine per-level all-gold achievements belong to the other platform only.
+TEST_F(GameCenterAndroidControllerTest, levels_won_all_in_gold_never_award_the_per_level_all_gold_achievements) {
+    using C = Constants;
+    const std::vector<const std::string*> completed = {
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_1_COMPLETED, &C::GC_ANDROID_ACHIEVEMENT_LEVEL_2_COMPLETED,
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_3_COMPLETED, &C::GC_ANDROID_ACHIEVEMENT_LEVEL_4_COMPLETED,
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_5_COMPLETED, &C::GC_ANDROID_ACHIEVEMENT_LEVEL_6_COMPLETED,
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_7_COMPLETED, &C::GC_ANDROID_ACHIEVEMENT_LEVEL_8_COMPLETED,
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_9_COMPLETED};
+    const std::vector<const std::string*> allGolds = {
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_1_COMPLETED_ALL_GOLDS, &C::GC_ANDROID_ACHIEVEMENT_LEVEL_2_COMPLETED_ALL_GOLDS,
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_3_COMPLETED_ALL_GOLDS, &C::GC_ANDROID_ACHIEVEMENT_LEVEL_4_COMPLETED_ALL_GOLDS,
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_5_COMPLETED_ALL_GOLDS, &C::GC_ANDROID_ACHIEVEMENT_LEVEL_6_COMPLETED_ALL_GOLDS,
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_7_COMPLETED_ALL_GOLDS, &C::GC_ANDROID_ACHIEVEMENT_LEVEL_8_COMPLETED_ALL_GOLDS,
+        &C::GC_ANDROID_ACHIEVEMENT_LEVEL_9_COMPLETED_ALL_GOLDS};
+    launch();
+    settle();
+    ASSERT_TRUE(signedIn());
+    Calls unlocked;
+    for (int level = 1; level <= 9; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        auto& db = TWDataBase::getInstance();
+        auto characters = db.getPersonajesLevel("LEVEL" + std::to_string(level));
+        for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+            characters[i].state = Constants::COMPLETED;
+            characters[i].tries = 1;
+            characters[i].points = 100;
+            db.updatePersonaje(characters[i]);
+        }
+        takeCalls();
+        win(25, 1, false, level);
+        ASSERT_EQ(db.getGoldsPerLevel(level), 25);
+        const Calls calls = takeCalls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "unlockAchievement " + *completed[level - 1] + " accepted"),
+                  calls.end());
+        for (const auto& call : calls)
+            if (call.rfind("unlockAchievement ", 0) == 0) unlocked.push_back(call);
+        for (const auto* id : allGolds)
+            for (const auto& call : calls) EXPECT_EQ(call.find(*id), std::string::npos) << call;
+        EXPECT_EQ(status("achi_level_" + std::to_string(level) + "_all_golds"), C::ACHIEVEMENT_STATUS_NO_COMPLETED);
+        EXPECT_EQ(status("achi_level_" + std::to_string(level)), C::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+    }
+    EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(),
+                         "unlockAchievement " + C::GC_ANDROID_ACHIEVEMENT_ALL_GOLDS + " accepted"),
+              1);
+    EXPECT_EQ(status("achi_all_golds_level"), C::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+}
+
 TEST_F(GameCenterAndroidControllerTest, a_win_while_signed_out_is_stored_and_the_next_sign_in_reports_it_once) {
     answers(R"({"signedIn": false})");
     launch();
