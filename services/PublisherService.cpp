@@ -35,7 +35,7 @@ void PublisherService::init(const std::string& pushSenderId) {
     ServiceContext::journal().record(name, "init", {ServiceJournal::secret("pushSenderId", pushSenderId)});
     const ServiceSettings& settings = ServiceContext::settings();
     if (settings.has("pushMessage")) {
-        nlohmann::json message = nlohmann::json::parse(settings.getString("pushMessage", "{}"), nullptr, false);
+        nlohmann::json message = ServiceSettings::parseJson(settings.getString("pushMessage", "{}"));
         later_.nextFrame([this, message] {
             if (responseHandler_ && !message.is_discarded()) responseHandler_(message);
         });

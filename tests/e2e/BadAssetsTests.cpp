@@ -147,6 +147,11 @@ TEST(AppBadAssets, a_level_picture_that_is_not_a_regular_file_or_too_large_is_re
     }
 }
 
+// `levels` JSON arrays, one inside the other.
+std::string nested(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
+
 // What stands in the data folder in place of a stand-in service's file.
 struct BadDataFile {
     const char* what;
@@ -167,6 +172,15 @@ TEST(AppBadAssets, a_service_file_that_is_not_a_regular_file_or_too_large_never_
              std::ofstream(d / "services.json") << "{\"pad\": \"" << std::string(2 << 20, 'x') << "\"}";
          },
          "allowed"},
+        // Once past the stack: a copy or a write of such a value recurses once per level.
+        {"a services.json nested 20,000 deep",
+         [](const fs::path& d) { std::ofstream(d / "services.json") << "{\"pad\": " << nested(20000) << "}"; },
+         "services.json nests values more than 32 deep; using the default answers"},
+        {"a push message nested 20,000 deep",
+         [](const fs::path& d) {
+             std::ofstream(d / "services.json") << "{\"pushMessage\": \"" << nested(20000) << "\"}";
+         },
+         "services.json has a \"pushMessage\" that nests values more than 32 deep; using the default answers"},
     };
     const fs::path root = freshDir();
     for (std::size_t i = 0; i < cases.size(); ++i) {
