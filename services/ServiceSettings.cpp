@@ -1,6 +1,7 @@
 // ServiceSettings: reading services.json and the typed answers with defaults.
 #include "ServiceSettings.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Log.hpp"
@@ -91,6 +92,23 @@ std::string ServiceSettings::getString(const std::string& key, const std::string
         return fallback;
     }
     return it->get<std::string>();
+}
+
+bool ServiceSettings::names(const std::string& key, const std::string& answer) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    const bool texts =
+        it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_string(); });
+    if (!texts) {
+        wrongType(key, "a list of texts");
+        return false;
+    }
+    return std::find(it->begin(), it->end(), answer) != it->end();
+}
+
+int ServiceSettings::answerCount(const std::string& answer) const {
+    if (names("skipAnswers", answer)) return 0;
+    return names("repeatAnswers", answer) ? 2 : 1;
 }
 
 }  // namespace services

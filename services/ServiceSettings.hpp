@@ -50,11 +50,19 @@ public:
     bool instagramInstalled() const { return getBool("instagramInstalled", true); }
     // Seconds a rewarded video stand-in runs.
     double videoSeconds() const { return getNumber("videoSeconds", 3.0); }
+    // How many times a stand-in sends one kind of answer, as a real service might never send it or
+    // send it again: 0 when "skipAnswers" names it, 2 when "repeatAnswers" does, otherwise 1.
+    // The answers: "videoAvailability" (to each rewarded-video request), "videoEnd" (a played
+    // video's end), "signIn" (a sign-in's result) and "shareEnd" (a dialog's, a sheet's or an
+    // Instagram share's end). E.g. {"skipAnswers": ["videoAvailability"]}.
+    int answerCount(const std::string& answer) const;
 
     const std::string& source() const { return source_; }
 
 private:
     void wrongType(const std::string& key, const char* expected) const;
+    // Whether the list of texts under `key` holds `answer`.
+    bool names(const std::string& key, const std::string& answer) const;
 
     nlohmann::json values_ = nlohmann::json::object();
     std::string source_ = "defaults";

@@ -143,3 +143,18 @@ TEST(ServiceSettings, values_nested_past_the_limit_are_refused_with_one_line_and
             << log.lines[0];
     }
 }
+
+TEST(ServiceSettings, an_answer_is_sent_once_unless_the_file_skips_or_repeats_it) {
+    auto settings =
+        ServiceSettings::parse(R"({"skipAnswers": ["signIn"], "repeatAnswers": ["videoEnd", "shareEnd"]})", "test");
+    EXPECT_EQ(settings.answerCount("signIn"), 0);
+    EXPECT_EQ(settings.answerCount("videoEnd"), 2);
+    EXPECT_EQ(settings.answerCount("shareEnd"), 2);
+    EXPECT_EQ(settings.answerCount("videoAvailability"), 1);
+    testsupport::LogCapture log;
+    auto wrong = ServiceSettings::parse(R"({"skipAnswers": "signIn"})", "test");
+    EXPECT_EQ(wrong.answerCount("signIn"), 1);
+    EXPECT_EQ(wrong.answerCount("signIn"), 1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("\"skipAnswers\" should be a list of texts"), std::string::npos) << log.lines[0];
+}
