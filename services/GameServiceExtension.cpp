@@ -35,12 +35,16 @@ void GameServiceExtension::answerSignIn(const char* call) {
     const ServiceSettings& settings = ServiceContext::settings();
     const bool accepted = settings.signedIn();
     ServiceContext::journal().record(name, call, {{"result", accepted ? "signedIn" : "refused"}});
-    later_.nextFrame([this, accepted] {
-        signedIn_ = signedIn_ || accepted;
-        if (handler_)
-            handler_({accepted ? Result::Kind::SignedIn : Result::Kind::SignInFailed, "", 0, accepted ? "" : REFUSED});
-    });
-    if (!accepted || !settings.has("signOutSeconds")) return;
+    const int answers = settings.answerCount("signIn");
+    for (int i = 0; i < answers; ++i) {
+        later_.nextFrame([this, accepted] {
+            signedIn_ = signedIn_ || accepted;
+            if (handler_)
+                handler_(
+                    {accepted ? Result::Kind::SignedIn : Result::Kind::SignInFailed, "", 0, accepted ? "" : REFUSED});
+        });
+    }
+    if (answers == 0 || !accepted || !settings.has("signOutSeconds")) return;
     later_.afterSeconds(settings.getNumber("signOutSeconds", 0.0), [this] {
         if (!signedIn_) return;
         signedIn_ = false;

@@ -7,7 +7,8 @@
 // each successful sign-in); "unlockAccepted" (true) and "scoreAccepted" (true): whether the service
 // takes an achievement unlock or a score submission. A player the service does not hold signed in
 // has every unlock and submission refused. The queries (isSupported, isSignedIn,
-// areBannersAvailable) are answered at once and not journalled.
+// areBannersAvailable) are answered at once and not journalled. "skipAnswers" and "repeatAnswers"
+// (ServiceSettings::answerCount) may name "signIn": a sign-in's result never comes, or comes twice.
 #pragma once
 
 #include <functional>
@@ -49,8 +50,8 @@ public:
     // The result events go to the one registered handler; before one is registered they are lost.
     void onResult(ResultHandler handler) { handler_ = std::move(handler); }
 
-    // Answered by SignedIn or SignInFailed. Every request is answered, also one made while an
-    // earlier one is still unanswered.
+    // Answered by SignedIn or SignInFailed. Every request is answered (unless the settings skip
+    // the answer), also one made while an earlier one is still unanswered.
     void signIn();
     // The iOS form's sign-in: the same answers; then the screen it deferred, if any.
     void authenticateLocalPlayer();

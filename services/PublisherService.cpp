@@ -24,18 +24,20 @@ void PublisherService::report(AdReport report) {
 }
 
 void PublisherService::showAdvert(const std::string& adType, double seconds, std::string reason,
-                                  std::optional<nlohmann::json> reward) {
+                                  std::optional<nlohmann::json> reward, int ends) {
     report({AdReport::Kind::Started, adType, "", std::nullopt});
-    later_.afterSeconds(seconds, [this, adType, reason = std::move(reason), reward = std::move(reward)] {
-        if (adHandler_) adHandler_({AdReport::Kind::Finished, adType, reason, reward});
-    });
+    for (int i = 0; i < ends; ++i) {
+        later_.afterSeconds(seconds, [this, adType, reason, reward] {
+            if (adHandler_) adHandler_({AdReport::Kind::Finished, adType, reason, reward});
+        });
+    }
 }
 
 void PublisherService::init(const std::string& pushSenderId) {
     ServiceContext::journal().record(name, "init", {ServiceJournal::secret("pushSenderId", pushSenderId)});
     const ServiceSettings& settings = ServiceContext::settings();
     if (settings.has("pushMessage")) {
-        nlohmann::json message = nlohmann::json::parse(settings.getString("pushMessage", "{}"), nullptr, false);
+        nlohmann::json message = ServiceSettings::parseJson(settings.getString("pushMessage", "{}"));
         later_.nextFrame([this, message] {
             if (responseHandler_ && !message.is_discarded()) responseHandler_(message);
         });
@@ -49,21 +51,23 @@ void PublisherService::init(const std::string& pushSenderId) {
 void PublisherService::sendAppEvent(const std::string& event, const nlohmann::ordered_json& parameters) {
     ServiceContext::journal().record(name, "appEvent", {{"event", event}, {"parameters", parameters}});
     if (event != "requestRewardVideo") return;
-    auto kind = ServiceContext::settings().videoAvailable() ? AdReport::Kind::Available : AdReport::Kind::NotAvailable;
-    report({kind, REWARD_VIDEO, "", std::nullopt});
+    const ServiceSettings& settings = ServiceContext::settings();
+    auto kind = settings.videoAvailable() ? AdReport::Kind::Available : AdReport::Kind::NotAvailable;
+    for (int i = settings.answerCount("videoAvailability"); i > 0; --i) report({kind, REWARD_VIDEO, "", std::nullopt});
 }
 
 void PublisherService::playRewardVideo() {
     const ServiceSettings& settings = ServiceContext::settings();
     const std::string result = settings.getString("videoResult", "rewarded");
     ServiceContext::journal().record(name, "playRewardVideo", {{"result", result}});
+    const int ends = settings.answerCount("videoEnd");
     if (result == "failed") {
-        report({AdReport::Kind::NotAvailable, REWARD_VIDEO, "", std::nullopt});
+        for (int i = 0; i < ends; ++i) report({AdReport::Kind::NotAvailable, REWARD_VIDEO, "", std::nullopt});
         return;
     }
     std::optional<nlohmann::json> reward;
     if (result == "rewarded") reward = nlohmann::json{{"amount", 1}};
-    showAdvert(REWARD_VIDEO, settings.videoSeconds(), result == "dismissed" ? "dismiss" : "complete", reward);
+    showAdvert(REWARD_VIDEO, settings.videoSeconds(), result == "dismissed" ? "dismiss" : "complete", reward, ends);
 }
 
 void PublisherService::requestMoreApps() {

@@ -5,7 +5,9 @@
 // "videoResult" ("rewarded", "noReward", "dismissed" or "failed"), "moreAppsAvailable" (true),
 // "interstitialSeconds" (when set, the service shows an interstitial of 1 s that long after its
 // start) and "pushMessage" (a JSON text: when set, the notification that opened the app, reported after
-// the start).
+// the start). "skipAnswers" and "repeatAnswers" (ServiceSettings::answerCount) may name
+// "videoAvailability" (the report answering a rewarded-video request) and "videoEnd" (a played
+// video's end, or its failure).
 #pragma once
 
 #include <functional>
@@ -59,8 +61,9 @@ public:
 
 private:
     void report(AdReport report);
-    // Started now, finished after `seconds`.
-    void showAdvert(const std::string& adType, double seconds, std::string reason, std::optional<nlohmann::json> reward);
+    // Started now, finished after `seconds` (reported `ends` times).
+    void showAdvert(const std::string& adType, double seconds, std::string reason, std::optional<nlohmann::json> reward,
+                    int ends = 1);
 
     AdHandler adHandler_;
     ResponseHandler responseHandler_;

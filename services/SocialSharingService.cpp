@@ -62,10 +62,11 @@ void SocialSharingService::reportFacebook(FacebookReport report, std::vector<Fri
 }
 
 void SocialSharingService::reportEnd(std::function<void(const std::string& result)> deliver) {
-    std::string result = settings().shareResult();
+    const std::string result = settings().shareResult();
     if (result == "none") return;
-    later_.afterSeconds(settings().getNumber("shareSeconds", 0.0),
-                        [deliver = std::move(deliver), result = std::move(result)] { deliver(result); });
+    for (int i = settings().answerCount("shareEnd"); i > 0; --i) {
+        later_.afterSeconds(settings().getNumber("shareSeconds", 0.0), [deliver, result] { deliver(result); });
+    }
 }
 
 void SocialSharingService::becomeAuthenticated() {

@@ -12,7 +12,9 @@
 //   "tweetSheetAvailable" (true), "instagramInstalled" (true);
 //   "shareResult" ("posted")      a dialog's, a sheet's and an Instagram share's end: "posted",
 //                                 "cancelled", "failed", or "none" (it never reports);
-//   "shareSeconds" (0)            how long a dialog, a sheet or an Instagram share stays open.
+//   "shareSeconds" (0)            how long a dialog, a sheet or an Instagram share stays open;
+//   "skipAnswers", "repeatAnswers" may name "shareEnd": the end is never reported, or twice
+//                                 (ServiceSettings::answerCount).
 // A picture is journalled as {"width", "height", "digest"}: the digest is FNV-1a over its
 // 0xAARRGGBB pixel values, as 16 hex digits.
 #pragma once

@@ -18,6 +18,11 @@ public:
         bool ok() const { return error.empty(); }
     };
 
+    // The most an asset reader takes of one file (a picture, a sound, a description): a picture at
+    // the largest size a bitmap may have (4096 x 4096), stored without compression, fits with room
+    // for its headers; every file of the bundle is far smaller.
+    static constexpr std::size_t maxAssetBytes = 80 * 1024 * 1024;
+
     // The whole file, refused when it is not a regular file or holds more than `maxBytes`.
     static Text read(const std::string& path, std::size_t maxBytes);
 

@@ -3,14 +3,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "core/AssetError.hpp"
+#include "core/RegularFile.hpp"
 #include "time/Ticker.hpp"
 
 namespace engine {
@@ -20,7 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 LoadKind kindFromExtension(const std::string& path) {
     std::string ext = fs::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == ".png") return LoadKind::Bitmap;
     if (ext == ".json") return LoadKind::Json;
     return LoadKind::Text;
@@ -33,28 +32,14 @@ bool leavesBaseFolder(const std::string& path) {
     return false;
 }
 
-// Reads a whole file; on failure returns false and says why.
+// Reads a whole regular file of at most RegularFile::maxAssetBytes; on failure returns false and says why.
 bool readFile(const std::string& path, std::string& bytes, std::string& why) {
-    std::error_code ec;
-    auto status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) {
-        why = "file not found";
+    RegularFile::Text file = RegularFile::read(path, RegularFile::maxAssetBytes);
+    if (!file.ok()) {
+        why = file.missing ? "file not found" : file.error;
         return false;
     }
-    if (fs::is_directory(status)) {
-        why = "is a folder, not a file";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = std::string("cannot be read (") + std::strerror(errno) + ")";
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        why = "cannot be read to its end";
-        return false;
-    }
+    bytes = std::move(file.text);
     return true;
 }
 }  // namespace
@@ -180,7 +165,8 @@ void BulkLoader::step() {
 
 const BulkLoader::Result& BulkLoader::resultFor(const std::string& id, const char* kindName) const {
     auto it = results_.find(id);
-    if (it == results_.end()) throw AssetError("BulkLoader: no loaded " + std::string(kindName) + " with id \"" + id + "\"");
+    if (it == results_.end())
+        throw AssetError("BulkLoader: no loaded " + std::string(kindName) + " with id \"" + id + "\"");
     return it->second;
 }
 

@@ -6,11 +6,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "core/AssetError.hpp"
+#include "core/RegularFile.hpp"
 #include "sound/AudioDevice.hpp"
 #include "sound/SoundJournal.hpp"
 
@@ -33,14 +31,10 @@ Sound::~Sound() {
 }
 
 std::shared_ptr<Sound> Sound::load(const std::string& path) {
-    std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(status)) throw AssetError(path + ": sound file not found");
-    if (!std::filesystem::is_regular_file(status)) throw AssetError(path + ": is not a file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path + ": sound file cannot be read");
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto sound = decode(bytes.data(), bytes.size(), path);
+    RegularFile::Text file = RegularFile::read(path, RegularFile::maxAssetBytes);
+    if (file.missing) throw AssetError(path + ": sound file not found");
+    if (!file.ok()) throw AssetError(path + ": " + file.error);
+    auto sound = decode(file.text.data(), file.text.size(), path);
     SoundJournal::record("load", path);
     return sound;
 }
@@ -68,7 +62,8 @@ std::shared_ptr<Sound> Sound::stream(const std::string& path) {
     if (!std::filesystem::is_regular_file(status)) throw AssetError(path + ": is not a file");
     if (std::filesystem::file_size(path, ec) == 0) throw AssetError(path + ": sound file is empty");
     AudioDevice::open();
-    if (!AudioDevice::canDecode()) return std::shared_ptr<Sound>(new Sound(path, static_cast<Mix_Music*>(nullptr), 0.0));
+    if (!AudioDevice::canDecode())
+        return std::shared_ptr<Sound>(new Sound(path, static_cast<Mix_Music*>(nullptr), 0.0));
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (!music) throw AssetError(path + ": sound does not stream (" + Mix_GetError() + ")");
     double seconds = Mix_MusicDuration(music);

@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/AssetError.hpp"
+#include "core/RegularFile.hpp"
 #include "graphics/BitmapData.hpp"
 
 namespace engine {
@@ -23,6 +21,14 @@ int intField(const json& object, const char* key, const std::string& where) {
     auto value = it->get<long long>();
     if (value < -100000 || value > 100000) throw AssetError(where + ": \"" + key + "\" is out of range");
     return static_cast<int>(value);
+}
+
+// A file of the font, refused like every other asset reader refuses one (not a regular file, too large).
+std::string readAsset(const std::string& path, const char* what) {
+    RegularFile::Text file = RegularFile::read(path, RegularFile::maxAssetBytes);
+    if (file.missing) throw AssetError(path + ": " + what + " not found");
+    if (!file.ok()) throw AssetError(path + ": " + what + " " + file.error);
+    return std::move(file.text);
 }
 
 FontGlyph replacementFor(const FontStrike& s) {
@@ -45,11 +51,7 @@ FontGlyph replacementFor(const FontStrike& s) {
 
 FontAtlas FontAtlas::load(const std::string& folder, const std::string& asset) {
     const std::string jsonPath = folder + "/" + asset + ".json";
-    std::ifstream in(jsonPath, std::ios::binary);
-    if (!in) throw AssetError(jsonPath + ": font description not found or unreadable");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    json doc = json::parse(buffer.str(), nullptr, false);
+    json doc = json::parse(readAsset(jsonPath, "font description"), nullptr, false);
     if (doc.is_discarded()) throw AssetError(jsonPath + ": not valid JSON");
     if (!doc.is_object()) throw AssetError(jsonPath + ": expected a JSON object");
 
@@ -69,9 +71,7 @@ FontAtlas FontAtlas::load(const std::string& folder, const std::string& asset) {
     atlas.family_ = family->get<std::string>();
 
     const std::string imagePath = folder + "/" + imageName;
-    std::ifstream imageFile(imagePath, std::ios::binary);
-    if (!imageFile) throw AssetError(imagePath + ": font atlas image not found or unreadable");
-    const std::string imageBytes((std::istreambuf_iterator<char>(imageFile)), std::istreambuf_iterator<char>());
+    const std::string imageBytes = readAsset(imagePath, "font atlas image");
     BitmapData pixels = BitmapData::decodePng(imageBytes.data(), imageBytes.size(), imagePath);
     atlas.width_ = pixels.width();
     atlas.height_ = pixels.height();
@@ -93,7 +93,8 @@ FontAtlas FontAtlas::load(const std::string& folder, const std::string& asset) {
         strike.descent = intField(s, "descent", where);
         strike.lineHeight = intField(s, "lineHeight", where);
         if (s.contains("digitAdvance")) strike.digitAdvance = intField(s, "digitAdvance", where);
-        if (strike.size <= 0 || strike.lineHeight <= 0) throw AssetError(where + ": size and line height must be above 0");
+        if (strike.size <= 0 || strike.lineHeight <= 0)
+            throw AssetError(where + ": size and line height must be above 0");
         auto glyphs = s.find("glyphs");
         if (glyphs == s.end() || !glyphs->is_array()) throw AssetError(where + ": \"glyphs\" is missing");
         for (std::size_t g = 0; g < glyphs->size(); ++g) {
@@ -108,14 +109,16 @@ FontAtlas FontAtlas::load(const std::string& folder, const std::string& asset) {
             glyph.advance = intField(j, "advance", at);
             const PixelRect& r = glyph.rect;
             if (code < 0 || r.width < 0 || r.height < 0 ||
-                (!r.isEmpty() && (r.x < 0 || r.y < 0 || r.x + r.width > bounds.width || r.y + r.height > bounds.height)))
+                (!r.isEmpty() &&
+                 (r.x < 0 || r.y < 0 || r.x + r.width > bounds.width || r.y + r.height > bounds.height)))
                 throw AssetError(at + ": code point or rectangle outside the atlas " + imageName);
             strike.glyphs[static_cast<char32_t>(code)] = glyph;
         }
         strike.replacement = replacementFor(strike);
         atlas.strikes_.push_back(std::move(strike));
     }
-    std::sort(atlas.strikes_.begin(), atlas.strikes_.end(), [](const FontStrike& a, const FontStrike& b) { return a.size < b.size; });
+    std::sort(atlas.strikes_.begin(), atlas.strikes_.end(),
+              [](const FontStrike& a, const FontStrike& b) { return a.size < b.size; });
     return atlas;
 }
 

@@ -17,8 +17,9 @@ class LoadingMediator;
 
 class Brellmoor : public engine::Sprite {
 public:
-    // The analytics tracking identifier, a setting of the build.
-    static inline const char* const TRACKING_ID = "UA-40715286-03";
+    // The analytics tracking identifier ("UA-", 8 digits, "-", 2 digits): a setting of the build,
+    // a placeholder here; the real account is never kept in the code.
+    static inline const std::string TRACKING_ID = "UA-00000000-00";
 
     Brellmoor();
     ~Brellmoor() override;

@@ -9,17 +9,21 @@
 
 namespace content_tests {
 
-const pugi::xml_document& embeddedXml(const std::string& path) {
-    static std::map<std::string, std::unique_ptr<pugi::xml_document>> cache;
+std::optional<std::string_view> embeddedFile(const std::string& path) {
     static bool registered = false;
     if (!registered) {
         registerEmbeddedContent();
         registered = true;
     }
+    return engine::EmbeddedFiles::find(path);
+}
+
+const pugi::xml_document& embeddedXml(const std::string& path) {
+    static std::map<std::string, std::unique_ptr<pugi::xml_document>> cache;
     auto it = cache.find(path);
     if (it != cache.end()) return *it->second;
     auto doc = std::make_unique<pugi::xml_document>();
-    auto bytes = engine::EmbeddedFiles::find(path);
+    auto bytes = embeddedFile(path);
     if (!bytes) {
         ADD_FAILURE() << path << " is not embedded";
     } else {

@@ -4,19 +4,22 @@
 #include <pugixml.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace content_tests {
 
 inline const std::vector<std::string> kTextLanguages = {"de", "en", "es", "es_spain", "fr", "it",
-                                                        "nl", "pl", "pt", "ru", "sv", "tr"};
-inline const std::vector<std::string> kUiLanguages = {"de", "en", "es", "fr", "it", "nl",
-                                                      "pl", "pt", "ru", "sv", "tr"};
+                                                        "nl", "pl", "pt", "ru",       "sv", "tr"};
+inline const std::vector<std::string> kUiLanguages = {"de", "en", "es", "fr", "it", "nl", "pl", "pt", "ru", "sv", "tr"};
 inline const std::vector<std::string> kNamesFiles = {"en", "es", "es_spain", "pt", "ru"};
 
 // Parses an embedded file; fails the calling test (via ADD_FAILURE) when missing or malformed.
 const pugi::xml_document& embeddedXml(const std::string& path);
+// The bytes of an embedded file; nullopt when it is not embedded.
+std::optional<std::string_view> embeddedFile(const std::string& path);
 
 std::u32string toCodePoints(const std::string& utf8);
 std::string toUtf8(const std::u32string& text);

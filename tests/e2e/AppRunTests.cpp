@@ -17,10 +17,11 @@ namespace fs = std::filesystem;
 
 fs::path workDir() { return testsupport::testFolder(); }
 
-// Runs the app with `args` (no shell-special characters in them), output to a log; exit code.
+// Runs the app with `args` (no shell-special characters in them), output to a log; exit code
+// (124 when it hung and was stopped after 120 s).
 int runApp(const std::string& args) {
-    std::string command = std::string("'") + BRELLMOOR_APP + "' " + args + " >" + (workDir() / "out.txt").string() +
-                          " 2>&1";
+    std::string command =
+        std::string("timeout 120 '") + BRELLMOOR_APP + "' " + args + " >" + (workDir() / "out.txt").string() + " 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.hpp"
 #include "support/ReadFile.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -29,10 +29,10 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 using testsupport::readFile;
 
 // Runs the app headless with `args`, its output into `out`; the exit code, 124 when it hung.
-int runHeadless(const std::string& args, const fs::path& out) {
+int runHeadless(const std::string& args, const fs::path& out, int limitSeconds = 120) {
     // `timeout` turns a hang into exit code 124.
-    const std::string command =
-        "timeout 120 '" + std::string(BRELLMOOR_APP) + "' --headless " + args + " >'" + out.string() + "' 2>&1";
+    const std::string command = "timeout " + std::to_string(limitSeconds) + " '" + std::string(BRELLMOOR_APP) +
+                                "' --headless " + args + " >'" + out.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -51,6 +51,14 @@ std::string withDeclaredSize(std::string png, std::uint32_t width, std::uint32_t
         png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
     }
     return png;
+}
+
+// A copy of the built bundle in `appDir`/assets.
+fs::path copyOfTheBundle(const fs::path& appDir) {
+    const fs::path bundle = fs::path(BRELLMOOR_BINARY_DIR) / "assets";
+    fs::create_directories(appDir);
+    fs::copy(bundle, appDir / "assets", fs::copy_options::recursive);
+    return appDir / "assets";
 }
 
 TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_non_zero_exit) {
@@ -78,14 +86,18 @@ TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_n
              std::ofstream(file) << text;
          },
          "NoSuchFrame_01"},
+        {"a FIFO as a font", fs::path("fonts") / "PixelLCD.json",
+         [](const fs::path& file) {
+             fs::remove(file);
+             ::mkfifo(file.c_str(), 0600);
+         },
+         "is not a regular file"},
     };
     const fs::path root = freshDir();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const BadAsset& c = cases[i];
         const fs::path appDir = root / std::to_string(i);
-        fs::create_directories(appDir);
-        fs::copy(bundle, appDir / "assets", fs::copy_options::recursive);
-        const fs::path broken = appDir / "assets" / c.file;
+        const fs::path broken = copyOfTheBundle(appDir) / c.file;
         c.breakIt(broken);
         const fs::path out = appDir / "out.txt";
         const int code = runHeadless(
@@ -96,6 +108,48 @@ TEST(AppBadAssets, a_missing_or_broken_asset_stops_the_app_with_its_name_and_a_n
         EXPECT_NE(said.find(broken.string()), std::string::npos) << c.what << "\n" << said;
         EXPECT_NE(said.find(c.fault), std::string::npos) << c.what << "\n" << said;
     }
+}
+
+TEST(AppBadAssets, a_level_picture_that_is_not_a_regular_file_or_too_large_is_refused_and_the_level_opens) {
+    // A FIFO with no writer once held the game for ever when its level opened.
+    const std::vector<BadAsset> cases = {
+        {"a FIFO", "grids/row_1-2.png", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); },
+         "is not a regular file"},
+        {"a folder", "grids/row_1-2.png", [](const fs::path& file) { fs::create_directory(file); },
+         "is a folder, not a file"},
+        {"a file of 100 MB", "grids/row_1-2.png",
+         [](const fs::path& file) {
+             std::ofstream{file};
+             fs::resize_file(file, 100u << 20);
+         },
+         "is 104857600 bytes, more than the"},
+    };
+    // The play button on the home screen, then level 1's button on the levels screen (a 720x1280 stage).
+    const std::string script = "wait 22\ntap 360 1000\nwait 2\ntap 336 640\nwait 4\nquit\n";
+    const fs::path root = freshDir();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const BadAsset& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const fs::path appDir = root / std::to_string(i);
+        const fs::path broken = copyOfTheBundle(appDir) / c.file;
+        fs::remove(broken);
+        c.breakIt(broken);
+        std::ofstream(appDir / "script.txt") << script;
+        const fs::path out = appDir / "out.txt";
+        const int code = runHeadless("--script '" + (appDir / "script.txt").string() + "' --app-dir '" +
+                                         appDir.string() + "' --data-dir '" + (appDir / "data").string() + "'",
+                                     out, 60);
+        const std::string said = readFile(out);
+        EXPECT_NE(code, 124) << "the app hung\n" << said;
+        EXPECT_EQ(code, 0) << said;
+        EXPECT_NE(said.find(broken.string() + ": " + c.fault), std::string::npos) << said;
+        EXPECT_NE(said.find("level 1 opens without 1 of its 5 row files"), std::string::npos) << said;
+    }
+}
+
+// `levels` JSON arrays, one inside the other.
+std::string nested(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
 }
 
 // What stands in the data folder in place of a stand-in service's file.
@@ -118,6 +172,15 @@ TEST(AppBadAssets, a_service_file_that_is_not_a_regular_file_or_too_large_never_
              std::ofstream(d / "services.json") << "{\"pad\": \"" << std::string(2 << 20, 'x') << "\"}";
          },
          "allowed"},
+        // Once past the stack: a copy or a write of such a value recurses once per level.
+        {"a services.json nested 20,000 deep",
+         [](const fs::path& d) { std::ofstream(d / "services.json") << "{\"pad\": " << nested(20000) << "}"; },
+         "services.json nests values more than 32 deep; using the default answers"},
+        {"a push message nested 20,000 deep",
+         [](const fs::path& d) {
+             std::ofstream(d / "services.json") << "{\"pushMessage\": \"" << nested(20000) << "\"}";
+         },
+         "services.json has a \"pushMessage\" that nests values more than 32 deep; using the default answers"},
     };
     const fs::path root = freshDir();
     for (std::size_t i = 0; i < cases.size(); ++i) {

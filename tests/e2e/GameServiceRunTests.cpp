@@ -14,8 +14,10 @@ namespace {
 
 // The game-service calls of one headless run on `data` that ends once the home screen is up.
 std::vector<std::string> gameServiceCallsOfARun(const std::filesystem::path& data) {
-    const std::string command = std::string("'") + BRELLMOOR_APP + "' --headless --frames 1200 --data-dir '" +
-                                data.string() + "' >'" + (data.parent_path() / "out.txt").string() + "' 2>&1";
+    // `timeout`: a run that hangs is stopped after 120 s.
+    const std::string command = std::string("timeout 120 '") + BRELLMOOR_APP +
+                                "' --headless --frames 1200 --data-dir '" + data.string() + "' >'" +
+                                (data.parent_path() / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::vector<std::string> calls;

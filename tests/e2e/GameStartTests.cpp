@@ -16,9 +16,10 @@ namespace fs = std::filesystem;
 
 fs::path workDir() { return testsupport::testFolder(); }
 
+// The app's exit code (124 when it hung and was stopped after 120 s).
 int runApp(const fs::path& dir, const std::string& args) {
     std::string command =
-        std::string("'") + BRELLMOOR_APP + "' " + args + " >" + (dir / "out.txt").string() + " 2>&1";
+        std::string("timeout 120 '") + BRELLMOOR_APP + "' " + args + " >" + (dir / "out.txt").string() + " 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

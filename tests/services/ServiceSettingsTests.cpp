@@ -102,3 +102,59 @@ TEST(ServiceSettings, a_file_that_is_not_a_regular_file_or_too_large_is_refused_
         EXPECT_TRUE(settings.signedIn());
     }
 }
+
+namespace {
+// `levels` arrays, one inside the other.
+std::string nested(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
+}  // namespace
+
+TEST(ServiceSettings, values_nested_past_the_limit_are_refused_with_one_line_and_the_defaults) {
+    // The file's own object is the first level.
+    const int inside = ServiceSettings::maxDepth - 1;
+    struct Case {
+        const char* what;
+        std::string text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"at the limit", "{\"signedIn\": false, \"pad\": " + nested(inside) + "}", false},
+        {"one past it", "{\"signedIn\": false, \"pad\": " + nested(inside + 1) + "}", true},
+        {"20,000 deep", "{\"signedIn\": false, \"pad\": " + nested(20000) + "}", true},
+        {"a push message at the limit",
+         "{\"signedIn\": false, \"pushMessage\": \"" + nested(ServiceSettings::maxDepth) + "\"}", false},
+        {"a push message 20,000 deep", "{\"signedIn\": false, \"pushMessage\": \"" + nested(20000) + "\"}", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder("services");
+        const std::string path = folder.write(ServiceSettings::fileName, c.text);
+        testsupport::LogCapture log;
+        auto settings = ServiceSettings::load(folder.path().string());
+        EXPECT_EQ(settings.signedIn(), c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(log.lines.empty());
+            continue;
+        }
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("nests values more than 32 deep; using the default answers"), std::string::npos)
+            << log.lines[0];
+    }
+}
+
+TEST(ServiceSettings, an_answer_is_sent_once_unless_the_file_skips_or_repeats_it) {
+    auto settings =
+        ServiceSettings::parse(R"({"skipAnswers": ["signIn"], "repeatAnswers": ["videoEnd", "shareEnd"]})", "test");
+    EXPECT_EQ(settings.answerCount("signIn"), 0);
+    EXPECT_EQ(settings.answerCount("videoEnd"), 2);
+    EXPECT_EQ(settings.answerCount("shareEnd"), 2);
+    EXPECT_EQ(settings.answerCount("videoAvailability"), 1);
+    testsupport::LogCapture log;
+    auto wrong = ServiceSettings::parse(R"({"skipAnswers": "signIn"})", "test");
+    EXPECT_EQ(wrong.answerCount("signIn"), 1);
+    EXPECT_EQ(wrong.answerCount("signIn"), 1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("\"skipAnswers\" should be a list of texts"), std::string::npos) << log.lines[0];
+}

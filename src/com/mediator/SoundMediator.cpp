@@ -2,6 +2,7 @@
 #include "com/mediator/SoundMediator.hpp"
 
 #include "Tamsa/media/SoundManager.hpp"
+#include "com/components/extensions/korvo/KorvoController.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "core/Log.hpp"
@@ -112,6 +113,9 @@ void SoundMediator::onAdvertFinished(const Payload*) {
 
 void SoundMediator::onLightboxHide(const Payload*) {
     if (!stoppedForVideo_) return;
+    // Only the hide that ends the video: another lightbox may go while the video still shows.
+    const auto* korvo = engine::SingletonSlot<KorvoController>::current();
+    if (korvo && korvo->isVideoShowing()) return;
     stoppedForVideo_ = false;
     startSoundtrack();
 }

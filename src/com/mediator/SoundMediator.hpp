@@ -63,7 +63,9 @@ private:
     bool isSoundtrackPlaying_ = false;
     // The app is in the background: the soundtrack waits for its return.
     bool inBackground_ = false;
-    // A rewarded video stopped the soundtrack and its end has not been heard yet.
+    // A rewarded video stopped the soundtrack and its end has not been heard yet. One that ends
+    // without a reward sends only the lightbox's hide; the music comes back at that hide once the
+    // video is no longer showing.
     bool stoppedForVideo_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 

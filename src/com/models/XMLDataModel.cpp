@@ -1,6 +1,8 @@
+// XMLDataModel: the embedded files parsed and checked once, and their lookups.
 #include "com/models/XMLDataModel.hpp"
 
 #include "com/components/lang/Lang.hpp"
+#include "com/models/XMLDataCheck.hpp"
 #include "core/EmbeddedFiles.hpp"
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
@@ -16,6 +18,10 @@ std::string trimmed(const char* text) {
     return s.substr(b, e - b + 1);
 }
 
+void logProblems(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) engine::Log::line("[XML] " + problem);
+}
+
 // A file that is missing or does not parse leaves an empty document; every lookup then finds nothing.
 void parseEmbedded(pugi::xml_document& doc, const std::string& path) {
     auto bytes = engine::EmbeddedFiles::find(path);
@@ -23,11 +29,7 @@ void parseEmbedded(pugi::xml_document& doc, const std::string& path) {
         engine::Log::line("[XML] missing embedded file " + path);
         return;
     }
-    auto result = doc.load_buffer(bytes->data(), bytes->size());
-    if (!result) {
-        engine::Log::line("[XML] " + path + ": " + result.description());
-        doc.reset();
-    }
+    logProblems(XMLDataCheck::parse(doc, *bytes, path));
 }
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
@@ -52,6 +54,12 @@ XMLDataModel::XMLDataModel(Token) {
         parseEmbedded(*doc, characterFile(lang));
         xmlIdiomas_[lang] = std::move(doc);
     }
+    // Damaged content would give an empty game, or letter slots no key can fill: said once at load.
+    logProblems(XMLDataCheck::levels(dataXML_, LEVELS_FILE));
+    for (const std::string& lang : Lang::namesLangs) {
+        const std::string file = characterFile(lang == "es" && isSpain ? "es_spain" : lang);
+        logProblems(XMLDataCheck::names(*xmlIdiomas_[lang], dataXML_, file));
+    }
     // Each key's first entry, as a search of the file in order would find it.
     for (const auto& [lang, doc] : xmlIdiomas_) {
         auto& index = charIndex_[lang];
@@ -60,7 +68,8 @@ XMLDataModel::XMLDataModel(Token) {
 }
 
 pugi::xml_node XMLDataModel::charAt(int grid, int place) const {
-    auto level = dataXML_.child("data").find_child_by_attribute("level", "id", ("LEVEL" + std::to_string(grid)).c_str());
+    auto level =
+        dataXML_.child("data").find_child_by_attribute("level", "id", ("LEVEL" + std::to_string(grid)).c_str());
     if (!level || place < 1) return {};
     int k = 0;
     for (auto ch : level.children("char")) {

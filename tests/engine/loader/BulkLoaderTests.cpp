@@ -1,14 +1,17 @@
 // Tests of BulkLoader on real files in a temp folder, stepped frame by frame.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "core/AssetError.hpp"
-#include "support/TempFolder.hpp"
+#include "core/RegularFile.hpp"
 #include "graphics/BitmapData.hpp"
 #include "loader/BulkLoader.hpp"
+#include "support/TempFolder.hpp"
 #include "time/Ticker.hpp"
 
 using engine::BitmapData;
@@ -130,6 +133,10 @@ TEST_F(BulkLoaderTest, bad_files_give_an_error_naming_the_file_and_the_fault) {
     folder.write("broken.json", "{\"frames\": [1, 2");
     folder.write("fine.txt", "ok");
     std::filesystem::create_directories(folder.path() / "afolder.txt");
+    // A FIFO with no writer would hold a plain read for ever; a file past the cap is never read in.
+    ASSERT_EQ(::mkfifo(folder.file("fifo.png").c_str(), 0600), 0);
+    folder.write("huge.png", "");
+    std::filesystem::resize_file(folder.file("huge.png"), engine::RegularFile::maxAssetBytes + 1);
     struct Case {
         std::string path;
         std::string fault;
@@ -139,6 +146,8 @@ TEST_F(BulkLoaderTest, bad_files_give_an_error_naming_the_file_and_the_fault) {
         {"broken.json", "JSON does not parse"},
         {"afolder.txt", "is a folder"},
         {"../outside.txt", "leaves the asset folder"},
+        {"fifo.png", "is not a regular file"},
+        {"huge.png", "allowed"},
     };
     BulkLoader loader(folder.path().string(), ticker);
     std::vector<BulkLoadError> errors;
@@ -162,8 +171,8 @@ TEST_F(BulkLoaderTest, bad_files_give_an_error_naming_the_file_and_the_fault) {
         EXPECT_NE(errors[i].message.find(cases[i].fault), std::string::npos) << errors[i].message;
         EXPECT_FALSE(loader.has(cases[i].path));
     }
-    EXPECT_EQ(last.itemsFailed, 5);
-    EXPECT_EQ(last.itemsLoaded, 6);
+    EXPECT_EQ(last.itemsFailed, static_cast<int>(std::size(cases)));
+    EXPECT_EQ(last.itemsLoaded, static_cast<int>(std::size(cases)) + 1);
     EXPECT_EQ(loader.text("fine"), "ok");
 }
 

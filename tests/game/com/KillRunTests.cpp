@@ -1,11 +1,18 @@
-// A play-through of level 1 and part of level 2 cut by SIGKILL at random frames, each cut followed by a restart that carries on
-// from the save: after every kill the save is sound, every solved character's points and trophy are
-// booked once, no clue is lost or given away, and the game comes back to HOME. The seeds are printed so a failing cut can be rerun.
+// A play-through of level 1 and part of level 2 cut by SIGKILL at random frames, each cut followed by a restart that
+// carries on from the save: after every kill the save is sound, every solved character's points and trophy are booked
+// once, no clue is lost or given away, and the game comes back to HOME. The seeds are printed so a failing cut can be
+// rerun.
+//
+// Each cut runs in a fresh program (this test program started again for the one-cut test), never in
+// a fork of a process that has other threads: a fork copies a lock another thread holds, and the
+// child can wait on it for ever. Every wait for a cut is bounded.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -13,19 +20,31 @@
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/signals/SignalsManager.hpp"
-#include "game/support/ChildProcess.hpp"
 #include "game/support/PlayThroughFixture.hpp"
 #include "sql/SqlConnection.hpp"
+#include "support/ReadFile.hpp"
+#include "support/TempFolder.hpp"
+#include "testing/ChildProcess.hpp"
 
 namespace {
 
 using brellmoor::Constants;
 
+// What the parent hands one cut: the save's folder, the frame to die at, the file to say how it ended in.
+constexpr const char* kFolderVariable = "BRELLMOOR_KILL_RUN_FOLDER";
+constexpr const char* kFrameVariable = "BRELLMOOR_KILL_RUN_FRAME";
+constexpr const char* kReportVariable = "BRELLMOOR_KILL_RUN_REPORT";
+constexpr const char* kOneCut = "KillRun.one_cut_of_the_play_through";
+// A cut dies within its first 1800 frames; a child still running after this is stuck.
+constexpr double kCutLimitSeconds = 120;
+
 class KillRun : public testsupport::PlayThroughFixture {
 protected:
     std::filesystem::path dbPath() const { return folder_ / brellmoor::TWDataBase::FILE_NAME; }
 
-    std::int64_t number(engine::SqlConnection& c, const char* sql) { return c.prepare(sql).first()->columns().front().second.toInt(); }
+    std::int64_t number(engine::SqlConnection& c, const char* sql) {
+        return c.prepare(sql).first()->columns().front().second.toInt();
+    }
 
     // The save read apart from the game: sound, and the player's totals equal to the sums over the
     // solved rows.
@@ -46,15 +65,50 @@ protected:
                   number(c, "SELECT COUNT(*) FROM personajes WHERE state='completed' AND tries=3"));
         EXPECT_EQ(number(c, "SELECT COUNT(*) FROM personajes WHERE state='completed' AND points IS NULL"), 0);
         // No video is watched here: every clue of the 15 is either in stock or spent on a character.
-        EXPECT_EQ(number(c, "SELECT clues FROM usuario") + number(c, "SELECT IFNULL(SUM(spent_clues),0) FROM personajes"), 15);
+        EXPECT_EQ(
+            number(c, "SELECT clues FROM usuario") + number(c, "SELECT IFNULL(SUM(spent_clues),0) FROM personajes"),
+            15);
     }
 
     // From HOME: level 1 solved, then the first ten characters of level 2, from wherever the save stands.
     bool playFromHome() {
-        if (!toLevels() || !enterLevel(1) || !solveLevel(1, 1, 25, {.wrongFirst = {2, 7, 19}, .clues = {{3, 1}, {5, 3}, {12, 2}}})) return false;
+        if (!toLevels() || !enterLevel(1) ||
+            !solveLevel(1, 1, 25, {.wrongFirst = {2, 7, 19}, .clues = {{3, 1}, {5, 3}, {12, 2}}}))
+            return false;
         backKey();
         return section() == Constants::LEVELS && enterLevel(2) && solveLevel(2, 1, 10, {.wrongFirst = {4}});
     }
+
+    // One cut in a fresh program on the save in folder_: "finished" or "stuck" when it ran to its
+    // end, "" when it was killed, "did not end" when it had to be stopped.
+    std::string runCut(int cut, int frame) {
+        const std::filesystem::path report = cuts_.path() / ("cut-" + std::to_string(cut) + ".txt");
+        const std::filesystem::path output = cuts_.path() / ("cut-" + std::to_string(cut) + "-output.txt");
+        engine::testing::ChildProcess child(
+            {std::filesystem::read_symlink("/proc/self/exe").string(), std::string("--gtest_filter=") + kOneCut},
+            {{kFolderVariable, folder_.string()},
+             {kFrameVariable, std::to_string(frame)},
+             {kReportVariable, report.string()},
+             // The child's own temp folders go with this test's, also those of a cut that is killed.
+             {"TMPDIR", cuts_.path().string()}},
+            output.string());
+        if (!child.running()) {
+            ADD_FAILURE() << "cut " << cut << ": the child did not start";
+            return "did not end";
+        }
+        child.wait(kCutLimitSeconds);
+        if (child.running()) {
+            child.stop();
+            ADD_FAILURE() << "cut " << cut << ": the child did not end within " << kCutLimitSeconds << " s\n"
+                          << testsupport::readFile(output);
+            return "did not end";
+        }
+        std::string last = std::filesystem::exists(report) ? testsupport::readFile(report) : "";
+        while (!last.empty() && last.back() == '\n') last.pop_back();
+        return last;
+    }
+
+    testsupport::TempFolder cuts_{"kill-run-cuts"};
 
     int solvedCount() {
         if (!std::filesystem::exists(dbPath())) return 0;
@@ -84,21 +138,11 @@ TEST_F(KillRun, the_play_through_killed_at_random_frames_keeps_a_sound_save_and_
         const unsigned seed = base + static_cast<unsigned>(cut);
         std::mt19937 random(seed);
         const int frame = when(random);
-        SCOPED_TRACE("cut " + std::to_string(cut) + ", seed " + std::to_string(seed) + ", frame " + std::to_string(frame));
-        const std::string last = testsupport::inChild([&](int report) {
-            int frames = 0;
-            auto registration = std::make_shared<engine::Registration>();
-            launch();
-            *registration = driver_->stage().listen(engine::EventType::EnterFrame, [&](engine::Event&) {
-                if (++frames == frame) raise(SIGKILL);
-            });
-            const bool finished = runUntil(brellmoor::SignalsManager::ON_HOME_SHOW_FINISHED, 30) && playFromHome();
-            const std::string line = finished ? "finished\n" : "stuck\n";
-            (void)!write(report, line.data(), line.size());
-            _exit(0);
-        });
-        std::cout << "kill run: cut " << cut << " seed " << seed << " at frame " << frame << ": " << last
-                  << ", " << solvedCount() << " solved" << std::endl;
+        SCOPED_TRACE("cut " + std::to_string(cut) + ", seed " + std::to_string(seed) + ", frame " +
+                     std::to_string(frame));
+        const std::string last = runCut(cut, frame);
+        std::cout << "kill run: cut " << cut << " seed " << seed << " at frame " << frame << ": "
+                  << (last.empty() ? "killed" : last) << ", " << solvedCount() << " solved" << std::endl;
         EXPECT_NE(last, "stuck");
         expectSoundSave("after the cut");
         ASSERT_TRUE(launchToHome()) << "the game comes back to HOME after the cut";
@@ -108,6 +152,24 @@ TEST_F(KillRun, the_play_through_killed_at_random_frames_keeps_a_sound_save_and_
     quit();
     expectSoundSave("at the end");
     EXPECT_EQ(solvedCount(), 35);
+}
+
+// One cut, run only as the child of the play-through above: it carries on from the save it is
+// given and kills itself at the frame it is given.
+TEST_F(KillRun, one_cut_of_the_play_through) {
+    const char* folder = std::getenv(kFolderVariable);
+    const char* frameText = std::getenv(kFrameVariable);
+    const char* reportPath = std::getenv(kReportVariable);
+    if (!folder || !frameText || !reportPath) GTEST_SKIP() << "runs only as a cut of the kill run";
+    folder_ = folder;
+    const int frame = std::atoi(frameText);
+    int frames = 0;
+    launch();
+    engine::Registration registration = driver_->stage().listen(engine::EventType::EnterFrame, [&](engine::Event&) {
+        if (++frames == frame) raise(SIGKILL);
+    });
+    const bool finished = runUntil(brellmoor::SignalsManager::ON_HOME_SHOW_FINISHED, 30) && playFromHome();
+    std::ofstream(reportPath) << (finished ? "finished\n" : "stuck\n");
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 
 #include "com/components/database/TWDataBase.hpp"
 
@@ -23,8 +27,28 @@ std::string inChild(const std::function<void(int report)>& body) {
     close(fds[1]);
     std::string all;
     char buffer[256];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) all.append(buffer, static_cast<std::size_t>(n));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(childLimitSeconds);
+    bool ended = false;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd ready{fds[0], POLLIN, 0};
+        const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) break;
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ended = true;  // the child has closed its end: it is gone
+            break;
+        }
+        all.append(buffer, static_cast<std::size_t>(n));
+    }
     close(fds[0]);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        ADD_FAILURE() << "the child process did not end within " << childLimitSeconds << " s; it was killed";
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     while (!all.empty() && all.back() == '\n') all.pop_back();
@@ -39,20 +63,24 @@ int target = 0, seen = 0;
 void killAtCommit(int n) {
     target = n;
     seen = 0;
-    sqlite3_commit_hook(brellmoor::TWDataBase::getInstance().connection().handle(), [](void*) -> int {
-        if (++seen == target) raise(SIGKILL);
-        return 0;
-    }, nullptr);
+    sqlite3_commit_hook(
+        brellmoor::TWDataBase::getInstance().connection().handle(),
+        [](void*) -> int {
+            if (++seen == target) raise(SIGKILL);
+            return 0;
+        },
+        nullptr);
 }
 
 void killAtRowChange(int n) {
     target = n;
     seen = 0;
-    sqlite3_update_hook(brellmoor::TWDataBase::getInstance().connection().handle(),
-                        [](void*, int, const char*, const char*, sqlite3_int64) {
-                            if (++seen == target) raise(SIGKILL);
-                        },
-                        nullptr);
+    sqlite3_update_hook(
+        brellmoor::TWDataBase::getInstance().connection().handle(),
+        [](void*, int, const char*, const char*, sqlite3_int64) {
+            if (++seen == target) raise(SIGKILL);
+        },
+        nullptr);
 }
 
 void armKill(const SaveKillPoint& point) {

@@ -7,8 +7,12 @@
 
 namespace testsupport {
 
-// Runs `body` in a child process, which ends when it kills itself or when `body` returns.
-// Returns the last line the child wrote to `report` before it ended.
+// A child of inChild still running after this is killed, and the test fails.
+constexpr int childLimitSeconds = 120;
+// Runs `body` in a forked child process, which ends when it kills itself or when `body` returns.
+// Returns the last line the child wrote to `report` before it ended. The child is a copy of this
+// process: keep `body` to the save's own steps (a whole game in a fresh program is started as the
+// kill run does).
 std::string inChild(const std::function<void(int report)>& body);
 // Kills this process inside the save's `n`-th commit, before that commit lands.
 void killAtCommit(int n);

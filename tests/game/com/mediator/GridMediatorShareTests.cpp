@@ -122,7 +122,6 @@ TEST_P(GridShareAnswers, each_answer_ends_with_the_lightbox_down_and_failures_sa
     EXPECT_TRUE(view().shareModule->visible());
 }
 
-constexpr double timeout = brellmoor::SocialMediaController::shareTimeoutSeconds + 1;
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Answers, GridShareAnswers, ::testing::Values(
     AnswerCase{"facebook_button", false, R"({})",                            "shareDialog",   {WAITING}, 1, 1, {}},
@@ -130,15 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, GridShareAnswers, ::testing::Values(
     AnswerCase{"facebook_button", false, R"({"shareResult": "failed"})",     "shareDialog",   {WAITING, "lb_inapp_error"}, 0, 0, {}},
     AnswerCase{"facebook_button", false, R"({"facebookDialogOpens": false})", "shareDialog",  {WAITING, "lb_inapp_error"}, 0, 0, {}},
     AnswerCase{"facebook_button", false, R"({"facebookSupported": false})",  "shareDialog",   {WAITING, "lb_inapp_error"}, 0, 0, {}},
-    AnswerCase{"facebook_button", false, R"({"shareResult": "none"})",       "shareDialog",   {WAITING, "lb_inapp_error"}, 0, 0, {}, timeout},
     AnswerCase{"facebook_button", false, R"({"socialSupported": false})",    "",              {WAITING}, 1, 0, {}},
     AnswerCase{"facebook_button", true,  R"({})",                            "shareDialog",   {POSTING}, 1, 1, {}},
     AnswerCase{"facebook_button", true,  R"({"shareResult": "failed"})",     "shareDialog",   {POSTING, "lb_inapp_error"}, 0, 0, {}},
-    AnswerCase{"facebook_button", true,  R"({"shareResult": "none"})",       "shareDialog",   {POSTING, "lb_inapp_error"}, 0, 0, {}, timeout},
     AnswerCase{"twitter_button",  false, R"({})",                            "showTweetSheet", {WAITING}, 1, 0, {"finished"}},
     AnswerCase{"twitter_button",  false, R"({"shareResult": "cancelled"})",  "showTweetSheet", {WAITING}, 1, 0, {"cancelled"}},
     AnswerCase{"twitter_button",  false, R"({"shareResult": "failed"})",     "showTweetSheet", {WAITING, "lb_inapp_error"}, 0, 0, {"failed"}},
-    AnswerCase{"twitter_button",  false, R"({"shareResult": "none"})",       "showTweetSheet", {WAITING, "lb_inapp_error"}, 0, 0, {}, timeout},
     AnswerCase{"twitter_button",  false, R"({"tweetSheetAvailable": false})", "",             {WAITING, "twitter_fail"}, 0, 0, {}},
     AnswerCase{"twitter_button",  false, R"({"socialSupported": false})",    "",              {WAITING, "twitter_fail"}, 0, 0, {}},
     AnswerCase{"twitter_button",  true,  R"({})",                            "showTweetSheet", {WAITING}, 1, 0, {"finished"}},
@@ -147,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, GridShareAnswers, ::testing::Values(
     AnswerCase{"acceptInstagram", false, R"({"shareResult": "cancelled"})",  "shareImage",    {}, 0, 0, {}},
     AnswerCase{"acceptInstagram", false, R"({"shareResult": "failed"})",     "shareImage",    {"lb_inapp_error"}, 0, 0, {}},
     AnswerCase{"acceptInstagram", false, R"({"instagramInstalled": false})", "",              {"instagram_fail"}, 0, 0, {}},
-    AnswerCase{"acceptInstagram", false, R"({"socialSupported": false})",    "",              {"instagram_fail"}, 0, 0, {}},
+    AnswerCase{"acceptInstagram", false, R"({"socialSupported": false})",    "shareImage",    {}, 0, 0, {}},
     AnswerCase{"acceptInstagram", true,  R"({})",                            "shareImage",    {}, 0, 0, {}}),
     [](const auto& info) {
         return std::string(info.param.button) + (info.param.onCharacter ? "_character_" : "_grid_") +

@@ -1,3 +1,4 @@
+// The levels and character files read by XMLDataModel: lookups by place, language and key, and the checks at load.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,8 @@
 #include "com/models/XMLDataModel.hpp"
 #include "core/EmbeddedFiles.hpp"
 #include "core/Singletons.hpp"
+#include "game/support/EmbeddedFixture.hpp"
+#include "support/LogCapture.hpp"
 
 using brellmoor::Lang;
 using brellmoor::SignalsManager;
@@ -113,4 +116,29 @@ TEST_F(XMLDataModelTest, spain_is_decided_once_at_creation) {
     auto& m = start("en", {"es-ES"});
     Lang::getInstance().prevHeroLang();  // en -> es
     EXPECT_EQ(m.getLabel("redhood"), "caperucita roja");
+}
+
+TEST_F(XMLDataModelTest, damaged_files_are_said_at_load_one_line_each) {
+    // A names file whose characters lack a name, have a blank one or one that is not UTF-8.
+    testsupport::putEmbeddedFixture(
+        XMLDataModel::characterFile("en"),
+        "<data><char id=\"zeus\"/><char id=\"redhood\" label=\" \"/><char id=\"third\" label=\"th\xffrd\"/></data>");
+    testsupport::LogCapture log;
+    start("en");
+    for (const char* line :
+         {"[XML] assets/text/tarnwick_en.xml: the character zeus has no name",
+          "[XML] assets/text/tarnwick_en.xml: the character redhood has an empty name",
+          "[XML] assets/text/tarnwick_en.xml: the character third has a name that is not valid UTF-8",
+          "[XML] assets/levels.xml: LEVEL1 holds 3 characters, not 25"})
+        EXPECT_TRUE(log.has(line)) << line;
+    TearDown();
+    // A levels file cut in half: the game has no levels, and says so.
+    testsupport::putEmbeddedFixture(XMLDataModel::LEVELS_FILE, kLevels.substr(0, kLevels.size() / 2));
+    put(XMLDataModel::characterFile("en"), kEn);
+    testsupport::LogCapture cut;
+    auto& m = start("en");
+    EXPECT_TRUE(cut.has("[XML] assets/levels.xml does not parse (")) << ::testing::PrintToString(cut.lines);
+    EXPECT_TRUE(cut.has("; nothing of it is read"));
+    EXPECT_TRUE(cut.has("[XML] assets/levels.xml holds 0 levels, not 9"));
+    EXPECT_FALSE(m.getCharacterLabelFromNum(1, 1).has_value());
 }

@@ -10,6 +10,7 @@
 #include "com/models/GameCenterAchievementsModel.hpp"
 #include "com/models/win/WinCharacterModel.hpp"
 #include "core/Log.hpp"
+#include "tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -33,6 +34,7 @@ GameServiceController::GameServiceController(Platform platform)
       extension_(services::GameServiceExtension::instance()) {}
 
 GameServiceController::~GameServiceController() {
+    engine::Tween::kill(signInTimeout_);
     // The extension may outlive this controller; its later results must not reach it.
     if (extension_ && services::GameServiceExtension::instance() == extension_) extension_->onResult(nullptr);
 }
@@ -67,7 +69,23 @@ void GameServiceController::authenticateLocalUser() {
         return;
     }
     ++signInsAsked_;
+    engine::Tween::kill(signInTimeout_);
+    signInTimeout_ = engine::Tween::delayedCall(signInTimeoutSeconds, [this] { onSignInTimeout(); });
     requestSignIn();
+}
+
+bool GameServiceController::answerSignIn() {
+    if (signInsAnswered_ >= signInsAsked_) return false;
+    if (++signInsAnswered_ == signInsAsked_) engine::Tween::kill(signInTimeout_);
+    return true;
+}
+
+void GameServiceController::onSignInTimeout() {
+    signInTimeout_ = {};
+    log("no answer to the sign-in after " + std::to_string(static_cast<int>(signInTimeoutSeconds)) +
+        " s: taken as failed");
+    signInsAnswered_ = signInsAsked_;
+    actionAfterAuthenticate_.clear();
 }
 
 void GameServiceController::onCallToAuthenticate(const Payload* payload) {
@@ -78,13 +96,10 @@ void GameServiceController::onCallToAuthenticate(const Payload* payload) {
 
 void GameServiceController::onResult(const Result& result) {
     switch (result.kind) {
-        case Result::Kind::SignedIn:
-            ++signInsAnswered_;
-            onSignedIn();
-            break;
+        case Result::Kind::SignedIn: onSignedIn(answerSignIn()); break;
         case Result::Kind::SignInFailed:
-            ++signInsAnswered_;
-            onSignInFailed();
+            // Only the answer to a request still waiting: a late or repeated failure signs nobody out.
+            if (answerSignIn()) onSignInFailed();
             break;
         case Result::Kind::SignedOut: onSignedOut(); break;
         case Result::Kind::AchievementUnlocked: onAchievementUnlocked(result.id); break;
@@ -96,7 +111,11 @@ void GameServiceController::onResult(const Result& result) {
     }
 }
 
-void GameServiceController::onSignedIn() {
+void GameServiceController::onSignedIn(bool answersARequest) {
+    if (!answersARequest && isLoggedIn_) {
+        log("a sign-in reported again: nothing more to do");
+        return;
+    }
     isLoggedIn_ = true;
     user_.isLoggedInGameCenter = true;
     engine::Log::line(signedInLine());

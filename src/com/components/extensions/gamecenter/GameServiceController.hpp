@@ -4,6 +4,10 @@
 // An achievement's status reads "completado_offline" from the moment it is earned until the
 // service accepts its unlock; only then does it become "completado_gamecenter". One the service
 // refuses, or never answers, is sent again after the next successful sign-in.
+//
+// A sign-in the service has not answered within signInTimeoutSeconds is given up as failed: the
+// action waiting for it is dropped, so a much later sign-in does not open a screen nobody asked
+// for any more. An answer that comes after all still signs the player in; one sent twice counts once.
 #pragma once
 
 #include <array>
@@ -12,6 +16,7 @@
 #include "GameServiceExtension.hpp"
 #include "com/components/signals/Payload.hpp"
 #include "signal/Registration.hpp"
+#include "tween/TweenSpec.hpp"
 
 namespace brellmoor {
 
@@ -21,6 +26,8 @@ class User;
 class GameServiceController {
 public:
     static constexpr int valueGCAchievement = 15;
+    // Long enough for the service's own account screens, which the player may take a while over.
+    static constexpr double signInTimeoutSeconds = 60.0;
 
     // The identifiers and the debug-log tag of one platform.
     struct Platform {
@@ -75,7 +82,11 @@ protected:
 
 private:
     void onResult(const services::GameServiceExtension::Result& result);
-    void onSignedIn();
+    // Counts one sign-in request answered; false when none was waiting (an answer sent again, or
+    // one given up on).
+    bool answerSignIn();
+    void onSignInTimeout();
+    void onSignedIn(bool answersARequest);
     void onSignInFailed();
     void onSignedOut();
     void signedOutNow();
@@ -92,6 +103,7 @@ private:
     // action back, so a failure that answers an older one keeps it.
     int signInsAsked_ = 0;
     int signInsAnswered_ = 0;
+    engine::TweenHandle signInTimeout_;
 
 protected:
     // Last, so it stops hearing the bus before anything else of it goes.

@@ -8,6 +8,7 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
+#include "tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -31,6 +32,11 @@ KorvoController::KorvoController(SingletonEnforcer)
     service_.init(GCM_PROJECT_ID);
 }
 
+KorvoController::~KorvoController() {
+    for (const Awaited& awaited : awaitedAnswers_) engine::Tween::kill(awaited.timeout);
+    engine::Tween::kill(unansweredPlay_);
+}
+
 void KorvoController::AskRewardVideo() {
     status_ = STATUS_ASK_REWARD_VIDEO;
     requestVideo(Purpose::Ask, nullptr);
@@ -47,24 +53,56 @@ void KorvoController::playRewardVideo(const std::string& rewardType) {
     currentRewardType_ = rewardType;
     requestVideo(Purpose::Play, nullptr);
     // No report ever comes back from a service the device lacks: the lightbox must not stay up.
-    if (!supported_) later_.nextFrame([this] { hideLightbox(); });
+    if (!supported_) {
+        engine::Tween::kill(unansweredPlay_);
+        unansweredPlay_ = engine::Tween::delayedCall(0.0, [this] { hideLightbox(); });
+    }
 }
 
 void KorvoController::requestVideo(Purpose purpose, const nlohmann::ordered_json& parameters) {
     // A service the device lacks answers nothing, so nothing is awaited.
-    if (supported_) awaitedAnswers_.push_back(purpose);
+    if (supported_) {
+        const std::uint64_t id = nextRequestId_++;
+        auto timeout = engine::Tween::delayedCall(answerTimeoutSeconds, [this, id] { onAnswerTimeout(id); });
+        awaitedAnswers_.push_back({id, purpose, timeout});
+    }
     service_.sendAppEvent("requestRewardVideo", parameters);
 }
 
 bool KorvoController::playersVideoPending() const {
-    return videoShown_ || std::find(awaitedAnswers_.begin(), awaitedAnswers_.end(), Purpose::Play) != awaitedAnswers_.end();
+    return videoShown_ || std::any_of(awaitedAnswers_.begin(), awaitedAnswers_.end(),
+                                      [](const Awaited& awaited) { return awaited.purpose == Purpose::Play; });
 }
 
 std::optional<KorvoController::Purpose> KorvoController::takeAnswerPurpose() {
-    if (awaitedAnswers_.empty()) return statusPurpose();
-    Purpose purpose = awaitedAnswers_.front();
+    if (awaitedAnswers_.empty()) {
+        // An answer nothing waits for: one given up on, or the same answer sent again.
+        const std::optional<Purpose> purpose = statusPurpose();
+        return purpose == Purpose::Play ? std::nullopt : purpose;
+    }
+    Awaited awaited = awaitedAnswers_.front();
     awaitedAnswers_.pop_front();
-    return purpose;
+    engine::Tween::kill(awaited.timeout);
+    return awaited.purpose;
+}
+
+void KorvoController::onAnswerTimeout(std::uint64_t id) {
+    auto it = std::find_if(awaitedAnswers_.begin(), awaitedAnswers_.end(),
+                           [id](const Awaited& awaited) { return awaited.id == id; });
+    if (it == awaitedAnswers_.end()) return;
+    const Purpose purpose = it->purpose;
+    awaitedAnswers_.erase(it);
+    engine::Log::line("[KORVO] no answer to a rewarded-video request after " +
+                      std::to_string(static_cast<int>(answerTimeoutSeconds)) + " s: taken as not available");
+    noVideoFor(purpose);
+}
+
+void KorvoController::noVideoFor(Purpose purpose) {
+    if (purpose == Purpose::Ask) {
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL, nullptr);
+    } else {
+        hideLightbox();
+    }
 }
 
 std::optional<KorvoController::Purpose> KorvoController::statusPurpose() const {
@@ -90,6 +128,8 @@ void KorvoController::onAvailable(const std::string& adType) {
         if (purpose == Purpose::Ask) {
             Payload payload{{"type", currentRewardType_ ? PayloadValue(*currentRewardType_) : PayloadValue(nullptr)}};
             SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS, payload);
+        } else if (purpose == Purpose::Play && videoShown_) {
+            engine::Log::line("[KORVO] a video is already showing for the player: no second one");
         } else if (purpose == Purpose::Play) {
             videoShown_ = true;
             service_.playRewardVideo();
@@ -109,11 +149,7 @@ void KorvoController::onNotAvailable(const std::string& adType) {
     } else {
         purpose = takeAnswerPurpose();
     }
-    if (purpose == Purpose::Ask) {
-        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL, nullptr);
-    } else if (purpose == Purpose::Play) {
-        hideLightbox();
-    }
+    if (purpose) noVideoFor(*purpose);
 }
 
 void KorvoController::onStarted() {
@@ -127,11 +163,15 @@ void KorvoController::onFinished(const AdReport& report) {
         return;
     }
     // The player's own video ends here even when a panel has asked for the next one meanwhile.
-    const bool playersVideo = videoShown_ || status_ == STATUS_PLAY_REWARD_VIDEO;
+    const bool shown = videoShown_;
+    const bool playersVideo = shown || status_ == STATUS_PLAY_REWARD_VIDEO;
     videoShown_ = false;
     if (report.reason == "dismiss") {
         send(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED);
         if (playersVideo) hideLightbox();
+    } else if (report.reward && !shown) {
+        // Only a video played for the player earns, and only once: an end sent again grants nothing.
+        engine::Log::line("[KORVO] the reward of a video not showing for the player, dropped");
     } else if (report.reward) {
         rewardEnd();
     } else if (playersVideo) {

@@ -2,15 +2,16 @@
 // and the adverts the service shows by itself (so that the music can stop meanwhile).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "LaterDelivery.hpp"
 #include "PublisherService.hpp"
 #include "com/mediator/Mediator.hpp"
+#include "tween/TweenSpec.hpp"
 
 namespace brellmoor {
 
@@ -26,8 +27,12 @@ public:
     // The push-messaging sender number: a setting of the build, a placeholder here.
     static inline const std::string GCM_PROJECT_ID = "000000000000";
     static constexpr int REWARD_AMOUNT = 15;
+    // A video request the service has not answered by then is taken as answered "not available":
+    // a real service may never answer, and the player's loading message must not stay for ever.
+    static constexpr double answerTimeoutSeconds = 10.0;
 
     explicit KorvoController(SingletonEnforcer);
+    ~KorvoController() override;
     static KorvoController& getInstance();
 
     // Asks whether a rewarded video is available: ON_KORVO_REWARD_VIDEO_SUCCESS or _FAIL later.
@@ -47,11 +52,18 @@ public:
 
     const std::string& status() const { return status_; }
     const std::optional<std::string>& currentRewardType() const { return currentRewardType_; }
+    // A video played for the player is on screen: its end (or failure) has not been reported yet.
+    bool isVideoShowing() const { return videoShown_; }
 
 private:
     using AdReport = services::PublisherService::AdReport;
     // Why a "requestRewardVideo" was sent, and so what its availability answer is for.
     enum class Purpose { Ask, Play };
+    struct Awaited {
+        std::uint64_t id;
+        Purpose purpose;
+        engine::TweenHandle timeout;
+    };
 
     void onKorvoAdEvent(const AdReport& report);
     void onResponseReceivedEvent(const nlohmann::json& response);
@@ -62,8 +74,13 @@ private:
     void onFinished(const AdReport& report);
     void rewardEnd();
     void requestVideo(Purpose purpose, const nlohmann::ordered_json& parameters);
-    // The purpose of the oldest request still unanswered; without one, the request state's.
+    // The purpose of the oldest request still unanswered; without one, the request state's, but
+    // never Play: a video plays only for a play request that waits for its answer.
     std::optional<Purpose> takeAnswerPurpose();
+    // A request unanswered for answerTimeoutSeconds: given up, as if the service had none.
+    void onAnswerTimeout(std::uint64_t id);
+    // What "not available" means for a request of this purpose.
+    void noVideoFor(Purpose purpose);
     bool playersVideoPending() const;
     std::optional<Purpose> statusPurpose() const;
     void hideLightbox();
@@ -76,12 +93,13 @@ private:
     // The service answers each request in turn; a panel asking while the player's video request
     // still waits for its answer must not turn that answer into a mere announcement (and leave the
     // loading message up), nor an ask's answer start a second video.
-    std::deque<Purpose> awaitedAnswers_;
+    std::deque<Awaited> awaitedAnswers_;
+    std::uint64_t nextRequestId_ = 0;
     // A video played for the player that has not ended yet: its failure or end is the player's,
-    // whatever was asked meanwhile.
+    // whatever was asked meanwhile. Its reward is granted once, at its first end.
     bool videoShown_ = false;
     // With no service to answer, a play request still ends on a later frame.
-    services::LaterDelivery later_;
+    engine::TweenHandle unansweredPlay_;
 };
 
 }  // namespace brellmoor

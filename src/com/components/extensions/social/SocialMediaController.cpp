@@ -9,7 +9,6 @@
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
 #include "graphics/BitmapData.hpp"
-#include "tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -46,8 +45,6 @@ SocialMediaController::SocialMediaController(Token) : service_(Service::get()) {
 }
 
 SocialMediaController::~SocialMediaController() {
-    engine::Tween::kill(dialogTimer_);
-    engine::Tween::kill(sheetTimer_);
     service_.onFacebookReport(nullptr);
     service_.onSheetReport(nullptr);
     service_.onInstagramReport(nullptr);
@@ -118,7 +115,7 @@ void SocialMediaController::shareFacebook(const std::string& name, const std::st
     const bool opened = service_.shareDialog(name, caption, picture);
     log(std::string("[FB] share dialog ") + (opened ? "opened" : "could not open"));
     if (!opened) return showMessage(text("lb_inapp_error"));
-    waitForEnd(dialogTimer_, "[FB] the share dialog");
+    ++dialogsOpen_;
 }
 
 void SocialMediaController::onFacebookEvent(Report report, const std::vector<Service::Friend>& friends) {
@@ -145,8 +142,8 @@ void SocialMediaController::onFacebookEvent(Report report, const std::vector<Ser
         case Report::DialogFinished:
         case Report::DialogCancelled: break;
     }
-    // A dialog's end after its time-out: the lightbox has gone and may show another message now.
-    if (!ended(dialogTimer_)) return log("[FB] late end of a share dialog, dropped");
+    // Only the end of a dialog still open: a second report of one end must not hide a later message.
+    if (!ended(dialogsOpen_)) return log("[FB] the end of a share dialog that is not open, dropped");
     if (report == Report::DialogFailed) return showMessage(text("lb_inapp_error"));
     log(report == Report::DialogFinished ? "[FB] shared" : "[FB] share cancelled");
     send(SignalsManager::ON_FACEBOOK_ACTION_COMPLETED);
@@ -167,13 +164,14 @@ void SocialMediaController::shareScoreTwitter(const engine::BitmapData& bmd) {
 
 void SocialMediaController::shareTwitter(const std::string& textId, const engine::BitmapData& bmd) {
     if (Service::isSupported() && service_.isTweetSheetAvailable() && service_.showTweetSheet(text(textId), bmd)) {
-        return waitForEnd(sheetTimer_, "[TW] the tweet sheet");
+        ++sheetsOpen_;
+        return;
     }
     showMessage(text("twitter_fail"), failMessageSeconds);
 }
 
 void SocialMediaController::onTwitterEvent(Sheet report) {
-    if (!ended(sheetTimer_)) return log("[TW] late end of a tweet sheet, dropped");
+    if (!ended(sheetsOpen_)) return log("[TW] the end of a tweet sheet that is not open, dropped");
     send(SignalsManager::ON_TWITTER_EVENT, Payload{{"id", Service::kindOf(report)}});
     if (report == Sheet::Failed) return showMessage(text("lb_inapp_error"));
     hideLightbox();
@@ -182,7 +180,8 @@ void SocialMediaController::onTwitterEvent(Sheet report) {
 // Instagram
 
 void SocialMediaController::askForHelpCharacterInstagram(const engine::BitmapData& bmd) {
-    if (!Service::isSupported() || !service_.isInstagramInstalled()) {
+    // Instagram is its own extension: it needs no social-sharing extension on the device.
+    if (!service_.isInstagramInstalled()) {
         return showMessage(text("instagram_fail"), failMessageSeconds);
     }
     service_.shareImage(bmd, INSTAGRAM_CAPTION);
@@ -196,22 +195,10 @@ void SocialMediaController::onInstagramEvent(Instagram report) {
     log(report == Instagram::Shared ? "[IG] shared" : "[IG] share cancelled");
 }
 
-// Time-outs
-
-void SocialMediaController::waitForEnd(engine::TweenHandle& timer, const char* what) {
-    engine::Tween::kill(timer);
-    timer = engine::Tween::delayedCall(shareTimeoutSeconds, [&timer, what] {
-        timer = {};
-        log(std::string(what) + " did not report; taken as failed");
-        showMessage(text("lb_inapp_error"));
-    });
-}
-
-bool SocialMediaController::ended(engine::TweenHandle& timer) {
-    const bool waiting = engine::Tween::isActive(timer);
-    engine::Tween::kill(timer);
-    timer = {};
-    return waiting;
+bool SocialMediaController::ended(int& open) {
+    if (open == 0) return false;
+    --open;
+    return true;
 }
 
 }  // namespace brellmoor

@@ -7,7 +7,6 @@
 #include "SocialSharingService.hpp"
 #include "com/components/signals/Payload.hpp"
 #include "signal/Registration.hpp"
-#include "tween/TweenSpec.hpp"
 
 namespace engine {
 class BitmapData;
@@ -17,10 +16,12 @@ namespace brellmoor {
 
 // What each share expects of its caller:
 // - Facebook: the caller has raised the message lightbox just before; the picture is not used, so
-//   the caller may free it at once. The dialog's end, a failure message or the time-out takes the
-//   lightbox down.
+//   the caller may free it at once. The dialog's end or a failure message takes the lightbox down.
 // - Twitter: the caller has raised the lightbox; the sheet takes its own copy of the picture during
 //   the call. The sheet's end takes the lightbox down, or a failure message replaces it.
+// A dialog or sheet the service shows belongs to the player, who may write for as long as they
+// like: it has no time-out, and its end is taken whenever it comes. One that cannot open fails at
+// once.
 // - Instagram: no lightbox; the share takes its own copy of the picture during the call, so the
 //   caller frees it as soon as the call returns.
 class SocialMediaController {
@@ -40,8 +41,6 @@ public:
 
     static constexpr double failMessageSeconds = 3.0;
     static constexpr double loginDoneSeconds = 2.0;
-    // A dialog or sheet that has not reported by then is taken as failed, so its lightbox goes.
-    static constexpr double shareTimeoutSeconds = 30.0;
 
     explicit SocialMediaController(Token);
     ~SocialMediaController();
@@ -74,13 +73,13 @@ private:
     void onFacebookEvent(Service::FacebookReport report, const std::vector<Service::Friend>& friends);
     void onTwitterEvent(Service::SheetReport report);
     void onInstagramEvent(Service::InstagramReport report);
-    void waitForEnd(engine::TweenHandle& timer, const char* what);
-    // Drops the time-out of a share that has ended; false when no such share was waiting.
-    static bool ended(engine::TweenHandle& timer);
+    // Counts off one of the shares still open; false when none was (an end reported twice).
+    static bool ended(int& open);
 
     Service& service_;
-    engine::TweenHandle dialogTimer_;
-    engine::TweenHandle sheetTimer_;
+    // Dialogs and sheets the service shows and has not reported the end of.
+    int dialogsOpen_ = 0;
+    int sheetsOpen_ = 0;
     engine::Registrations hearings_;
 };
 

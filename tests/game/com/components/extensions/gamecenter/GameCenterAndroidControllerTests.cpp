@@ -343,3 +343,40 @@ TEST_F(GameCenterAndroidControllerTest, the_overlay_handshake_hands_back_the_lat
         EXPECT_TRUE(GameCenterAndroidController::current()->actionAfterAuthenticate().empty());
     }
 }
+
+TEST_F(GameCenterAndroidControllerTest, a_sign_in_never_answered_is_given_up_and_its_action_dropped) {
+    answers(R"({"skipAnswers": ["signIn"]})");
+    launch();
+    settle();
+    takeCalls();
+    record({SignalsManager::ON_AUTH_SUCCEEDED, SignalsManager::DELAYED_GAME_CENTER_ACTION});
+    callToAuthenticate(POINTS);
+    auto& controller = *GameCenterAndroidController::current();
+    const int perSecond = 60;
+    runFrames(static_cast<int>(GameCenterAndroidController::signInTimeoutSeconds - 1) * perSecond);
+    EXPECT_EQ(controller.actionAfterAuthenticate(), POINTS) << "the service may still answer";
+    runFrames(2 * perSecond);
+    EXPECT_TRUE(controller.actionAfterAuthenticate().empty());
+    EXPECT_TRUE(std::find(logLines.begin(), logLines.end(),
+                          "[GG] no answer to the sign-in after 60 s: taken as failed") != logLines.end());
+    EXPECT_FALSE(signedIn());
+    EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(GameCenterAndroidControllerTest, a_sign_in_answered_twice_hands_back_once_and_reports_the_achievements_once) {
+    answers(R"({"signedIn": false})");
+    launch();
+    settle();
+    win(1);
+    takeCalls();
+    answers(R"({"repeatAnswers": ["signIn"]})");
+    record({SignalsManager::ON_AUTH_SUCCEEDED, SignalsManager::DELAYED_GAME_CENTER_ACTION});
+    callToAuthenticate(POINTS);
+    settle();
+    EXPECT_EQ(heard_, (Calls{"ON_AUTH_SUCCEEDED", "DELAYED_GAME_CENTER_ACTION " + POINTS}));
+    EXPECT_EQ(takeCalls(),
+              (Calls{"signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
+                     "unlockAchievement " + GOLD + " accepted", "submitScore " + POINTS + " 130 accepted"}));
+    EXPECT_TRUE(signedIn());
+    EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, 130);
+}

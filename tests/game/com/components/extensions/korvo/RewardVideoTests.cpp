@@ -324,3 +324,64 @@ TEST_F(RewardVideoTest, a_push_message_with_a_reward_grants_nothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardVideoTest, a_request_the_service_never_answers_takes_the_lightbox_down_and_is_taken_as_no_video) {
+    toHome({{"skipAnswers", {"videoAvailability"}}});
+    const double before = brellmoor::User::getInstance().clues;
+    tapVideoButton();
+    seconds(KorvoController::answerTimeoutSeconds - 1);
+    EXPECT_TRUE(lightboxUp()) << "the service may still answer";
+    EXPECT_FALSE(heard(SignalsManager::ON_LIGHTBOX_HIDE));
+    ASSERT_TRUE(runUntil(SignalsManager::ON_LIGHTBOX_HIDE, 2));
+    EXPECT_TRUE(logHas("no answer to a rewarded-video request after 10 s: taken as not available"));
+    seconds(1.5);
+    EXPECT_FALSE(lightboxUp());
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(storedClues(), before);
+    // A panel's ask that is never answered hides its video button, as a video not available does.
+    heard_.clear();
+    KorvoController::getInstance().AskRewardVideo();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FAIL, KorvoController::answerTimeoutSeconds + 1));
+    EXPECT_FALSE(heard(SignalsManager::ON_KORVO_REWARD_VIDEO_SUCCESS));
+    EXPECT_FALSE(heard(SignalsManager::ON_LIGHTBOX_HIDE)) << "an ask raised no lightbox";
+}
+
+TEST_F(RewardVideoTest, an_answer_or_a_video_end_sent_twice_plays_one_video_and_grants_one_reward) {
+    for (const char* answer : {"videoAvailability", "videoEnd"}) {
+        SCOPED_TRACE(answer);
+        toHome({{"videoSeconds", 1.0}, {"repeatAnswers", {answer}}});
+        const auto callsBefore = static_cast<std::ptrdiff_t>(publisherCalls().size());
+        const double before = brellmoor::User::getInstance().clues;
+        tapVideoButton();
+        ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
+        seconds(4);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size(), 1u);
+        EXPECT_EQ(brellmoor::User::getInstance().clues, before + 15);
+        EXPECT_EQ(storedClues(), before + 15);
+        const auto calls = publisherCalls();
+        EXPECT_EQ(std::count(calls.begin() + callsBefore, calls.end(), "playRewardVideo"), 1);
+        EXPECT_FALSE(lightboxUp());
+        EXPECT_TRUE(playing());
+        quit();
+    }
+}
+
+TEST_F(RewardVideoTest, another_lightbox_going_while_the_video_shows_leaves_the_music_off_until_the_video_ends) {
+    toHome({{"videoResult", "noReward"}, {"videoSeconds", 3.0}});
+    tapVideoButton();
+    ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, 2));
+    ASSERT_FALSE(playing());
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_LIGHTBOX_HIDE, Payload{});
+    seconds(1);
+    EXPECT_FALSE(playing()) << "the video still shows";
+    const auto hides = heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size();
+    const double until = driver_->now() + 4;
+    while (heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size() == hides && driver_->now() < until) driver_->advanceFrames(1);
+    EXPECT_FALSE(KorvoController::getInstance().isVideoShowing());
+    EXPECT_TRUE(playing()) << "the video's own end brings the music back";
+}
+
+}  // namespace

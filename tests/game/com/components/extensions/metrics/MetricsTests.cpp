@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
+#include "com/Brellmoor.hpp"
+#include "com/components/constants/Constants.hpp"
 #include "com/components/extensions/charboost/CharboostPlugin.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
 #include "com/components/extensions/metrics/Metrics.hpp"
+#include "com/components/extensions/social/SocialMediaController.hpp"
 #include "com/components/signals/SignalsManager.hpp"
+#include "com/models/GameCenterAchievementsModel.hpp"
 #include "core/Singletons.hpp"
 #include "game/support/RealBundle.hpp"
 #include "game/support/StartupFixture.hpp"
@@ -51,17 +56,49 @@ TEST_F(MetricsTest, its_signals_change_nothing_in_the_game) {
     EXPECT_EQ(journal(), before) << "no outside service hears of them";
 }
 
+// The digits of `value` (its other characters left out).
+std::string digitsOf(const std::string& value) {
+    std::string digits;
+    for (char c : value)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
 TEST_F(MetricsTest, the_outside_accounts_are_placeholders_and_the_sender_number_stays_out_of_the_journal) {
     std::ifstream in(testsupport::realBundleFolder() + "/defaultGameConfig.json");
     const auto config = nlohmann::json::parse(in);
-    for (const char* key : {"chartBoostAppId", "chartBoostAppSignature"}) {
-        const std::string value = config.at(key).get<std::string>();
-        EXPECT_FALSE(value.empty()) << key;
-        EXPECT_EQ(value.find_first_not_of('0'), std::string::npos) << key << " must be a placeholder: " << value;
+    struct Account {
+        std::string what;
+        std::string value;
+        std::regex form;
+    };
+    // Every outside account the game holds: each in its service's form, every digit a zero.
+    const std::vector<Account> accounts = {
+        {"chartBoostAppId", config.at("chartBoostAppId").get<std::string>(), std::regex("0+")},
+        {"chartBoostAppSignature", config.at("chartBoostAppSignature").get<std::string>(), std::regex("0+")},
+        {"the push sender number", brellmoor::KorvoController::GCM_PROJECT_ID, std::regex("[0-9]{12}")},
+        {"the Facebook application id", brellmoor::SocialMediaController::FACEBOOK_APP_ID, std::regex("[0-9]{15}")},
+        {"the analytics tracking id", brellmoor::Brellmoor::TRACKING_ID, std::regex("UA-[0-9]{8}-[0-9]{2}")},
+    };
+    for (const auto& account : accounts) {
+        EXPECT_TRUE(std::regex_match(account.value, account.form)) << account.what << ": " << account.value;
+        EXPECT_EQ(digitsOf(account.value).find_first_not_of('0'), std::string::npos)
+            << account.what << " must be a placeholder: " << account.value;
     }
-    const std::string& sender = brellmoor::KorvoController::GCM_PROJECT_ID;
-    EXPECT_EQ(sender.size(), 12u);
-    EXPECT_EQ(sender.find_first_not_of('0'), std::string::npos) << "a placeholder, never a real sender number";
+    // The share pictures' host is a name reserved for examples.
+    EXPECT_EQ(brellmoor::SocialMediaController::IMAGE_HOST.rfind("https://images.example.com/", 0), 0u);
+    // The game-service identifiers share one prefix of zeros and are numbered: the 21 achievements
+    // the record knows are "BRLMR" and 1 to 21 in 13 digits, the two boards 22 and 23.
+    auto placeholder = [](int n) {
+        const std::string number = std::to_string(n);
+        return "BRLMR" + std::string(13 - number.size(), '0') + number;
+    };
+    const brellmoor::GameCenterAchievementsModel record;
+    int achievements = 0;
+    for (int n = 1; n <= 21; ++n) achievements += record.getProperty(placeholder(n)) ? 1 : 0;
+    EXPECT_EQ(achievements, 21);
+    EXPECT_EQ(brellmoor::Constants::LEADERBOARD_ANDROID_POINTS_ID, placeholder(22));
+    EXPECT_EQ(brellmoor::Constants::LEADERBOARD_ANDROID_CHARACTERS_ID, placeholder(23));
     ASSERT_TRUE(launchToHome());
     int inits = 0;
     for (const auto& line : journal()) {
@@ -71,6 +108,11 @@ TEST_F(MetricsTest, the_outside_accounts_are_placeholders_and_the_sender_number_
         EXPECT_EQ(entry["args"]["pushSenderId"], "***");
     }
     EXPECT_EQ(inits, 1);
+    const auto lines = journal();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        const auto entry = nlohmann::json::parse(line);
+        return entry["call"] == "createTracker" && entry["args"]["trackingId"] == brellmoor::Brellmoor::TRACKING_ID;
+    })) << "the tracker is made with the setting";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The social controller in the whole game on its own bundle: its set-up after the home screen, the
 // Facebook login from the warning lightbox with each answer, the texts of the character and score
-// shares, the score overlay's bar (its sender decides who acts), and a dialog's late end.
+// shares, the score overlay's bar (its sender decides who acts), and a dialog kept open for long.
 #include "com/components/extensions/social/SocialMediaController.hpp"
 
 #include <gtest/gtest.h>
@@ -197,18 +197,67 @@ TEST_F(SocialControllerTest, without_the_tweet_sheet_the_failure_shows_for_three
     EXPECT_TRUE(heardOf(SignalsManager::ON_TWITTER_EVENT).empty());
 }
 
-TEST_F(SocialControllerTest, a_dialog_that_ends_after_its_time_out_is_dropped) {
-    start(R"({"shareSeconds": 40})");
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
-    social().shareScoreFacebook(engine::BitmapData(4, 4));
-    driver_->advance(SocialMediaController::shareTimeoutSeconds + 0.5);
-    EXPECT_EQ(messages, (std::vector<std::string>{"", text("lb_inapp_error")}));
-    EXPECT_TRUE(logHas("did not report; taken as failed"));
-    const auto hidesBefore = heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size();
-    driver_->advance(12);
-    EXPECT_TRUE(logHas("[FB] late end of a share dialog, dropped"));
-    EXPECT_EQ(heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size(), hidesBefore);
-    EXPECT_TRUE(heardOf(SignalsManager::ON_FACEBOOK_ACTION_COMPLETED).empty());
+struct OpenShare {
+    const char* what;
+    std::function<void(SocialMediaController&)> share;
+    // The signal its end sends besides the lightbox's hide.
+    const std::string& ended;
+};
+
+const std::vector<OpenShare>& openShares() {
+    static const std::vector<OpenShare> shares = {
+        {"a Facebook dialog", [](auto& social) { social.shareScoreFacebook(engine::BitmapData(4, 4)); },
+         SignalsManager::ON_FACEBOOK_ACTION_COMPLETED},
+        {"a tweet sheet", [](auto& social) { social.shareScoreTwitter(engine::BitmapData(4, 4)); },
+         SignalsManager::ON_TWITTER_EVENT},
+    };
+    return shares;
+}
+
+TEST_F(SocialControllerTest, a_dialog_or_sheet_kept_open_for_minutes_is_never_failed_and_its_end_is_taken) {
+    for (const auto& c : openShares()) {
+        SCOPED_TRACE(c.what);
+        // The player writes a long post for five minutes.
+        start(R"({"shareSeconds": 300})");
+        auto* layer = driver_->find("lightboxLayer");
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
+        c.share(social());
+        driver_->advance(299);
+        EXPECT_EQ(messages, std::vector<std::string>{""}) << "no failure while the service shows it";
+        EXPECT_TRUE(layer->visible());
+        EXPECT_TRUE(heardOf(SignalsManager::ON_LIGHTBOX_HIDE).empty());
+        driver_->advance(2);
+        EXPECT_EQ(heardOf(c.ended).size(), 1u) << "its late end is honoured";
+        EXPECT_EQ(heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size(), 1u);
+        driver_->advance(1.5);
+        EXPECT_FALSE(layer->visible());
+        EXPECT_EQ(messages, std::vector<std::string>{""});
+        quit();
+        messages.clear();
+    }
+}
+
+TEST_F(SocialControllerTest, an_end_reported_twice_is_taken_once_and_a_dialog_that_cannot_open_fails_at_once) {
+    for (const auto& c : openShares()) {
+        SCOPED_TRACE(c.what);
+        start(R"({"repeatAnswers": ["shareEnd"]})");
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
+        c.share(social());
+        driver_->advance(1);
+        EXPECT_EQ(heardOf(c.ended).size(), 1u);
+        EXPECT_EQ(heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size(), 1u);
+        EXPECT_TRUE(logHas("that is not open, dropped"));
+        quit();
+    }
+    for (const char* settings : {R"({"facebookDialogOpens": false})", R"({"tweetSheetAvailable": false})"}) {
+        SCOPED_TRACE(settings);
+        messages.clear();
+        start(settings);
+        const bool facebook = std::string(settings).find("facebook") != std::string::npos;
+        openShares()[facebook ? 0 : 1].share(social());
+        EXPECT_EQ(messages, std::vector<std::string>{text(facebook ? "lb_inapp_error" : "twitter_fail")});
+        quit();
+    }
 }
 
 TEST_F(SocialControllerTest, a_tap_on_the_score_bar_is_never_acted_on_by_the_play_screen) {
