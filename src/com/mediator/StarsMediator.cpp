@@ -53,6 +53,23 @@ StarsView::Counter StarsMediator::counterOf(std::int64_t seconds) {
     return {twoDigits(seconds / 3600 % 24), twoDigits(seconds / 60 % 60), twoDigits(seconds % 60)};
 }
 
+namespace {
+// Milliseconds to the nearest whole second, a half second going up. A time cut to the second under
+// way instead would count a second too many and recharge up to a second late.
+std::int64_t nearestSecond(std::int64_t milliseconds) {
+    const std::int64_t shifted = milliseconds + 500;
+    return shifted >= 0 ? shifted / 1000 : -((999 - shifted) / 1000);
+}
+}  // namespace
+
+std::int64_t StarsMediator::chargeTimeAt(std::int64_t wallMilliseconds) {
+    return nearestSecond(wallMilliseconds) + Constants::SECONDS_IN_24_HOURS;
+}
+
+std::int64_t StarsMediator::secondsLeft(std::int64_t chargeTime, std::int64_t wallMilliseconds) {
+    return nearestSecond(chargeTime * 1000 - wallMilliseconds);
+}
+
 // Helpers
 
 void StarsMediator::sound(const std::string& id) {
@@ -145,7 +162,7 @@ void StarsMediator::redeem() {
     showRecharging();
     view->hideVideoRewardButton();
     if (lightningVideoRewardUses != maxVideoRecharges) korvo.AskRewardVideo();
-    chargeTime_ = engine::Time::wallSeconds() + Constants::SECONDS_IN_24_HOURS;
+    chargeTime_ = chargeTimeAt(engine::Time::wallMilliseconds());
     // The charge time is stored with the win it pays for (the player's row is written in the win's
     // transaction): an app ended while the name is being written keeps both its thunderbolt and
     // its character unsolved, instead of a spent thunderbolt and no win.
@@ -228,7 +245,7 @@ void StarsMediator::onFrame() {
 }
 
 void StarsMediator::tick() {
-    const std::int64_t remaining = chargeTime_ - engine::Time::wallSeconds();
+    const std::int64_t remaining = secondsLeft(chargeTime_, engine::Time::wallMilliseconds());
     if (remaining > 0) {
         view->updateCounter(counterOf(remaining));
         return;

@@ -32,6 +32,10 @@ public:
 
     // The countdown's fields for `seconds` left, the hours modulo 24: 3 h 5 min 9 s is 03, 05, 09.
     static StarsView::Counter counterOf(std::int64_t seconds);
+    // The charge time of a thunderbolt used at `wallMilliseconds`: 24 hours later, to the nearest second.
+    static std::int64_t chargeTimeAt(std::int64_t wallMilliseconds);
+    // The whole seconds from `wallMilliseconds` to `chargeTime`, to the nearest second.
+    static std::int64_t secondsLeft(std::int64_t chargeTime, std::int64_t wallMilliseconds);
 
     bool isCharged() const { return charged_; }
     bool isCountingDown() const { return countdownListener_ != 0; }
