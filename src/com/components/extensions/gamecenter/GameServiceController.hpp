@@ -15,6 +15,7 @@
 
 namespace brellmoor {
 
+class GameCenterAchievementsModel;
 class TWDataBase;
 class User;
 
@@ -83,6 +84,9 @@ private:
     void checkOfflineAchievements();
     void reportAchievement(const std::string& id);
     void reportScoreForCategory(long long score, const std::string& board);
+    // Stores the record (when `changed`) and the game-service total together; false, the player's
+    // total put back, when the save refused them.
+    bool storeEarned(const GameCenterAchievementsModel& record, bool changed, double total);
 
     const Platform platform_;
     services::GameServiceExtension* const extension_;
