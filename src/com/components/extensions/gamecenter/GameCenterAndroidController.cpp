@@ -52,6 +52,7 @@ GameCenterAndroidController::GameCenterAndroidController() : GameServiceControll
     firstGPS_ = row && row->firstGPS;
     engine::Log::line(std::string("firstGPS ") + (firstGPS_ ? "true" : "false"));
     listenToBus();
+    earnDueAchievements();
 }
 
 void GameCenterAndroidController::initialize() {

@@ -1,6 +1,7 @@
 // GameServiceController: the sign-in results, the win handler and the reports to the service.
 #include "com/components/extensions/gamecenter/GameServiceController.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -245,6 +246,50 @@ bool GameServiceController::storeEarned(const GameCenterAchievementsModel& recor
     }
     user_.punctuationGC = total;
     return true;
+}
+
+void GameServiceController::earnDueAchievements() {
+    GameCenterAchievementsModel record;
+    int solved = 0;
+    std::array<int, 9> done{}, golds{};
+    try {
+        record = database_.getAchievements();
+        solved = static_cast<int>(database_.getPersonajesCompleted().size());
+        for (int n = 1; n <= 9; ++n) {
+            done[n - 1] = database_.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(n));
+            golds[n - 1] = database_.getGoldsPerLevel(n);
+        }
+    } catch (const engine::SqlError&) {
+        return;  // the save has logged why; the next start looks again
+    }
+    // The counts at a win are exact; a win whose announcement never came (the app ended in the
+    // half second after it) left its achievements behind. What the counts show reached, and is
+    // still not earned, is earned now, to be reported at the next sign-in.
+    int bonus = 0;
+    std::vector<std::string> earned;
+    auto earn = [&](const std::string& id, std::string& status, int award) {
+        if (status != Constants::ACHIEVEMENT_STATUS_NO_COMPLETED) return;
+        status = Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE;
+        earned.push_back(id);
+        bonus += award;
+    };
+    if (solved >= 1) earn(platform_.firstPixel, record.achi_1st_pixel, valueGCAchievement);
+    if (user_.getGolds() >= 1) earn(platform_.firstGold, record.achi_1st_gold, valueGCAchievement);
+    if (std::find(golds.begin(), golds.end(), 25) != golds.end()) {
+        earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
+    }
+    for (int n = 1; n <= 9; ++n) {
+        if (done[n - 1] == 25) {
+            earn(*platform_.levelCompleted[n - 1], *record.field("achi_level_" + std::to_string(n)), 0);
+        }
+        const std::string* allGolds = platform_.levelAllGolds[n - 1];
+        if (allGolds && golds[n - 1] == 25) {
+            earn(*allGolds, *record.field("achi_level_" + std::to_string(n) + "_all_golds"), valueGCAchievement);
+        }
+    }
+    if (earned.empty()) return;
+    if (!storeEarned(record, true, user_.punctuationGC + bonus)) return;
+    for (const std::string& id : earned) log("earned at start: " + id);
 }
 
 }  // namespace brellmoor

@@ -61,6 +61,9 @@ protected:
     void authenticateLocalUser();
     void onCallToAuthenticate(const Payload* payload);
     void onWin(const Payload* payload);
+    // At start, once the save is read: the achievements that its counts show reached and that are
+    // still not earned, earned as offline ones with their bonus (the next sign-in reports them).
+    void earnDueAchievements();
 
     virtual void onButtonClicked(const Payload* payload) = 0;
     // The platform's own way to ask for a sign-in.
