@@ -186,6 +186,10 @@ TEST_P(RefusedWrites, each_booking_is_whole_or_refused_and_told_and_the_characte
             if (refuses()) {
                 EXPECT_TRUE(lightboxUp()) << "the player is told";
                 EXPECT_EQ(lightboxText(), brellmoor::Assets::getInstance().getText("lb_inapp_error"));
+                if (GetParam() == Fault::WriteLocked && trigger == Trigger::Win) {
+                    driver_->advance(0.6);
+                    screenshot("refused_win_message");
+                }
             }
         }
         driver_->advance(brellmoor::TWDataBase::refusalMessageSeconds + 1.5);
