@@ -22,4 +22,9 @@ std::int64_t RealClock::wallSeconds() const {
         .count();
 }
 
+std::int64_t RealClock::wallMilliseconds() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace engine

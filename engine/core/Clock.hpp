@@ -10,8 +10,10 @@ public:
     virtual ~Clock() = default;
     // Seconds since the clock started; never goes backwards.
     virtual double nowSeconds() const = 0;
-    // The wall clock, whole seconds since 1970.
+    // The wall clock, whole seconds since 1970 (the second under way).
     virtual std::int64_t wallSeconds() const = 0;
+    // The wall clock, milliseconds since 1970: for times that round to the nearest second.
+    virtual std::int64_t wallMilliseconds() const = 0;
     // Called by the frame loop once per frame; a virtual clock moves by exactly one frame.
     virtual void onFrame(double frameSeconds) = 0;
 };
@@ -43,6 +45,9 @@ class VirtualClock final : public FrameCountingClock {
 public:
     explicit VirtualClock(std::int64_t wallStart = 1'700'000'000) : wallStart_(wallStart) {}
     std::int64_t wallSeconds() const override { return wallStart_ + wholeSeconds(); }
+    std::int64_t wallMilliseconds() const override {
+        return wallStart_ * 1000 + static_cast<std::int64_t>(nowSeconds() * 1000.0 + 1e-6);
+    }
     void advance(double seconds) { skip(seconds); }
     // Sets the wall clock so that it reads `seconds` now.
     void setWallSeconds(std::int64_t seconds) { wallStart_ = seconds - wholeSeconds(); }
@@ -59,6 +64,7 @@ public:
     RealClock();
     double nowSeconds() const override;
     std::int64_t wallSeconds() const override;
+    std::int64_t wallMilliseconds() const override;
     void onFrame(double) override {}
 
 private:

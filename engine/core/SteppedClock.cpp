@@ -10,4 +10,9 @@ std::int64_t SteppedClock::wallSeconds() const {
         .count();
 }
 
+std::int64_t SteppedClock::wallMilliseconds() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace engine

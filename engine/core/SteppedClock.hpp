@@ -11,6 +11,7 @@ namespace engine {
 class SteppedClock final : public FrameCountingClock {
 public:
     std::int64_t wallSeconds() const override;
+    std::int64_t wallMilliseconds() const override;
 };
 
 }  // namespace engine

@@ -22,5 +22,6 @@ void Time::setFallbackClock(const Clock* clock) { fallbackClock = clock; }
 // Frame times are not exact in binary: 6 frames of 1/60 s may read 99.999... ms, which is 100.
 std::int64_t Time::getTimer() { return static_cast<std::int64_t>(activeClock().nowSeconds() * 1000.0 + 1e-6); }
 std::int64_t Time::wallSeconds() { return activeClock().wallSeconds(); }
+std::int64_t Time::wallMilliseconds() { return activeClock().wallMilliseconds(); }
 
 }  // namespace engine

@@ -17,8 +17,10 @@ public:
     static void setFallbackClock(const Clock* clock);
     // Milliseconds since the clock started, whole.
     static std::int64_t getTimer();
-    // Seconds since 1970, whole.
+    // Seconds since 1970, whole (the second under way).
     static std::int64_t wallSeconds();
+    // Milliseconds since 1970.
+    static std::int64_t wallMilliseconds();
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Books a wrong answer: the publisher's failed and start events, the sound, one more stored
-// attempt and the fail signal.
+// Books a wrong answer: one more stored attempt, the publisher's failed and start events, the
+// sound and the fail signal.
 #pragma once
 
 #include <string>
@@ -9,6 +9,12 @@ namespace brellmoor {
 class LooseCharacterCommand {
 public:
     LooseCharacterCommand(const std::string& id_personaje, int tries, const std::string& user_text);
+
+    // False when the save refused the attempt: then nothing else happens, the answer does not count.
+    bool isBooked() const { return booked_; }
+
+private:
+    bool booked_ = false;
 };
 
 }  // namespace brellmoor

@@ -2,7 +2,6 @@
 // trophy, points, power and level, the win panels, and the win announced half a second later.
 #include "com/commands/WinCharacterCommand.hpp"
 
-#include <cstdint>
 #include <memory>
 
 #include "com/components/constants/Constants.hpp"
@@ -10,8 +9,11 @@
 #include "com/components/punctuation/Calculator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
+#include "com/mediator/StarsMediator.hpp"
 #include "com/mediator/WinInformationMediator.hpp"
 #include "core/Log.hpp"
+#include "core/Singletons.hpp"
+#include "sql/SqlError.hpp"
 #include "tween/Tween.hpp"
 
 namespace brellmoor {
@@ -22,13 +24,20 @@ WinCharacterCommand::WinCharacterCommand(const std::string& id_personaje, double
     auto& user = User::getInstance();
     auto& bus = SignalsManager::getInstance();
 
-    CharacterModel personaje = db.getPersonajeInfo(id_personaje, currentCharacterVersion);
+    CharacterModel personaje;
+    try {
+        personaje = db.getPersonajeInfo(id_personaje, currentCharacterVersion);
+    } catch (const engine::SqlError&) {
+        engine::Log::line("[WIN] " + id_personaje + " cannot be read; the win is not booked");
+        settleRedeem(isRedeem, false);
+        return;
+    }
     if (personaje.state == Constants::COMPLETED) {
         // A character is won once: a second judgement of the same answer books nothing.
         engine::Log::line("[WIN] " + id_personaje + " is solved already; the win is not booked again");
+        settleRedeem(isRedeem, false);
         return;
     }
-    Constants::currentCharacterGuessed = id_personaje;
     PrizeModel prize = Calculator::calculatePoints(timeLapsed, tries, id_personaje);
     personaje.state = Constants::COMPLETED;
     personaje.time = timeLapsed;
@@ -36,15 +45,16 @@ WinCharacterCommand::WinCharacterCommand(const std::string& id_personaje, double
     personaje.tries = storedTries;
     personaje.points = isRedeem ? 100 : prize.points;
 
-    auto winModel = std::make_shared<WinCharacterModel>();
-    // The character's row and the player's row land together or not at all: never a solved
-    // character without its points, nor points without their character.
-    db.runInTransaction([&] {
-        db.updatePersonaje(personaje);
-        user.setTime(static_cast<std::int32_t>(static_cast<std::int64_t>(user.getTime()) +
-                                               static_cast<std::int64_t>(timeLapsed)));
-        *winModel = user.updatePunctuation(storedTries, static_cast<int>(personaje.points), prize.starPrize);
-    });
+    const auto booked =
+        user.bookWin(personaje, timeLapsed, storedTries, static_cast<int>(personaje.points), prize.starPrize);
+    if (!booked) {
+        settleRedeem(isRedeem, false);
+        return;
+    }
+    booked_ = true;
+    settleRedeem(isRedeem, true);
+    Constants::currentCharacterGuessed = id_personaje;
+    auto winModel = std::make_shared<WinCharacterModel>(*booked);
 
     auto& panels = WinInformationMediator::getInstance();
     panels.preparePanels();
@@ -76,6 +86,12 @@ WinCharacterCommand::WinCharacterCommand(const std::string& id_personaje, double
         signals.dispatchSignal(SignalsManager::ON_WIN_CHARACTER, Payload{{"winModel", winModel.get()}});
         if (isRedeem) signals.dispatchSignal(SignalsManager::ON_REDEEM_FINISHED, Payload{});
     });
+}
+
+void WinCharacterCommand::settleRedeem(bool isRedeem, bool booked) {
+    // The thunderbolt's charge time was to be stored with this win: without the win it was not spent.
+    if (!isRedeem) return;
+    if (StarsMediator* stars = engine::SingletonSlot<StarsMediator>::current()) stars->settleRedeem(booked);
 }
 
 }  // namespace brellmoor

@@ -14,6 +14,7 @@
 #include "com/components/user/User.hpp"
 #include "com/views/sections/CluesView.hpp"
 #include "core/Singletons.hpp"
+#include "sql/SqlError.hpp"
 #include "tween/Tween.hpp"
 
 namespace brellmoor {
@@ -52,24 +53,29 @@ void CluesMediator::send(const std::string& id, const Payload& payload) const {
 
 void CluesMediator::hideLightbox() const { send(SignalsManager::ON_LIGHTBOX_HIDE, Payload{}); }
 
-CharacterModel CluesMediator::currentRow() const {
+std::optional<CharacterModel> CluesMediator::currentRow() const {
     const User& user = User::getInstance();
-    return TWDataBase::getInstance().getPersonajeInfo(user.currentCharacterID, user.currentCharacterVersion());
+    try {
+        return TWDataBase::getInstance().getPersonajeInfo(user.currentCharacterID, user.currentCharacterVersion());
+    } catch (const engine::SqlError&) {
+        return std::nullopt;  // the database has logged why, and told the player
+    }
 }
 
 void CluesMediator::onCluePanelOpen(const Payload*) {
     CluesView* v = view();
     if (!v) return;
-    const CharacterModel row = currentRow();
+    const auto stored = currentRow();
     // The clue button slides out for 0.5 s after an answer and can still be touched meanwhile; a
-    // character already solved needs no clue, so none is sold for it.
-    if (row.state == "completed") {
+    // character already solved needs no clue, so none is sold for it; nor for one the save cannot read.
+    if (!stored || stored->state == "completed") {
         // The back key heard the opening after this hearer; it learns of the refusal next.
         engine::Tween::delayedCall(0.0, [] {
             SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLUE_PANEL_CLOSE, nullptr);
         });
         return;
     }
+    const CharacterModel& row = *stored;
     currentClue = std::clamp(wholeOr(row.spent_clues, 0), 0, CluesView::CLUES);
     const User& user = User::getInstance();
     v->setTashText(std::to_string(static_cast<int>(user.clues)));
@@ -139,6 +145,9 @@ void CluesMediator::getClue(int n) {
         v->showOutOfCluesPanel();
         return;
     }
+    // Read before the spend: its texts are the clue's, and a row that cannot be read spends nothing.
+    const auto row = currentRow();
+    if (!row) return;
     const int before = currentClue;
     currentClue = n;
     v->showLines(n, true);
@@ -153,10 +162,9 @@ void CluesMediator::getClue(int n) {
     v->setTashText(std::to_string(result.cluesLeft));
     if (n + 1 <= CluesView::CLUES) v->activateClueButton(n + 1);
     v->removeClueButton(n);
-    const CharacterModel row = currentRow();
-    showClueText(n, row);
+    showClueText(n, *row);
     send(SignalsManager::ON_USER_CONSUME, Payload{});
-    send(SignalsManager::ON_CLUE_USED, Payload{{"character_label", row.label}, {"clueNum", n}});
+    send(SignalsManager::ON_CLUE_USED, Payload{{"character_label", row->label}, {"clueNum", n}});
     send(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", "see_clue_sound"}});
     KorvoController::getInstance().sendEventWalletUpdate({{"dailyLogin", result.cluesLeft},
                                                           {"walletValue", result.cluesLeft},

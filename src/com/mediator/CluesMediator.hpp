@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "com/mediator/Mediator.hpp"
@@ -45,7 +46,8 @@ private:
     void getClue(int n);
     void closeClues();
     void showClueText(int n, const CharacterModel& row);
-    CharacterModel currentRow() const;
+    // The current character's stored row; none when the save cannot be read.
+    std::optional<CharacterModel> currentRow() const;
     void send(const std::string& id, const Payload& payload) const;
     void hideLightbox() const;
 

@@ -25,6 +25,7 @@
 #include "tween/Tween.hpp"
 #include "com/models/GridElementSizeModel.hpp"
 #include "com/models/XMLDataModel.hpp"
+#include "sql/SqlError.hpp"
 #include "time/Time.hpp"
 
 namespace brellmoor {
@@ -118,8 +119,12 @@ void GridMediator::sendTitle() {
 }
 
 void GridMediator::sendCharactersLeft() {
-    const int completed =
-        TWDataBase::getInstance().getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(currentGrid));
+    int completed = 0;
+    try {
+        completed = TWDataBase::getInstance().getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(currentGrid));
+    } catch (const engine::SqlError&) {
+        return;  // the menu keeps the count it shows
+    }
     SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CHARACTERS_LEFT,
                                                  Payload{{"level", currentGrid}, {"completed", completed}, {"total", 25}});
 }
@@ -459,14 +464,17 @@ void GridMediator::judge() {
     const std::string typed = engine::UnicodeCase::toLower(view->getUserInput());
     const std::string key = engine::UnicodeCase::toLower(XMLDataModel::getInstance().getLabelNoSpaces(currentCharacterID));
     GameTimer::getInstance().stopTimer(timerKey());
-    const CharacterModel stored = TWDataBase::getInstance().getPersonajeInfo(currentCharacterID, currentCharacterVersion);
-    const int tries = (std::isnan(stored.tries) ? 0 : static_cast<int>(stored.tries)) + 1;
-    if (typed == key) {
-        onWin(currentCharacterID, tries, false);
-        return;
+    const auto stored = storedCurrent();
+    // Without the stored attempts the answer cannot be scored: it is not judged, and the player
+    // answers again (the save has told why).
+    if (stored) {
+        const int tries = (std::isnan(stored->tries) ? 0 : static_cast<int>(stored->tries)) + 1;
+        if (typed == key) {
+            onWin(currentCharacterID, tries, false);
+            return;
+        }
+        if (LooseCharacterCommand(currentCharacterID, tries, typed).isBooked()) view->onLoose();
     }
-    LooseCharacterCommand(currentCharacterID, tries, typed);
-    view->onLoose();
     view->showRows(currentGrid);
     goTo(Constants::CHARACTER_STATE);
 }
@@ -496,11 +504,17 @@ void GridMediator::onWin(const std::string& id, int tries, bool thunderbolt) {
     engine::Tween::delayedCall(delay, [this, id, tries, thunderbolt, version, key] {
         auto& signals = SignalsManager::getInstance();
         if (thunderbolt) signals.dispatchSignal(SignalsManager::ON_HIDE_BLOCK_SCREEN, nullptr);
-        isCharacterVisible = false;
         const auto time = GameTimer::getInstance().getTime(key);
-        WinCharacterCommand(id, static_cast<double>(time), tries, thunderbolt, version);
-        view->showInformationWin();
+        const WinCharacterCommand win(id, static_cast<double>(time), tries, thunderbolt, version);
         winPending_ = false;
+        if (!win.isBooked()) {
+            // No win panels come: the play screen goes back to the character instead of waiting for them.
+            view->showRows(currentGrid);
+            goTo(Constants::CHARACTER_STATE);
+            return;
+        }
+        isCharacterVisible = false;
+        view->showInformationWin();
         signals.dispatchSignal(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED, Payload{});
         signals.dispatchSignal(SignalsManager::ON_RESOLVE_VIEW, Payload{{"id", Constants::MENU_STATE_NONE}});
         gridClipper.updateClippingGrid(levelHolder(), boxStayingAt(winBox, 0));
@@ -516,15 +530,17 @@ void GridMediator::onWinInformationShowFinished(const Payload*) {
     view->hideGrid(currentGrid);
     zooomOutCharacter(0.1);
     checkArrows();
-    const CharacterModel stored = TWDataBase::getInstance().getPersonajeInfo(currentCharacterID, currentCharacterVersion);
-    view->winCharacterOnlyBackground(currentGrid, tileI, tileJ, static_cast<int>(stored.tries));
+    if (const auto stored = storedCurrent()) {
+        view->winCharacterOnlyBackground(currentGrid, tileI, tileJ, static_cast<int>(stored->tries));
+    }
 }
 
 void GridMediator::onWinInformationFinished(const Payload*) {
     if (!view->isInfoShowing) return;
     view->showGrid(currentGrid);
-    const CharacterModel stored = TWDataBase::getInstance().getPersonajeInfo(currentCharacterID, currentCharacterVersion);
-    const int t = static_cast<int>(stored.tries);
+    // A row that cannot be read shows no trophy; the screen still comes back to the character.
+    const auto stored = storedCurrent();
+    const int t = stored ? static_cast<int>(stored->tries) : 4;
     auto& bus = SignalsManager::getInstance();
     if (t < 4) {
         view->hideArrowsDirect();
@@ -608,7 +624,16 @@ std::unique_ptr<engine::BitmapData> GridMediator::capture() {
 }
 
 bool GridMediator::isCurrentSolved() const {
-    return TWDataBase::getInstance().isPersonajeSolved(currentCharacterID, currentCharacterVersion);
+    const auto stored = storedCurrent();
+    return stored && stored->state == Constants::COMPLETED;
+}
+
+std::optional<CharacterModel> GridMediator::storedCurrent() const {
+    try {
+        return TWDataBase::getInstance().getPersonajeInfo(currentCharacterID, currentCharacterVersion);
+    } catch (const engine::SqlError&) {
+        return std::nullopt;  // the database has logged why
+    }
 }
 
 }  // namespace brellmoor

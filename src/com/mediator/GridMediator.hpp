@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "com/components/clipping/GridClipper.hpp"
 #include "com/components/grid/CharacterController.hpp"
 #include "com/components/grid/GridZapper.hpp"
 #include "com/mediator/SectionMediator.hpp"
+#include "com/models/CharacterModel.hpp"
 #include "com/models/HangmanPlayModel.hpp"
 #include "com/views/sections/GridView.hpp"
 #include "graphics/BitmapData.hpp"
@@ -99,6 +101,8 @@ private:
     // The view as shared: without the share bar and the arrows, over the background.
     std::unique_ptr<engine::BitmapData> capture();
     bool isCurrentSolved() const;
+    // The current character's stored row; none when the save cannot be read.
+    std::optional<CharacterModel> storedCurrent() const;
 
     std::string state;
     int currentGrid = -1;

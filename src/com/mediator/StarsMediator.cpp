@@ -3,15 +3,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/extensions/korvo/KorvoController.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
+#include "com/models/XMLDataModel.hpp"
 #include "com/views/sections/StarsView.hpp"
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
+#include "sql/SqlError.hpp"
 #include "time/Time.hpp"
 #include "tween/Tween.hpp"
 
@@ -53,6 +56,23 @@ StarsView::Counter StarsMediator::counterOf(std::int64_t seconds) {
     return {twoDigits(seconds / 3600 % 24), twoDigits(seconds / 60 % 60), twoDigits(seconds % 60)};
 }
 
+namespace {
+// Milliseconds to the nearest whole second, a half second going up. A time cut to the second under
+// way instead would count a second too many and recharge up to a second late.
+std::int64_t nearestSecond(std::int64_t milliseconds) {
+    const std::int64_t shifted = milliseconds + 500;
+    return shifted >= 0 ? shifted / 1000 : -((999 - shifted) / 1000);
+}
+}  // namespace
+
+std::int64_t StarsMediator::chargeTimeAt(std::int64_t wallMilliseconds) {
+    return nearestSecond(wallMilliseconds) + Constants::SECONDS_IN_24_HOURS;
+}
+
+std::int64_t StarsMediator::secondsLeft(std::int64_t chargeTime, std::int64_t wallMilliseconds) {
+    return nearestSecond(chargeTime * 1000 - wallMilliseconds);
+}
+
 // Helpers
 
 void StarsMediator::sound(const std::string& id) {
@@ -66,7 +86,11 @@ void StarsMediator::hideLightbox() {
 bool StarsMediator::playAllowsThunderbolt() const {
     const User& user = User::getInstance();
     if (!user.isTypingAnswer || user.currentCharacterID.empty()) return false;
-    return !TWDataBase::getInstance().isPersonajeSolved(user.currentCharacterID, user.currentCharacterVersion());
+    try {
+        return !TWDataBase::getInstance().isPersonajeSolved(user.currentCharacterID, user.currentCharacterVersion());
+    } catch (const engine::SqlError&) {
+        return false;  // the save cannot say: nothing is spent
+    }
 }
 
 void StarsMediator::showCharged() {
@@ -82,7 +106,12 @@ void StarsMediator::showRecharging() {
 // Hearers
 
 void StarsMediator::onDatabaseInitialized(const Payload*) {
-    const auto row = TWDataBase::getInstance().getUser();
+    std::optional<UserModel> row;
+    try {
+        row = TWDataBase::getInstance().getUser();
+    } catch (const engine::SqlError&) {
+        row = User::getInstance().getUserModel();  // loaded a moment ago, by the first hearer
+    }
     chargeTime_ = row ? static_cast<std::int64_t>(std::llround(row->lightningCounter)) : 0;
     lightningVideoRewardUses = row ? static_cast<int>(row->lightningVideoRewardUses) : 0;
     if (chargeTime_ > 0) {
@@ -145,20 +174,32 @@ void StarsMediator::redeem() {
     showRecharging();
     view->hideVideoRewardButton();
     if (lightningVideoRewardUses != maxVideoRecharges) korvo.AskRewardVideo();
-    chargeTime_ = engine::Time::wallSeconds() + Constants::SECONDS_IN_24_HOURS;
+    chargeTimeBeforeRedeem_ = chargeTime_;
+    chargeTime_ = chargeTimeAt(engine::Time::wallMilliseconds());
     // The charge time is stored with the win it pays for (the player's row is written in the win's
     // transaction): an app ended while the name is being written keeps both its thunderbolt and
     // its character unsolved, instead of a spent thunderbolt and no win.
     User::getInstance().getUserModel().lightningCounter = static_cast<double>(chargeTime_);
     startCountdown();
     korvo.AskRewardVideo();
-    const User& user = User::getInstance();
-    const std::string label =
-        TWDataBase::getInstance().getPersonajeInfo(user.currentCharacterID, user.currentCharacterVersion()).label;
+    // The name in the names language, as the character's row would carry it, without a read that
+    // could fail once the thunderbolt is spent.
+    const std::string label = XMLDataModel::getInstance().getLabel(User::getInstance().currentCharacterID);
     bus.dispatchSignal(SignalsManager::ON_REDEEM, Payload{{"id", "redeem"}, {"character_label", label}});
     bus.dispatchSignal(SignalsManager::ON_USER_CONSUME, Payload{});
     view->hideStars();
     bus.dispatchSignal(SignalsManager::ON_STARS_PANEL_CLOSE, nullptr);
+}
+
+void StarsMediator::settleRedeem(bool booked) {
+    if (!chargeTimeBeforeRedeem_) return;
+    const std::int64_t before = *std::exchange(chargeTimeBeforeRedeem_, std::nullopt);
+    if (booked) return;
+    chargeTime_ = before;
+    User::getInstance().getUserModel().lightningCounter = static_cast<double>(before);
+    stopCountdown();
+    showCharged();
+    engine::Log::line("[THUNDERBOLT] its win was not booked; the thunderbolt is charged again");
 }
 
 void StarsMediator::playVideo() {
@@ -228,7 +269,7 @@ void StarsMediator::onFrame() {
 }
 
 void StarsMediator::tick() {
-    const std::int64_t remaining = chargeTime_ - engine::Time::wallSeconds();
+    const std::int64_t remaining = secondsLeft(chargeTime_, engine::Time::wallMilliseconds());
     if (remaining > 0) {
         view->updateCounter(counterOf(remaining));
         return;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "com/mediator/Mediator.hpp"
@@ -32,6 +33,14 @@ public:
 
     // The countdown's fields for `seconds` left, the hours modulo 24: 3 h 5 min 9 s is 03, 05, 09.
     static StarsView::Counter counterOf(std::int64_t seconds);
+    // The charge time of a thunderbolt used at `wallMilliseconds`: 24 hours later, to the nearest second.
+    static std::int64_t chargeTimeAt(std::int64_t wallMilliseconds);
+    // The whole seconds from `wallMilliseconds` to `chargeTime`, to the nearest second.
+    static std::int64_t secondsLeft(std::int64_t chargeTime, std::int64_t wallMilliseconds);
+
+    // The win a redeem was for has been booked, or not: then the thunderbolt was not spent, and it is
+    // charged again with the charge time it had.
+    void settleRedeem(bool booked);
 
     bool isCharged() const { return charged_; }
     bool isCountingDown() const { return countdownListener_ != 0; }
@@ -65,6 +74,8 @@ private:
     void hideLightbox();
 
     std::int64_t chargeTime_ = 0;
+    // The charge time before the redeem whose win is still to be booked.
+    std::optional<std::int64_t> chargeTimeBeforeRedeem_;
     int lightningVideoRewardUses = 0;
     // The clock (ms) at which the current second began; -1: the next frame takes a new one;
     // 0 before the first countdown, so that one ticks on its first frame.

@@ -31,6 +31,7 @@ TEST(VirtualClock, whole_frames_give_the_exact_milliseconds_and_seconds_however_
         for (std::int64_t i = 0; i < c.frames; ++i) clock.onFrame(kFrame);
         EXPECT_EQ(Time::getTimer(), c.expectedMs) << c.frames << " frames";
         EXPECT_EQ(Time::wallSeconds(), 1'000 + c.expectedWholeSeconds) << c.frames << " frames";
+        EXPECT_EQ(Time::wallMilliseconds(), 1'000'000 + c.expectedMs) << c.frames << " frames";
         EXPECT_NEAR(clock.nowSeconds(), static_cast<double>(c.frames) / 60.0, 1e-9) << c.frames << " frames";
     }
     Time::setClock(nullptr);
@@ -42,10 +43,13 @@ TEST(VirtualClock, advancing_and_setting_the_wall_clock_add_to_the_frames) {
     clock.advance(0.25);
     EXPECT_NEAR(clock.nowSeconds(), 1.75, 1e-12);
     EXPECT_EQ(clock.wallSeconds(), 501);
+    EXPECT_EQ(clock.wallMilliseconds(), 501'750);
     clock.setWallSeconds(2'000'000'000);
     EXPECT_EQ(clock.wallSeconds(), 2'000'000'000);
+    EXPECT_EQ(clock.wallMilliseconds(), 2'000'000'000'750) << "the second under way keeps its milliseconds";
     for (int i = 0; i < 15; ++i) clock.onFrame(kFrame);
     EXPECT_EQ(clock.wallSeconds(), 2'000'000'001);
+    EXPECT_EQ(clock.wallMilliseconds(), 2'000'000'001'000);
     // A frame of another length carries on from the time reached.
     clock.onFrame(0.5);
     EXPECT_NEAR(clock.nowSeconds(), 2.5, 1e-12);
@@ -55,6 +59,7 @@ TEST(Time, without_a_clock_the_real_one_counts_from_zero) {
     Time::setClock(nullptr);
     EXPECT_GE(Time::getTimer(), 0);
     EXPECT_GT(Time::wallSeconds(), 1'600'000'000);
+    EXPECT_NEAR(static_cast<double>(Time::wallMilliseconds()) / 1000.0, static_cast<double>(Time::wallSeconds()), 2.0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/utils/Utils.hpp"
+#include "com/models/XMLDataModel.hpp"
 
 namespace testsupport {
 
@@ -26,6 +27,10 @@ void ScoreOverlayFixture::startWithSave(const Save& save) {
     db.updateUser(*row);
     quit();
     startToHome();
+}
+
+std::string ScoreOverlayFixture::firstCharacterId() {
+    return brellmoor::XMLDataModel::getInstance().getCharacterLabelFromNum(1, 1).value_or("");
 }
 
 void ScoreOverlayFixture::openFromHome() {

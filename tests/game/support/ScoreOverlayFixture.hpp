@@ -32,6 +32,9 @@ protected:
     // A press and release at the centre of an object on the stage, then a frame.
     void tapOn(const engine::DisplayObject& object);
 
+    // The id of the bundle's first character (level 1, tile 1), for a win booked directly.
+    static std::string firstCharacterId();
+
     brellmoor::ScoreView& view() const;
     // The x of a child of the panel, in design pixels of the panel.
     double panelX(const engine::DisplayObject& object) const;

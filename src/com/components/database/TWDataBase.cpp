@@ -6,9 +6,12 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include <sqlite3.h>
 
+#include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/UserRowRepair.hpp"
 #include "com/components/signals/SignalsManager.hpp"
@@ -456,20 +459,30 @@ void TWDataBase::updateInfo(bool hasRow, std::int64_t stored) {
 }
 
 bool TWDataBase::runInTransaction(const std::function<void()>& writes) {
-    if (!connection_.isOpen()) {
-        // The bookkeeping around the writes still happens, so the run goes on with it in memory.
-        engine::Log::line("[DB] no save open; the writes are not stored");
-        writes();
-        return false;
-    }
     if (transactionDepth_ > 0) {
         writes();
         return !transactionFailed_;
+    }
+    if (!connection_.isOpen()) {
+        // The bookkeeping around the writes still happens, so the run goes on with it in memory.
+        engine::Log::line("[DB] no save open; the writes are not stored");
+        transactionDepth_ = 1;
+        try {
+            writes();
+        } catch (...) {
+            transactionDepth_ = 0;
+            stepsWhenStored_.clear();
+            throw;
+        }
+        transactionDepth_ = 0;
+        runStoredSteps();
+        return false;
     }
     try {
         connection_.begin();
     } catch (const engine::SqlError& e) {
         engine::Log::line(std::string("[DB] cannot begin a transaction: ") + e.what());
+        noteRefused();
         return false;
     }
     transactionDepth_ = 1;
@@ -477,6 +490,7 @@ bool TWDataBase::runInTransaction(const std::function<void()>& writes) {
     try {
         writes();
     } catch (...) {
+        // A read or a write that failed has logged why.
         transactionFailed_ = true;
     }
     transactionDepth_ = 0;
@@ -484,18 +498,53 @@ bool TWDataBase::runInTransaction(const std::function<void()>& writes) {
         if (transactionFailed_) {
             connection_.rollback();
             engine::Log::line("[DB] a group of writes failed and was undone");
-            return false;
+        } else {
+            connection_.commit();
         }
-        connection_.commit();
-        return true;
     } catch (const engine::SqlError& e) {
         engine::Log::line(std::string("[DB] cannot commit: ") + e.what());
         try {
             if (connection_.inTransaction()) connection_.rollback();
         } catch (const engine::SqlError&) {
         }
+        transactionFailed_ = true;
+    }
+    if (transactionFailed_) {
+        stepsWhenStored_.clear();
+        noteRefused();
         return false;
     }
+    noteStored();
+    runStoredSteps();
+    return true;
+}
+
+void TWDataBase::whenStored(std::function<void()> step) {
+    if (transactionDepth_ > 0) {
+        stepsWhenStored_.push_back(std::move(step));
+        return;
+    }
+    step();
+}
+
+void TWDataBase::runStoredSteps() {
+    for (auto& step : std::exchange(stepsWhenStored_, {})) step();
+}
+
+void TWDataBase::noteRefused() {
+    if (refusalTold_) return;
+    refusalTold_ = true;
+    // Without the interface texts there is no lightbox either (a run that never loaded its assets).
+    const Assets* assets = engine::SingletonSlot<Assets>::current();
+    if (!assets) return;
+    SignalsManager::getInstance().dispatchSignal(
+        SignalsManager::ON_LIGHTBOX_SHOW,
+        Payload{{"autoRemove", true}, {"text", assets->getText("lb_inapp_error")}, {"delay", refusalMessageSeconds}});
+}
+
+void TWDataBase::closeForThisRun(const std::string& why) {
+    engine::Log::line("[DB] no save this run: " + why);
+    closeConnection();
 }
 
 bool TWDataBase::write(const std::string& what, const std::function<void()>& statement) {
@@ -504,6 +553,8 @@ bool TWDataBase::write(const std::string& what, const std::function<void()>& sta
         return false;
     }
     if (transactionDepth_ > 0) {
+        // A group that has failed is undone whole: its later writes would only wait for the same refusal.
+        if (transactionFailed_) return false;
         try {
             statement();
             return true;
@@ -517,7 +568,6 @@ bool TWDataBase::write(const std::string& what, const std::function<void()>& sta
         connection_.begin();
         statement();
         connection_.commit();
-        return true;
     } catch (const std::exception& e) {
         // Any failure, not only the engine's, ends the transaction: one left open would make every
         // later write fail.
@@ -526,8 +576,11 @@ bool TWDataBase::write(const std::string& what, const std::function<void()>& sta
             if (connection_.inTransaction()) connection_.rollback();
         } catch (const engine::SqlError&) {
         }
+        noteRefused();
         return false;
     }
+    noteStored();
+    return true;
 }
 
 engine::SqlStatement& TWDataBase::prepared(const std::string& sql) {
@@ -552,7 +605,9 @@ std::vector<engine::SqlRow> TWDataBase::read(const std::string& sql,
         return st.all();
     } catch (const engine::SqlError& e) {
         engine::Log::line("[DB] read failed (" + sql + "): " + e.what());
-        return {};
+        // Inside a group of writes the group fails, and tells the player itself.
+        if (transactionDepth_ == 0) noteRefused();
+        throw;
     }
 }
 
@@ -615,7 +670,8 @@ int TWDataBase::getLevelPunctuation(const std::string& level) {
 }
 
 CharacterModel TWDataBase::getPersonajeInfo(const std::string& idPersonaje, int version) {
-    auto rows = read("SELECT * FROM personajes WHERE name=:name AND version=:version ORDER BY id",
+    // The row of that version comes first; the character's row of another version stands in for it.
+    auto rows = read("SELECT * FROM personajes WHERE name=:name ORDER BY version=:version DESC, id",
                      {{":name", text(idPersonaje)}, {":version", SqlValue(static_cast<std::int64_t>(version))}});
     CharacterModel m = rows.empty() ? CharacterModel{} : characterFromRow(rows.front());
     auto& xml = XMLDataModel::getInstance();
@@ -630,19 +686,11 @@ bool TWDataBase::isPersonajeSolved(const std::string& personajeID, int version) 
     return getPersonajeInfo(personajeID, version).state == Constants::COMPLETED;
 }
 
-void TWDataBase::updatePersonaje(const CharacterModel& c) {
-    if (c.id.empty()) {
-        engine::Log::line("[DB] updatePersonaje: " + c.name + " has no stored row; nothing written");
-        return;
-    }
-    std::int64_t rowId = 0;
-    try {
-        rowId = std::stoll(c.id);
-    } catch (...) {
-        engine::Log::line("[DB] updatePersonaje: bad row id '" + c.id + "'; nothing written");
-        return;
-    }
-    write("updatePersonaje " + c.name, [&] {
+bool TWDataBase::updatePersonaje(const CharacterModel& c) {
+    return write("updatePersonaje " + c.name, [&] {
+        // A model read for a name without a row has no row id: writing it would add a row.
+        const std::int64_t rowId = rowIdOf(c.id, 0);
+        if (rowId <= 0) throw std::runtime_error("it has no stored row (row id '" + c.id + "')");
         auto st = connection_.prepare(
             "REPLACE INTO personajes (id, name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, "
             "time, spent_clues, clue_letter, points, version)VALUES (:id, :name, :label, :level, :state, :clue1, "

@@ -33,6 +33,8 @@ public:
     static constexpr int USER_ID = 33;
     // How long a write waits for a lock that another program holds on the file.
     static constexpr int BUSY_TIMEOUT_MS = 1000;
+    // How long the message that the save refused a write stays up.
+    static constexpr double refusalMessageSeconds = 3.0;
 
     // Where the file lives; set by the app before the first getInstance().
     struct Location {
@@ -52,9 +54,21 @@ public:
     // Opens the file and queues the set-up steps; ON_DATABASE_INITIALIZED follows frames later.
     void init();
 
-    // Several writes that land together or not at all. Without a save the writes' own bookkeeping
+    // False when this run has no save: the file could not be opened, or it stopped being readable.
+    bool isOpen() const { return connection_.isOpen(); }
+    // Ends the save for this run (the file stays as it is): every later write stores nothing.
+    void closeForThisRun(const std::string& why);
+
+    // Several writes that land together or not at all. A read inside that fails, or a write that
+    // fails, undoes them all and the result is false. Without a save the writes' own bookkeeping
     // still runs (each write then stores nothing) and the result is false.
     bool runInTransaction(const std::function<void()>& writes);
+    // Runs `step` once the writes under way have landed: at once outside runInTransaction, after
+    // the commit inside it (and after the writes when there is no save); never when they are undone.
+    void whenStored(std::function<void()> step);
+
+    // The reads throw engine::SqlError when the save cannot be read (a lock held past the busy
+    // timeout, an I/O error): a failure is never taken for "no rows". Without a save they find none.
 
     // Character rows, in row order.
     std::vector<engine::SqlRow> getPersonajes();
@@ -64,11 +78,15 @@ public:
     std::vector<CharacterModel> getPersonajesLevel(const std::string& level);
     int getGoldsPerLevel(int currentLevel);
     int getLevelPunctuation(const std::string& level);
+    // The character's row: the one of that version, or else its row of any version, so that a content
+    // update that changes a character's version never strands its progress.
     CharacterModel getPersonajeInfo(const std::string& idPersonaje, int version = 0);
     bool isPersonajeSolved(const std::string& personajeID, int version = 0);
-    void updatePersonaje(const CharacterModel& currentPersonaje);
+    // false when nothing was stored, a model without a stored row included; inside runInTransaction
+    // that undoes the whole group.
+    bool updatePersonaje(const CharacterModel& currentPersonaje);
 
-    // The player row.
+    // The player row; none when the table holds no row.
     std::optional<UserModel> getUser();
     // false when the row was not stored (the reason is logged).
     bool updateUser(const UserModel& userModel);
@@ -118,6 +136,10 @@ private:
 
     // One write: its own transaction, or a part of the one runInTransaction holds open.
     bool write(const std::string& what, const std::function<void()>& statement);
+    // The save refused a write or a read: the player is told once, until a write lands again.
+    void noteRefused();
+    void noteStored() { refusalTold_ = false; }
+    void runStoredSteps();
     std::vector<engine::SqlRow> read(const std::string& sql,
                                      const std::vector<std::pair<std::string, engine::SqlValue>>& params = {});
     static CharacterModel characterFromRow(const engine::SqlRow& row);
@@ -134,6 +156,8 @@ private:
     std::size_t insertIndex_ = 0;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
+    std::vector<std::function<void()>> stepsWhenStored_;
+    bool refusalTold_ = false;
 };
 
 }  // namespace brellmoor

@@ -1,6 +1,7 @@
 #include "com/components/user/User.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "com/components/constants/Constants.hpp"
@@ -11,6 +12,7 @@
 #include "com/models/XMLDataModel.hpp"
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
+#include "sql/SqlError.hpp"
 
 namespace brellmoor {
 
@@ -28,7 +30,14 @@ User::User(Token) {
 }
 
 void User::onDatabaseInitialized(const Payload*) {
-    auto row = TWDataBase::getInstance().getUser();
+    auto& db = TWDataBase::getInstance();
+    std::optional<UserModel> row;
+    try {
+        row = db.getUser();
+    } catch (const engine::SqlError&) {
+        // Played on, a new player in memory would later be written over the progress the file holds.
+        db.closeForThisRun("the player row cannot be read");
+    }
     if (!row) {
         // No save could be opened: play on with a first-run player held in memory.
         engine::Log::line("[USER] no player row; starting from a new player");
@@ -112,11 +121,52 @@ WinCharacterModel User::updatePunctuation(int numTries, int amount, bool hasStar
             win.isLevelUnlocked = true;
             win.levelUnlocked = current + 1;
             user_obj.level = level = current + 1;
-            KorvoController::getInstance().sendEventLevelUnlocked(current + 1);
+            // Told to the publisher once the level's opening has landed with the win.
+            TWDataBase::getInstance().whenStored(
+                [next = current + 1] { KorvoController::getInstance().sendEventLevelUnlocked(next); });
         }
     }
     updateUser(user_obj);
     return win;
+}
+
+std::optional<WinCharacterModel> User::bookWin(const CharacterModel& solved, double timeLapsed, int storedTries,
+                                               int points, bool hasStars) {
+    auto& db = TWDataBase::getInstance();
+    const Memory before = memory();
+    WinCharacterModel win;
+    // The character's row and the player's row land together or not at all: never a solved
+    // character without its points, nor points without their character.
+    const bool stored = db.runInTransaction([&] {
+        db.updatePersonaje(solved);
+        setTime(
+            static_cast<std::int32_t>(static_cast<std::int64_t>(getTime()) + static_cast<std::int64_t>(timeLapsed)));
+        win = updatePunctuation(storedTries, points, hasStars);
+    });
+    if (!stored && db.isOpen()) {
+        // Kept in memory, the win would be stored half by the next whole-row write.
+        restore(before);
+        engine::Log::line("[USER] the win of " + solved.name + " was not stored; it does not count");
+        return std::nullopt;
+    }
+    return win;
+}
+
+User::Memory User::memory() const {
+    return {user_obj, level, punctuation, punctuationGC, stars, clues, golds_, silvers_, bronzes_, time_};
+}
+
+void User::restore(const Memory& before) {
+    user_obj = before.row;
+    level = before.level;
+    punctuation = before.punctuation;
+    punctuationGC = before.punctuationGC;
+    stars = before.stars;
+    clues = before.clues;
+    golds_ = before.golds;
+    silvers_ = before.silvers;
+    bronzes_ = before.bronzes;
+    time_ = before.time;
 }
 
 int User::currentCharacterVersion() const {
@@ -126,9 +176,18 @@ int User::currentCharacterVersion() const {
 ConsumeClueModel User::consumeClue(const std::string& characterId) {
     const int version = currentCharacterVersion();
     auto& db = TWDataBase::getInstance();
-    CharacterModel character = db.getPersonajeInfo(characterId, version);
-    double spent = std::isnan(character.spent_clues) ? 0 : character.spent_clues;
     ConsumeClueModel result;
+    CharacterModel character;
+    try {
+        character = db.getPersonajeInfo(characterId, version);
+    } catch (const engine::SqlError&) {
+        // Without its row the clue could not be marked on the character: none is spent.
+        result.succes = false;
+        result.cluesLeft = static_cast<int>(clues);
+        result.characterCurrentConsumedClues = 0;
+        return result;
+    }
+    double spent = std::isnan(character.spent_clues) ? 0 : character.spent_clues;
     if (clues <= 0) {
         result.succes = false;
         result.cluesLeft = 0;
@@ -143,7 +202,7 @@ ConsumeClueModel User::consumeClue(const std::string& characterId) {
         updateUser(user_obj);
         db.updatePersonaje(character);
     });
-    if (!stored && db.connection().isOpen()) {
+    if (!stored && db.isOpen()) {
         // The save refused the pair and kept neither: nor does the player, so no later whole-row
         // write stores a clue taken that no character shows.
         user_obj.clues = ++clues;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "com/components/signals/Payload.hpp"
+#include "com/models/CharacterModel.hpp"
 #include "com/models/UserModel.hpp"
 #include "com/models/win/ConsumeClueModel.hpp"
 #include "com/models/win/WinCharacterModel.hpp"
@@ -26,6 +27,11 @@ public:
     // false when the row was not stored (the database logs why).
     bool updateUser(const UserModel& model);
     WinCharacterModel updatePunctuation(int numTries, int amount, bool hasStars);
+    // A win booked whole: the solved character's row, the solving time and updatePunctuation's
+    // bookkeeping, stored together. When the save refuses them the player is put back as before
+    // and there is no result; without a save the win counts for the run.
+    std::optional<WinCharacterModel> bookWin(const CharacterModel& solved, double timeLapsed, int storedTries,
+                                             int points, bool hasStars);
     ConsumeClueModel consumeClue(const std::string& currentCharacterID);
     // The version of the current character in the level file (the rows are keyed by id and version).
     int currentCharacterVersion() const;
@@ -53,6 +59,14 @@ public:
     bool isLoggedInGameCenter = false;
 
 private:
+    // What a booking changes of the player in memory, to be put back when the save refuses it.
+    struct Memory {
+        UserModel row;
+        double level, punctuation, punctuationGC, stars, clues, golds, silvers, bronzes, time;
+    };
+    Memory memory() const;
+    void restore(const Memory& before);
+
     void onFacebookLoggedIn(const Payload*) { isLoggedInFacebook = true; }
     void onFacebookLoggedOut(const Payload*) { isLoggedInFacebook = false; }
     void onDatabaseInitialized(const Payload*);

@@ -7,10 +7,12 @@
 
 #include <fstream>
 
+#include "com/commands/WinCharacterCommand.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "game/support/GameDataFixture.hpp"
+#include "game/support/SaveRefusal.hpp"
 
 using brellmoor::SignalsManager;
 
@@ -61,6 +63,49 @@ TEST_F(LooseCharacterCommandTest, each_wrong_answer_counts_one_attempt_and_tells
         auto row = brellmoor::TWDataBase::getInstance().getPersonajeInfo("c1_3", 0);
         EXPECT_EQ(row.tries, attempt);
         EXPECT_EQ(row.state, "active");
+    }
+}
+
+TEST_F(LooseCharacterCommandTest, a_wrong_answer_the_save_refuses_does_not_count_and_a_later_silver_stays_a_silver) {
+    using Kind = testsupport::SaveRefusal::Kind;
+    for (const Kind kind : {Kind::WriteLocked, Kind::Locked, Kind::ReadOnly, Kind::DiskFull}) {
+        SCOPED_TRACE(testsupport::SaveRefusal::nameOf(kind));
+        restartApp();
+        for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove_all(e.path());
+        brellmoor::User::getInstance();
+        initDatabase();
+        auto& user = brellmoor::User::getInstance();
+        user.currentGridNum = 1;
+        user.setCurrentCharacterNumber(3, 1);
+        std::vector<std::string> heard;
+        int owner = 0;
+        for (const auto& id : {SignalsManager::ON_SOUND_TRIGGEDED, SignalsManager::ON_FAIL_CHARACTER}) {
+            SignalsManager::getInstance().addCallback(id, &owner, "t",
+                                                      [&heard, id](const brellmoor::Payload*) { heard.push_back(id); });
+        }
+        {
+            testsupport::SaveRefusal refusal(kind);
+            EXPECT_FALSE(brellmoor::LooseCharacterCommand("c1_3", 1, "nmae").isBooked());
+        }
+        EXPECT_TRUE(heard.empty()) << "no wrong-answer sound, no fail signal: " << heard.front();
+        auto failedEvents = [&] {
+            int n = 0;
+            for (const auto& line : linesOf(folder_ / "services.log"))
+                n += line.find("levelFailed") != std::string::npos;
+            return n;
+        };
+        EXPECT_EQ(failedEvents(), 0) << "the publisher is told of no failed attempt";
+        EXPECT_EQ(brellmoor::TWDataBase::getInstance().getPersonajeInfo("c1_3", 0).tries, 0);
+
+        // The wrong answer told as wrong is the one that counts: the next right answer after it is a silver.
+        EXPECT_TRUE(brellmoor::LooseCharacterCommand("c1_3", 1, "nmae").isBooked());
+        EXPECT_EQ(failedEvents(), 1);
+        EXPECT_TRUE(brellmoor::WinCharacterCommand("c1_3", 1000, 2, false, 0).isBooked());
+        auto row = brellmoor::TWDataBase::getInstance().getPersonajeInfo("c1_3", 0);
+        EXPECT_EQ(row.tries, 2);
+        EXPECT_EQ(row.points, 75);
+        EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->silvers, 1);
+        EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->golds, 0);
     }
 }
 

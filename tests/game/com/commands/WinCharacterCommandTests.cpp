@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
@@ -16,12 +17,14 @@
 #include "com/mediator/WinInformationMediator.hpp"
 #include "game/support/ChildProcess.hpp"
 #include "game/support/GameDataFixture.hpp"
+#include "game/support/SaveRefusal.hpp"
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;
 using brellmoor::TWDataBase;
 using brellmoor::User;
 using brellmoor::WinCharacterCommand;
+using testsupport::SaveRefusal;
 
 namespace {
 
@@ -52,6 +55,12 @@ protected:
         std::string what;
         double time;
     };
+    int journalCount(const std::string& text) const {
+        std::ifstream in(folder_ / "services.log");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += line.find(text) != std::string::npos;
+        return n;
+    }
     std::vector<Heard> heard_;
     int points_ = -1;
     int owner_ = 0;
@@ -211,6 +220,83 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
             EXPECT_EQ(player->golds, 19);
             EXPECT_EQ(player->level, 1);
         }
+    }
+}
+
+TEST_F(WinCharacterCommandTest, a_win_the_save_refuses_books_nothing_and_the_player_stays_as_the_save_holds_him) {
+    struct Case {
+        const char* what;
+        std::optional<SaveRefusal::Kind> refusal;
+        const char* change;  // run on the save before the win, undone after it; or none
+        const char* undo;
+    };
+    const std::vector<Case> cases = {
+        {"a write lock held past the busy timeout", SaveRefusal::Kind::WriteLocked, nullptr, nullptr},
+        {"the file locked whole: its row cannot be read", SaveRefusal::Kind::Locked, nullptr, nullptr},
+        {"a save that may only be read", SaveRefusal::Kind::ReadOnly, nullptr, nullptr},
+        {"a full disk", SaveRefusal::Kind::DiskFull, nullptr, nullptr},
+        {"a character without a stored row", std::nullopt, "UPDATE personajes SET name='gone' WHERE name='c1_20'",
+         "UPDATE personajes SET name='c1_20' WHERE name='gone'"},
+        // The character's row is taken, so the level opens in the bookkeeping; the player's is not.
+        {"the player's row refused after the character's", std::nullopt,
+         "CREATE TRIGGER full BEFORE INSERT ON usuario BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
+         "DROP TRIGGER full"},
+    };
+    startGame();
+    // The 20th character of level 1: its win would also open level 2 and reach a power.
+    execOnFile("UPDATE personajes SET state='completed', tries=1, points=100 WHERE level='LEVEL1' AND id<=19");
+    execOnFile("UPDATE usuario SET punctuation=1900, punctuationGC=1900, golds=19, time=5000");
+    restartApp();
+    const std::string start = saveBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        putSaveBack(start);
+        std::filesystem::remove(folder_ / "services.log");
+        startGame();
+        onCharacter(20);
+        heard_.clear();
+        listen({SignalsManager::ON_SOUND_TRIGGEDED, SignalsManager::ON_LEVEL_UNLOCKED, SignalsManager::ON_WIN_CHARACTER,
+                SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED});
+        auto& user = User::getInstance();
+        const brellmoor::UserModel before = user.getUserModel();
+        if (c.change) execOnFile(c.change);
+        {
+            std::optional<SaveRefusal> refusal;
+            if (c.refusal) refusal.emplace(*c.refusal);
+            const WinCharacterCommand win("c1_20", 4321, 1, false, 0);
+            EXPECT_FALSE(win.isBooked());
+        }
+        if (c.undo) execOnFile(c.undo);
+        runFrames(60);
+        EXPECT_TRUE(heard_.empty()) << heard_.front().what << ": no sound, panel, level or announcement";
+        EXPECT_EQ(journalCount("milestoneAchieved"), 0);
+        EXPECT_EQ(user.punctuation, 1900);
+        EXPECT_EQ(user.punctuationGC, 1900);
+        EXPECT_EQ(user.getGolds(), 19);
+        EXPECT_EQ(user.level, 1);
+        EXPECT_EQ(user.getTime(), 5000);
+        EXPECT_EQ(user.getUserModel().punctuation, before.punctuation);
+        EXPECT_EQ(user.getUserModel().golds, before.golds);
+        EXPECT_EQ(user.getUserModel().level, before.level);
+        // The next whole-row write stores nothing of the win: no points without their character.
+        ASSERT_TRUE(user.updateUser(user.getUserModel()));
+        expectSaveIntact();
+        EXPECT_EQ(scalar("SELECT punctuation FROM usuario"), 1900);
+        EXPECT_EQ(scalar("SELECT SUM(points) FROM personajes WHERE state='completed'"), 1900);
+        EXPECT_EQ(scalar("SELECT golds FROM usuario"), 19);
+        EXPECT_EQ(scalar("SELECT level FROM usuario"), 1);
+
+        // Once the save takes writes again the same answer is booked, once.
+        heard_.clear();
+        EXPECT_TRUE(WinCharacterCommand("c1_20", 4321, 1, false, 0).isBooked());
+        EXPECT_FALSE(WinCharacterCommand("c1_20", 4321, 1, false, 0).isBooked());
+        runFrames(60);
+        EXPECT_EQ(scalar("SELECT punctuation FROM usuario"), 2000);
+        EXPECT_EQ(scalar("SELECT SUM(points) FROM personajes WHERE state='completed'"), 2000);
+        EXPECT_EQ(scalar("SELECT golds FROM usuario"), 20);
+        EXPECT_EQ(scalar("SELECT level FROM usuario"), 2);
+        EXPECT_EQ(journalCount("milestoneAchieved"), 1);
+        EXPECT_EQ(points_, 100);
     }
 }
 

@@ -305,7 +305,7 @@ TEST_F(ScoreShares, the_tweet_shows_the_overlay_as_it_was_at_the_tap) {
     driver_->tapOn(*view().shareModule->twitterButton);
     const std::string atTheTap = digestOf(*brellmoor::Screenshot::generateSprite(view()));
     // A win lands within the second: its refresh changes the overlay before the sheet opens.
-    brellmoor::WinCharacterCommand("c1_1", 1000, 1, false, 0);
+    brellmoor::WinCharacterCommand(firstCharacterId(), 1000, 1, false, 0);
     seconds(1.2);
     ASSERT_EQ(view().textsObject.at(Constants::POINTS_TEXT)->getText(), "300");
     const std::string afterTheWin = digestOf(*brellmoor::Screenshot::generateSprite(view()));

@@ -5,12 +5,15 @@
 
 #include <map>
 
+#include "com/components/assets/Assets.hpp"
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
 #include "com/components/navigator/Navigator.hpp"
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "com/mediator/SoundMediator.hpp"
+#include "com/views/MainView.hpp"
+#include "com/views/elements/LightboxView.hpp"
 #include "events/KeyCode.hpp"
 #include "game/support/SettingsFixture.hpp"
 #include "sound/SoundJournal.hpp"
@@ -165,7 +168,14 @@ TEST_F(SettingsMedatorTest, a_save_that_fails_is_logged_holds_for_the_run_and_th
         other.exec("BEGIN IMMEDIATE");
         logLines_.clear();
         press(toggle(true));
+        // The player is told, once: the message takes the taps until it has gone.
+        const auto& lightbox = *brellmoor::MainView::getInstance().lightboxView;
+        EXPECT_TRUE(lightbox.fadingLayer()->visible());
+        EXPECT_EQ(lightbox.label()->getText(), brellmoor::Assets::getInstance().getText("lb_inapp_error"));
+        driver_->advance(TWDataBase::refusalMessageSeconds + 1);
+        EXPECT_FALSE(lightbox.fadingLayer()->visible());
         press(toggle(false));
+        EXPECT_FALSE(lightbox.fadingLayer()->visible()) << "told once while the save keeps refusing";
         other.exec("ROLLBACK");
     }
     // The lines of the save and of the sound (the game-service controller logs every tap too).

@@ -53,6 +53,31 @@ TEST(StarsMediatorCountdown, shows_two_digits_each_and_the_hours_modulo_24) {
     for (const auto& c : cases) EXPECT_EQ(joined(StarsMediator::counterOf(c.seconds)), c.text) << c.seconds;
 }
 
+TEST(StarsMediatorCountdown, the_charge_time_and_the_time_left_round_to_the_nearest_second) {
+    constexpr std::int64_t kMs = kWall * 1000;
+    constexpr std::int64_t kDay = Constants::SECONDS_IN_24_HOURS;
+    struct Charge {
+        std::int64_t usedAtMs;
+        std::int64_t chargeTime;
+    };
+    const std::vector<Charge> charges = {
+        {kMs, kWall + kDay},           {kMs + 400, kWall + kDay},     {kMs + 499, kWall + kDay},
+        {kMs + 500, kWall + 1 + kDay}, {kMs + 600, kWall + 1 + kDay}, {kMs + 999, kWall + 1 + kDay},
+    };
+    for (const auto& c : charges) EXPECT_EQ(StarsMediator::chargeTimeAt(c.usedAtMs), c.chargeTime) << c.usedAtMs;
+    struct Left {
+        std::int64_t msBeforeCharge;  // negative: past the charge time
+        std::int64_t seconds;
+    };
+    const std::vector<Left> lefts = {
+        {59'400, 59}, {59'600, 60}, {60'000, 60}, {1'400, 1}, {600, 1},     {500, 1},
+        {400, 0},     {0, 0},       {-300, 0},    {-600, -1}, {-1'000, -1}, {86'399'600, 86'400},
+    };
+    for (const auto& l : lefts) {
+        EXPECT_EQ(StarsMediator::secondsLeft(kWall, kMs - l.msBeforeCharge), l.seconds) << l.msBeforeCharge;
+    }
+}
+
 class ThunderboltTest : public testsupport::PlayScreenFixture {
 protected:
     // Launches with the wall clock at `wall` and runs to the home screen.
@@ -307,6 +332,36 @@ TEST_F(ThunderboltTest, the_countdown_runs_from_the_stored_charge_time_across_a_
     EXPECT_TRUE(panel().thunderboltReady->visible());
     EXPECT_EQ(player().lightningCounter, static_cast<double>(chargeTime)) << "the stored time keeps its past value";
     EXPECT_EQ(player().lightningVideoRewardUses, 0);
+}
+
+TEST_F(ThunderboltTest, the_stored_charge_time_and_every_countdown_tick_round_the_wall_clock_to_the_nearest_second) {
+    launchAt(kWall);
+    typeOn(0);
+    openPanel();
+    // The redeem lands 0.6 s into a second of the wall clock: the charge time is the next second's.
+    while (engine::Time::wallMilliseconds() % 1000 < 550 || engine::Time::wallMilliseconds() % 1000 > 650)
+        driver_->advanceFrames(1);
+    const std::int64_t usedAt = engine::Time::wallSeconds();
+    tapPanel("redeem");
+    EXPECT_EQ(stars().chargeTime(), usedAt + 1 + Constants::SECONDS_IN_24_HOURS);
+    runThroughTheWin();
+    EXPECT_EQ(player().lightningCounter, static_cast<double>(usedAt + 1 + Constants::SECONDS_IN_24_HOURS));
+
+    // Each tick shows the time left to the nearest second; the ticks drift a frame a second, so
+    // they fall early and late in the wall clock's seconds.
+    const std::int64_t chargeTime = stars().chargeTime();
+    int early = 0, late = 0;
+    std::string shown = countdown();
+    for (int frame = 0; frame < 60 * 60 && (early < 3 || late < 3); ++frame) {
+        driver_->advanceFrames(1);
+        if (countdown() == shown) continue;
+        shown = countdown();
+        const std::int64_t ms = engine::Time::wallMilliseconds();
+        EXPECT_EQ(shown, joined(StarsMediator::counterOf(StarsMediator::secondsLeft(chargeTime, ms)))) << ms;
+        (ms % 1000 < 500 ? early : late) += 1;
+    }
+    EXPECT_GE(early, 3);
+    EXPECT_GE(late, 3);
 }
 
 TEST_F(ThunderboltTest, the_states_after_a_restart) {

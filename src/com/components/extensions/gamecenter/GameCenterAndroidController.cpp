@@ -1,10 +1,14 @@
 // GameCenterAndroidController: the first-run sign-in and the score overlay's game-service button.
 #include "com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
 
+#include <optional>
+
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
+#include "com/components/user/User.hpp"
 #include "core/Log.hpp"
 #include "core/Singletons.hpp"
+#include "sql/SqlError.hpp"
 
 namespace brellmoor {
 
@@ -39,10 +43,16 @@ GameCenterAndroidController* GameCenterAndroidController::current() {
 }
 
 GameCenterAndroidController::GameCenterAndroidController() : GameServiceController(android()) {
-    auto row = database_.getUser();
+    std::optional<UserModel> row;
+    try {
+        row = database_.getUser();
+    } catch (const engine::SqlError&) {
+        row = user_.getUserModel();  // the player's row as it was loaded
+    }
     firstGPS_ = row && row->firstGPS;
     engine::Log::line(std::string("firstGPS ") + (firstGPS_ ? "true" : "false"));
     listenToBus();
+    earnDueAchievements();
 }
 
 void GameCenterAndroidController::initialize() {

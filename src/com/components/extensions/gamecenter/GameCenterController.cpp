@@ -45,6 +45,7 @@ GameCenterController::GameCenterController(SingletonEnforcer) : GameServiceContr
     // CALL_TO_AUTHENTICATE too: the score overlay's leaderboard buttons ask with it while the
     // player is signed out, here as on Android.
     listenToBus();
+    earnDueAchievements();
 }
 
 void GameCenterController::initialize() {

@@ -1,7 +1,9 @@
 // GameServiceController: the sign-in results, the win handler and the reports to the service.
 #include "com/components/extensions/gamecenter/GameServiceController.hpp"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "com/components/constants/Constants.hpp"
 #include "com/components/database/TWDataBase.hpp"
@@ -10,6 +12,7 @@
 #include "com/models/GameCenterAchievementsModel.hpp"
 #include "com/models/win/WinCharacterModel.hpp"
 #include "core/Log.hpp"
+#include "sql/SqlError.hpp"
 #include "tween/Tween.hpp"
 
 namespace brellmoor {
@@ -147,17 +150,26 @@ void GameServiceController::signedOutNow() {
 
 void GameServiceController::onAchievementUnlocked(const std::string& id) {
     engine::Log::line("the achievement " + id + " was unlocked!");
-    GameCenterAchievementsModel record = database_.getAchievements();
-    const std::string* status = record.getProperty(id);
-    if (status && *status == Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE) {
-        record.setProperty(id, Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
-        database_.updateGCAchievements(record);
+    try {
+        GameCenterAchievementsModel record = database_.getAchievements();
+        const std::string* status = record.getProperty(id);
+        if (status && *status == Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE) {
+            record.setProperty(id, Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+            database_.updateGCAchievements(record);
+        }
+    } catch (const engine::SqlError&) {
+        // Still "completado_offline": it is sent again after the next sign-in.
     }
     afterReports();
 }
 
 void GameServiceController::checkOfflineAchievements() {
-    const std::vector<std::string> offline = database_.getAchievements().getOfflineAchievements();
+    std::vector<std::string> offline;
+    try {
+        offline = database_.getAchievements().getOfflineAchievements();
+    } catch (const engine::SqlError&) {
+        return;  // reported after the next sign-in
+    }
     if (offline.empty()) return;
     for (const std::string& id : offline) reportAchievement(id);
     reportScoreForCategory(static_cast<long long>(user_.punctuationGC), platform_.pointsBoard);
@@ -179,58 +191,124 @@ void GameServiceController::onWin(const Payload* payload) {
     const int points = win ? win->points : 0;
     int bonus = 0;
     auto total = static_cast<long long>(user_.punctuationGC);
-    UserModel& row = user_.getUserModel();
-    GameCenterAchievementsModel record = database_.getAchievements();
-    bool changed = false;
+    GameCenterAchievementsModel record;
+    std::vector<std::string> earned;
+    int solved = 0;
     auto earn = [&](const std::string& id, std::string& status, int award) {
-        reportAchievement(id);
+        earned.push_back(id);
         bonus += award;
-        changed = true;
         // A level completed is reported again on a later win; one the service took stays taken.
         if (status != Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER) status = earnedStatus();
     };
 
-    const auto solved = static_cast<int>(database_.getPersonajesCompleted().size());
-    log("totalPixelsCompleted " + std::to_string(solved));
-    if (solved == 1) {
-        const bool already = achievementAlreadyAccomplished(record.achi_1st_pixel);
-        log(std::string("achievement already accomplished? ") + flag(already));
-        if (!already) earn(platform_.firstPixel, record.achi_1st_pixel, valueGCAchievement);
-    }
-    if (points >= 90 && points <= 100 && user_.getGolds() == 1 &&
-        !achievementAlreadyAccomplished(record.achi_1st_gold)) {
-        earn(platform_.firstGold, record.achi_1st_gold, valueGCAchievement);
-    }
-
-    const int level = user_.currentGridNum;
-    const int golds = database_.getGoldsPerLevel(level);
-    const int done = database_.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(level));
-    log("goldsCompletedPerCurrentLevel: " + std::to_string(golds));
-    if (golds == 25 && !achievementAlreadyAccomplished(record.achi_all_golds_level)) {
-        earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
-    }
-    if (done == 25 && level >= 1 && level <= 9) {
-        const std::string column = "achi_level_" + std::to_string(level);
-        earn(*platform_.levelCompleted[level - 1], *record.field(column), 0);
-    }
-    for (int n = 1; n <= 9; ++n) {
-        const std::string* id = platform_.levelAllGolds[n - 1];
-        if (!id) continue;
-        std::string& status = *record.field("achi_level_" + std::to_string(n) + "_all_golds");
-        if (database_.getGoldsPerLevel(n) == 25 && !achievementAlreadyAccomplished(status)) {
-            earn(*id, status, valueGCAchievement);
+    try {
+        record = database_.getAchievements();
+        solved = static_cast<int>(database_.getPersonajesCompleted().size());
+        log("totalPixelsCompleted " + std::to_string(solved));
+        if (solved == 1) {
+            const bool already = achievementAlreadyAccomplished(record.achi_1st_pixel);
+            log(std::string("achievement already accomplished? ") + flag(already));
+            if (!already) earn(platform_.firstPixel, record.achi_1st_pixel, valueGCAchievement);
         }
+        if (points >= 90 && points <= 100 && user_.getGolds() == 1 &&
+            !achievementAlreadyAccomplished(record.achi_1st_gold)) {
+            earn(platform_.firstGold, record.achi_1st_gold, valueGCAchievement);
+        }
+
+        const int level = user_.currentGridNum;
+        const int golds = database_.getGoldsPerLevel(level);
+        const int done = database_.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(level));
+        log("goldsCompletedPerCurrentLevel: " + std::to_string(golds));
+        if (golds == 25 && !achievementAlreadyAccomplished(record.achi_all_golds_level)) {
+            earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
+        }
+        if (done == 25 && level >= 1 && level <= 9) {
+            const std::string column = "achi_level_" + std::to_string(level);
+            earn(*platform_.levelCompleted[level - 1], *record.field(column), 0);
+        }
+        for (int n = 1; n <= 9; ++n) {
+            const std::string* id = platform_.levelAllGolds[n - 1];
+            if (!id) continue;
+            std::string& status = *record.field("achi_level_" + std::to_string(n) + "_all_golds");
+            if (database_.getGoldsPerLevel(n) == 25 && !achievementAlreadyAccomplished(status)) {
+                earn(*id, status, valueGCAchievement);
+            }
+        }
+    } catch (const engine::SqlError&) {
+        // Nothing is earned now; the next start earns what the save then shows due.
+        log("the win's achievements wait: the save cannot be read");
+        return;
     }
 
     total += bonus;
-    row.punctuationGC = static_cast<double>(total);
-    user_.updateUser(row);
-    user_.punctuationGC = static_cast<double>(total);
-    if (changed) database_.updateGCAchievements(record);
-
+    if (!storeEarned(record, !earned.empty(), static_cast<double>(total))) return;
+    for (const std::string& id : earned) reportAchievement(id);
     reportScoreForCategory(static_cast<long long>(user_.punctuationGC), platform_.pointsBoard);
     reportScoreForCategory(solved, platform_.charactersBoard);
     afterReports();
+}
+
+bool GameServiceController::storeEarned(const GameCenterAchievementsModel& record, bool changed, double total) {
+    UserModel& row = user_.getUserModel();
+    const double before = row.punctuationGC;
+    row.punctuationGC = total;
+    // The statuses and their bonus land together: a bonus without its status would be paid again,
+    // a status without its bonus never.
+    const bool stored = database_.runInTransaction([&] {
+        user_.updateUser(row);
+        if (changed) database_.updateGCAchievements(record);
+    });
+    if (!stored && database_.isOpen()) {
+        row.punctuationGC = before;
+        log("the achievements and their bonus were not stored");
+        return false;
+    }
+    user_.punctuationGC = total;
+    return true;
+}
+
+void GameServiceController::earnDueAchievements() {
+    GameCenterAchievementsModel record;
+    int solved = 0;
+    std::array<int, 9> done{}, golds{};
+    try {
+        record = database_.getAchievements();
+        solved = static_cast<int>(database_.getPersonajesCompleted().size());
+        for (int n = 1; n <= 9; ++n) {
+            done[n - 1] = database_.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(n));
+            golds[n - 1] = database_.getGoldsPerLevel(n);
+        }
+    } catch (const engine::SqlError&) {
+        return;  // the save has logged why; the next start looks again
+    }
+    // The counts at a win are exact; a win whose announcement never came (the app ended in the
+    // half second after it) left its achievements behind. What the counts show reached, and is
+    // still not earned, is earned now, to be reported at the next sign-in.
+    int bonus = 0;
+    std::vector<std::string> earned;
+    auto earn = [&](const std::string& id, std::string& status, int award) {
+        if (status != Constants::ACHIEVEMENT_STATUS_NO_COMPLETED) return;
+        status = Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE;
+        earned.push_back(id);
+        bonus += award;
+    };
+    if (solved >= 1) earn(platform_.firstPixel, record.achi_1st_pixel, valueGCAchievement);
+    if (user_.getGolds() >= 1) earn(platform_.firstGold, record.achi_1st_gold, valueGCAchievement);
+    if (std::find(golds.begin(), golds.end(), 25) != golds.end()) {
+        earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
+    }
+    for (int n = 1; n <= 9; ++n) {
+        if (done[n - 1] == 25) {
+            earn(*platform_.levelCompleted[n - 1], *record.field("achi_level_" + std::to_string(n)), 0);
+        }
+        const std::string* allGolds = platform_.levelAllGolds[n - 1];
+        if (allGolds && golds[n - 1] == 25) {
+            earn(*allGolds, *record.field("achi_level_" + std::to_string(n) + "_all_golds"), valueGCAchievement);
+        }
+    }
+    if (earned.empty()) return;
+    if (!storeEarned(record, true, user_.punctuationGC + bonus)) return;
+    for (const std::string& id : earned) log("earned at start: " + id);
 }
 
 }  // namespace brellmoor

@@ -20,6 +20,7 @@
 
 namespace brellmoor {
 
+class GameCenterAchievementsModel;
 class TWDataBase;
 class User;
 
@@ -67,6 +68,9 @@ protected:
     void authenticateLocalUser();
     void onCallToAuthenticate(const Payload* payload);
     void onWin(const Payload* payload);
+    // At start, once the save is read: the achievements that its counts show reached and that are
+    // still not earned, earned as offline ones with their bonus (the next sign-in reports them).
+    void earnDueAchievements();
 
     virtual void onButtonClicked(const Payload* payload) = 0;
     // The platform's own way to ask for a sign-in.
@@ -94,6 +98,9 @@ private:
     void checkOfflineAchievements();
     void reportAchievement(const std::string& id);
     void reportScoreForCategory(long long score, const std::string& board);
+    // Stores the record (when `changed`) and the game-service total together; false, the player's
+    // total put back, when the save refused them.
+    bool storeEarned(const GameCenterAchievementsModel& record, bool changed, double total);
 
     const Platform platform_;
     services::GameServiceExtension* const extension_;

@@ -16,7 +16,9 @@
 #include "com/components/user/User.hpp"
 #include "game/support/ChildProcess.hpp"
 #include "game/support/GameDataFixture.hpp"
+#include "game/support/SaveRefusal.hpp"
 #include "sql/SqlConnection.hpp"
+#include "sql/SqlError.hpp"
 #include "sql/SqlStatement.hpp"
 #include "time/Time.hpp"
 
@@ -359,4 +361,94 @@ TEST_F(TWDataBaseRecoveryTest, a_file_with_progress_is_never_taken_for_a_cut_sho
                       scalar("SELECT COUNT(*) FROM usuario WHERE clues=30"),
                   1);
     }
+}
+
+TEST_F(TWDataBaseRecoveryTest, a_read_the_save_refuses_is_a_failure_and_never_no_rows) {
+    initDatabase();
+    execOnFile("UPDATE personajes SET state='completed', tries=1, points=100 WHERE id=1");
+    struct Read {
+        const char* name;
+        std::function<void()> call;
+    };
+    const std::vector<Read> reads = {
+        {"getPersonajes", [&] { db().getPersonajes(); }},
+        {"getTotalPersonajes", [&] { db().getTotalPersonajes(); }},
+        {"getPersonajesCompleted", [&] { db().getPersonajesCompleted(); }},
+        {"getNumPersonajesCompletedByLevel", [&] { db().getNumPersonajesCompletedByLevel("LEVEL1"); }},
+        {"getPersonajesLevel", [&] { db().getPersonajesLevel("LEVEL1"); }},
+        {"getGoldsPerLevel", [&] { db().getGoldsPerLevel(1); }},
+        {"getLevelPunctuation", [&] { db().getLevelPunctuation("LEVEL1"); }},
+        {"getPersonajeInfo", [&] { db().getPersonajeInfo("c1_1", 0); }},
+        {"isPersonajeSolved", [&] { db().isPersonajeSolved("c1_1", 0); }},
+        {"getUser", [&] { db().getUser(); }},
+        {"getAchievements", [&] { db().getAchievements(); }},
+    };
+    // The engine refuses every read from here on, as a damaged page or a failing disk would.
+    auto refuseReads = [](void*, int action, const char*, const char*, const char*, const char*) {
+        return action == SQLITE_READ ? SQLITE_DENY : SQLITE_OK;
+    };
+    sqlite3_set_authorizer(db().connection().handle(), refuseReads, nullptr);
+    for (const auto& r : reads) EXPECT_THROW(r.call(), engine::SqlError) << r.name;
+    sqlite3_set_authorizer(db().connection().handle(), nullptr, nullptr);
+    // The same with the file held by another program past the busy timeout.
+    {
+        testsupport::SaveRefusal locked(testsupport::SaveRefusal::Kind::Locked);
+        EXPECT_THROW(db().getPersonajeInfo("c1_1", 0), engine::SqlError);
+    }
+    EXPECT_EQ(db().getPersonajeInfo("c1_1", 0).state, "completed");
+    EXPECT_EQ(db().getNumPersonajesCompletedByLevel("LEVEL1"), 1);
+}
+
+TEST_F(TWDataBaseRecoveryTest, a_read_that_fails_inside_a_group_of_writes_undoes_the_group) {
+    User::getInstance();
+    initDatabase();
+    auto player = *db().getUser();
+    player.punctuation = 100;
+    std::vector<std::string> steps;
+    const bool stored = db().runInTransaction([&] {
+        db().updateUser(player);
+        db().whenStored([&] { steps.push_back("stored"); });
+        sqlite3_set_authorizer(
+            db().connection().handle(),
+            [](void*, int action, const char*, const char*, const char*, const char*) {
+                return action == SQLITE_READ ? SQLITE_DENY : SQLITE_OK;
+            },
+            nullptr);
+        db().getNumPersonajesCompletedByLevel("LEVEL1");
+        steps.push_back("went on after the failed read");
+    });
+    sqlite3_set_authorizer(db().connection().handle(), nullptr, nullptr);
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(steps.empty()) << steps.front();
+    EXPECT_EQ(db().getUser()->punctuation, 0);
+    // A group that lands runs what waited for it, after its commit.
+    EXPECT_TRUE(db().runInTransaction([&] {
+        db().updateUser(player);
+        db().whenStored([&] { steps.push_back(std::to_string(scalar("SELECT punctuation FROM usuario"))); });
+        EXPECT_TRUE(steps.empty()) << "not before the commit";
+    }));
+    EXPECT_EQ(steps, std::vector<std::string>{"100"});
+}
+
+TEST_F(TWDataBaseRecoveryTest, a_player_row_that_cannot_be_read_at_start_leaves_the_file_untouched_for_the_run) {
+    initDatabase();
+    execOnFile("UPDATE usuario SET punctuation=500, clues=9");
+    restartApp();
+    User::getInstance();
+    brellmoor::DatabaseCommand command;
+    // The set-up finds the row whole; its points cannot be read when the player loads it.
+    sqlite3_set_authorizer(
+        db().connection().handle(),
+        [](void*, int action, const char* table, const char* column, const char*, const char*) {
+            const bool points = action == SQLITE_READ && std::string(table ? table : "") == "usuario" &&
+                                std::string(column ? column : "") == "punctuation";
+            return points ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+    runFrames(12);
+    EXPECT_FALSE(db().isOpen()) << "no save for the rest of the run";
+    EXPECT_EQ(User::getInstance().clues, 15) << "a new player in memory";
+    User::getInstance().updatePunctuation(1, 100, false);
+    EXPECT_EQ(scalar("SELECT punctuation FROM usuario"), 500) << "nothing written over the stored progress";
+    EXPECT_EQ(scalar("SELECT clues FROM usuario"), 9);
 }

@@ -142,13 +142,60 @@ TEST_F(TWDataBaseTest, single_column_writes_bind_their_value_and_refuse_other_co
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM usuario"), 1);
 }
 
-TEST_F(TWDataBaseTest, a_model_without_a_row_is_never_written) {
+TEST_F(TWDataBaseTest, a_model_without_a_row_is_never_written_and_fails_the_writes_it_goes_with) {
     initDatabase();
     CharacterModel ghost = db().getPersonajeInfo("nobody", 0);
     EXPECT_TRUE(ghost.id.empty());
     ghost.state = "completed";
-    db().updatePersonaje(ghost);
+    EXPECT_FALSE(db().updatePersonaje(ghost));
     EXPECT_EQ(db().getTotalPersonajes(), 225);
+    // Beside it in one group, the player's points are undone with it.
+    auto player = *db().getUser();
+    player.punctuation = 100;
+    EXPECT_FALSE(db().runInTransaction([&] {
+        db().updateUser(player);
+        db().updatePersonaje(ghost);
+    }));
+    EXPECT_EQ(db().getUser()->punctuation, 0);
+    EXPECT_EQ(db().getTotalPersonajes(), 225);
+}
+
+TEST_F(TWDataBaseTest, a_character_whose_version_changed_keeps_its_row_and_its_progress) {
+    initDatabase();
+    execOnFile("UPDATE personajes SET state='completed', tries=2, points=75 WHERE name='c2_3'");
+    struct Case {
+        const char* what;
+        const char* stored;  // the versions of the stored rows, set before the read
+        int asked;
+        const char* id;
+    };
+    const std::vector<Case> cases = {
+        {"a content update gave the character version 2", "UPDATE personajes SET version=0 WHERE name='c2_3'", 2, "28"},
+        {"the stored row holds a version the levels file no longer gives",
+         "UPDATE personajes SET version=5 WHERE name='c2_3'", 0, "28"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        execOnFile(c.stored);
+        auto row = db().getPersonajeInfo("c2_3", c.asked);
+        EXPECT_EQ(row.id, c.id);
+        EXPECT_EQ(row.state, "completed");
+        EXPECT_EQ(row.points, 75);
+        EXPECT_TRUE(db().isPersonajeSolved("c2_3", c.asked));
+        // Written back, the row keeps the version it holds: an older build still finds it.
+        const std::int64_t version = scalar("SELECT version FROM personajes WHERE name='c2_3'");
+        row.spent_clues = 1;
+        EXPECT_TRUE(db().updatePersonaje(row));
+        EXPECT_EQ(scalar("SELECT version FROM personajes WHERE name='c2_3'"), version);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM personajes"), 225);
+    }
+    // Where rows of both versions stand, the one asked for is found.
+    execOnFile(
+        "INSERT INTO personajes (name, level, state, tries, points, version) "
+        "VALUES ('c2_3', 'LEVEL2', 'active', 0, 0, 2)");
+    EXPECT_EQ(db().getPersonajeInfo("c2_3", 2).id, "226");
+    EXPECT_EQ(db().getPersonajeInfo("c2_3", 5).id, "28");
+    EXPECT_EQ(db().getPersonajeInfo("c2_3", 0).id, "28") << "the first row stands in";
 }
 
 TEST_F(TWDataBaseTest, a_row_read_and_written_back_keeps_its_place) {

@@ -111,7 +111,7 @@ TEST_F(ScoreOverlay, fills_in_on_a_win_and_not_on_opening) {
 
     // A first-attempt win crosses 250: the gold count, the points and the strip in one refresh.
     forget();
-    brellmoor::WinCharacterCommand("c1_1", 1000, 1, false, 0);
+    brellmoor::WinCharacterCommand(firstCharacterId(), 1000, 1, false, 0);
     EXPECT_EQ(text(Constants::POINTS_TEXT).getText(), "200") << "the win is announced half a second later";
     ASSERT_TRUE(waitForSent(SignalsManager::ON_WIN_CHARACTER, 1.0));
     EXPECT_EQ(text(Constants::POINTS_TEXT).getText(), "300");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "com/commands/WinCharacterCommand.hpp"
 #include "com/components/constants/Constants.hpp"
@@ -13,6 +14,7 @@
 #include "com/components/signals/SignalsManager.hpp"
 #include "com/components/user/User.hpp"
 #include "game/support/GameServiceFixture.hpp"
+#include "game/support/SaveRefusal.hpp"
 
 using brellmoor::Constants;
 using brellmoor::GameCenterAndroidController;
@@ -378,5 +380,112 @@ TEST_F(GameCenterAndroidControllerTest, a_sign_in_answered_twice_hands_back_once
               (Calls{"signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
                      "unlockAchievement " + GOLD + " accepted", "submitScore " + POINTS + " 130 accepted"}));
     EXPECT_TRUE(signedIn());
+}
+
+TEST_F(GameCenterAndroidControllerTest,
+       at_start_what_the_saves_counts_show_reached_and_is_not_earned_is_earned_offline) {
+    const std::string offline = Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE;
+    const std::string none = Constants::ACHIEVEMENT_STATUS_NO_COMPLETED;
+    const std::string taken = Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER;
+    struct Case {
+        const char* what;
+        std::vector<std::string> save;  // SQL on the save before the start
+        std::map<std::string, std::string> statuses;
+        double total;  // the game-service total after the start, from 100 stored
+    };
+    const std::string level1 = "UPDATE personajes SET state='completed', points=100, tries=";
+    const std::vector<Case> cases = {
+        {"nothing solved",
+         {"UPDATE usuario SET punctuationGC=100"},
+         {{"achi_1st_pixel", none}, {"achi_1st_gold", none}},
+         100},
+        {"a first win at the second attempt, its announcement lost",
+         {"UPDATE personajes SET state='completed', tries=2, points=75 WHERE name='c1_1'",
+          "UPDATE usuario SET punctuation=75, punctuationGC=100, silvers=1"},
+         {{"achi_1st_pixel", offline}, {"achi_1st_gold", none}},
+         115},
+        {"a first win at the first attempt, its announcement lost",
+         {"UPDATE personajes SET state='completed', tries=1, points=100 WHERE name='c1_1'",
+          "UPDATE usuario SET punctuation=100, punctuationGC=100, golds=1"},
+         {{"achi_1st_pixel", offline}, {"achi_1st_gold", offline}},
+         130},
+        {"a level won all in gold, its last announcement lost",
+         {level1 + "1 WHERE level='LEVEL1'", "UPDATE usuario SET punctuationGC=100, golds=25",
+          "UPDATE gcachievements SET achi_1st_pixel='" + taken + "', achi_1st_gold='" + taken + "'"},
+         {{"achi_1st_pixel", taken},
+          {"achi_1st_gold", taken},
+          {"achi_all_golds_level", offline},
+          {"achi_level_1", offline},
+          {"achi_level_1_all_golds", none},
+          {"achi_level_2", none}},
+         115},
+        {"a level won with a thunderbolt in it",
+         {level1 + "1 WHERE level='LEVEL1'", "UPDATE personajes SET tries=-1 WHERE name='c1_7'",
+          "UPDATE usuario SET punctuationGC=100, golds=25",
+          "UPDATE gcachievements SET achi_1st_pixel='" + taken + "', achi_1st_gold='" + taken + "'"},
+         {{"achi_all_golds_level", none}, {"achi_level_1", offline}},
+         100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSave();
+        answers(R"({"signedIn": false})");
+        startGame();
+        for (const auto& sql : c.save) execOnFile(sql);
+        restartApp();
+        launch();
+        settle();
+        for (const auto& [column, want] : c.statuses) EXPECT_EQ(status(column), want) << column;
+        EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, c.total);
+        EXPECT_EQ(User::getInstance().punctuationGC, c.total);
+        // A second start earns nothing again: no bonus twice.
+        restartApp();
+        launch();
+        settle();
+        EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, c.total);
+    }
+    // The next sign-in reports what was earned at start.
+    freshSave();
+    answers(R"({"signedIn": false})");
+    startGame();
+    execOnFile("UPDATE personajes SET state='completed', tries=1, points=100 WHERE name='c1_1'");
+    execOnFile("UPDATE usuario SET punctuation=100, punctuationGC=100, golds=1");
+    restartApp();
+    launch();
+    settle();
+    takeCalls();
+    answers(R"({"signedIn": true})");
+    click("login_gamecenter");
+    settle();
+    EXPECT_EQ(takeCalls(),
+              (Calls{"signIn signedIn", "unlockAchievement " + PIXEL + " accepted",
+                     "unlockAchievement " + GOLD + " accepted", "submitScore " + POINTS + " 130 accepted"}));
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+    EXPECT_EQ(status("achi_1st_gold"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+}
+
+TEST_F(GameCenterAndroidControllerTest,
+       achievements_the_save_refuses_at_the_win_are_earned_with_their_bonus_at_the_next_start) {
+    answers(R"({"signedIn": false})");
+    launch();
+    settle();
+    auto& user = User::getInstance();
+    user.currentGridNum = 1;
+    user.setCurrentCharacterNumber(1, 1);
+    ASSERT_TRUE(brellmoor::WinCharacterCommand("c1_1", 1000, 1, false, 0).isBooked());
+    {
+        // The save refuses the statuses and their bonus when the win is announced.
+        testsupport::SaveRefusal refusal(testsupport::SaveRefusal::Kind::ReadOnly);
+        runFrames(40);
+    }
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_NO_COMPLETED);
+    EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, 100) << "no bonus without its statuses";
+    EXPECT_EQ(user.punctuationGC, 100) << "nor in memory, for a later whole-row write to store";
+    user.updateUser(user.getUserModel());
+    EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, 100);
+    restartApp();
+    launch();
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+    EXPECT_EQ(status("achi_1st_gold"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
     EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, 130);
 }

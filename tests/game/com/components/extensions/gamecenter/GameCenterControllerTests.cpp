@@ -94,7 +94,9 @@ TEST_F(GameCenterControllerTest, wins_report_the_ios_achievements_with_their_bon
              accepted2,
          130},
         {"first level all in gold",
-         {level1Gold + " AND name<>'c1_25'", "UPDATE usuario SET golds=24"},
+         // The save's first character and first gold earned their achievements when they were won.
+         {level1Gold + " AND name<>'c1_25'", "UPDATE usuario SET golds=24",
+          "UPDATE gcachievements SET achi_1st_pixel=" + taken + ", achi_1st_gold=" + taken},
          1,
          25,
          1,
@@ -200,4 +202,21 @@ TEST_F(GameCenterControllerTest, an_unavailable_service_is_never_asked_and_wins_
     EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
     EXPECT_EQ(status("achi_1st_gold"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
     EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, 130);
+}
+
+TEST_F(GameCenterControllerTest, at_start_a_level_all_in_gold_left_unearned_earns_its_own_achievement_too) {
+    answers(R"({"signedIn": false})");
+    Constants::OS = Constants::iOS;
+    startGame();
+    execOnFile("UPDATE personajes SET state='completed', tries=1, points=100 WHERE level='LEVEL1'");
+    execOnFile("UPDATE usuario SET punctuation=2500, punctuationGC=2500, golds=25");
+    newRun();
+    launch();
+    settle();
+    for (const char* column :
+         {"achi_1st_pixel", "achi_1st_gold", "achi_all_golds_level", "achi_level_1", "achi_level_1_all_golds"}) {
+        EXPECT_EQ(status(column), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE) << column;
+    }
+    EXPECT_EQ(status("achi_level_2_all_golds"), Constants::ACHIEVEMENT_STATUS_NO_COMPLETED);
+    EXPECT_EQ(TWDataBase::getInstance().getUser()->punctuationGC, 2500 + 4 * 15) << "the level's own bonus as well";
 }

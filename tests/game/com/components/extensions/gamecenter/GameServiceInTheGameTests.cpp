@@ -42,13 +42,13 @@ protected:
         return out;
     }
     // The first character of level 1 answered right at the first attempt, as the play screen books it.
-    void winFirstCharacter() {
+    void winFirstCharacter(double secondsAfter = 1.0) {
         auto& user = User::getInstance();
         user.currentGridNum = 1;
         user.setCurrentCharacterNumber(1, 1);
         const std::string id = brellmoor::XMLDataModel::getInstance().getCharacterLabelFromNum(1, 1).value_or("");
         brellmoor::WinCharacterCommand(id, 1000, 1, false, 0);
-        driver_->advance(1.0);
+        driver_->advance(secondsAfter);
     }
     std::string status(const std::string& column) const {
         return *brellmoor::TWDataBase::getInstance().getAchievements().field(column);
@@ -117,4 +117,35 @@ TEST_F(GameServiceInTheGame, a_win_while_signed_out_waits_for_the_overlays_sign_
     EXPECT_EQ(handedBack[0].payloadId, Constants::LEADERBOARD_ANDROID_POINTS_ID);
     EXPECT_GT(handedBack[0].time, timeOf(SignalsManager::ON_AUTH_SUCCEEDED) - 1e-9);
     EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+}
+
+TEST_F(GameServiceInTheGame, a_first_win_the_app_ends_within_half_a_second_of_has_its_achievements_at_the_next_start) {
+    std::ofstream(folder_ / "services.json") << R"({"signedIn": false})";
+    ASSERT_TRUE(launchToHome());
+    driver_->advanceFrames(2);
+    // The win is stored at once; the app ends before it is announced.
+    winFirstCharacter(0.3);
+    EXPECT_TRUE(heardOf(SignalsManager::ON_WIN_CHARACTER).empty());
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_NO_COMPLETED);
+    quit();
+
+    ASSERT_TRUE(launchToHome());
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+    EXPECT_EQ(status("achi_1st_gold"), Constants::ACHIEVEMENT_STATUS_COMPLETED_OFFLINE);
+    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->punctuationGC, 130) << "their bonus with them";
+    quit();
+
+    // The next sign-in reports them, once; their bonus is not paid twice.
+    std::ofstream(folder_ / "services.json") << R"({"signedIn": true})";
+    ASSERT_TRUE(launchToHome());
+    const std::size_t before = journal().size();
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::CALL_TO_AUTHENTICATE,
+                                                 brellmoor::Payload{{"id", Constants::LEADERBOARD_ANDROID_POINTS_ID}});
+    driver_->advanceFrames(3);
+    EXPECT_EQ(calls(before), (Calls{"signIn", "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL,
+                                    "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD,
+                                    "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130",
+                                    "showLeaderboard " + Constants::LEADERBOARD_ANDROID_POINTS_ID}));
+    EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
+    EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->punctuationGC, 130);
 }
