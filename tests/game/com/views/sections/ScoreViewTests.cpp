@@ -220,14 +220,15 @@ TEST_P(ScoreDigitsOnScreen, each_lit_digit_stands_over_its_faint_zero_inside_the
     startToHome(size.width, size.height);
     openFromHome();
     seconds(0.5);
-    engine::DisplayObject& points = *text(Constants::POINTS_TEXT).getBitmap();
+    // A label draws a new bitmap for each text: the points' picture is taken afresh after each.
+    auto points = [this] { return text(Constants::POINTS_TEXT).getBitmap(); };
     engine::DisplayObject& faint = *view().faintDigits().getBitmap();
 
     // The five faint zeros as drawn with no points over them, and the dark display they stand in.
-    points.setVisible(false);
+    points()->setVisible(false);
     const testsupport::PixelMask zeros = drawnBy({&faint});
     const engine::BitmapData bare = drawnWithout({&faint});
-    points.setVisible(true);
+    points()->setVisible(true);
     const auto places = zeros.columnRuns();
     ASSERT_EQ(places.size(), 5u);
     const engine::PixelRect ink = zeros.bounds();
@@ -242,7 +243,7 @@ TEST_P(ScoreDigitsOnScreen, each_lit_digit_stands_over_its_faint_zero_inside_the
         SCOPED_TRACE(shown);
         view().updateText(Constants::POINTS_TEXT, shown);
         if (shown == "12345") screenshot("score_digits_" + size.name());
-        const auto digits = drawnBy({&points}).columnRuns();
+        const auto digits = drawnBy({points()}).columnRuns();
         ASSERT_EQ(digits.size(), shown.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const auto [left, right] = digits[i];
