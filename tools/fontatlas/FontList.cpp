@@ -2,6 +2,7 @@
 #include "FontList.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -43,6 +44,38 @@ std::vector<int> parseSizes(const std::string& text, const std::string& where) {
     if (sizes.empty()) throw std::runtime_error(where + ": no strike sizes");
     return sizes;
 }
+
+int parseCount(const std::string& text, const std::string& what, const std::string& where) {
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(text) == 0)
+        throw std::runtime_error(where + ": bad " + what + " \"" + text + "\"");
+    return std::stoi(text);
+}
+
+// SIZExTIMES:DIGIT_ADVANCE, as in 44x5:31.
+Enlargement parseEnlargement(const std::string& text, const std::string& where) {
+    auto cross = text.find('x'), colon = text.find(':');
+    if (cross == std::string::npos || colon == std::string::npos || colon < cross)
+        throw std::runtime_error(where + ": expected SIZExTIMES:DIGIT_ADVANCE, got \"" + text + "\"");
+    Enlargement e;
+    e.size = parseCount(text.substr(0, cross), "strike size", where);
+    e.times = parseCount(text.substr(cross + 1, colon - cross - 1), "enlargement", where);
+    e.digitAdvance = parseCount(text.substr(colon + 1), "digit advance", where);
+    return e;
+}
+
+FontEntry& listedFont(FontList& list, const std::string& asset, const std::string& where) {
+    for (auto& font : list.fonts)
+        if (font.asset == asset) return font;
+    throw std::runtime_error(where + ": no font \"" + asset + "\" listed above");
+}
+
+int nativeSize(const FontEntry& font, const std::string& text, const std::string& where) {
+    int size = parseCount(text, "strike size", where);
+    if (std::find(font.sizes.begin(), font.sizes.end(), size) == font.sizes.end())
+        throw std::runtime_error(where + ": font " + font.asset + " copies no " + text + " px strike");
+    return size;
+}
 }  // namespace
 
 FontList FontList::read(const std::string& path) {
@@ -75,6 +108,33 @@ FontList FontList::read(const std::string& path) {
             if (!isAssetName(entry.asset)) throw std::runtime_error(where + ": bad asset name \"" + entry.asset + "\"");
             if (!assets.insert(entry.asset).second) throw std::runtime_error(where + ": asset \"" + entry.asset + "\" listed twice");
             list.fonts.push_back(std::move(entry));
+        } else if (keyword == "digits") {
+            if (args.size() != 3) throw std::runtime_error(where + ": expected \"digits ASSET SIZE FILE\"");
+            FontEntry& font = listedFont(list, args[0], where);
+            if (!font.digitArtFile.empty())
+                throw std::runtime_error(where + ": font " + font.asset + " has its digits already");
+            font.digitArtSize = nativeSize(font, args[1], where);
+            std::filesystem::path file(args[2]);
+            font.digitArtFile = (file.is_absolute() ? file : std::filesystem::path(path).parent_path() / file).string();
+        } else if (keyword == "enlarge") {
+            if (args.size() < 3)
+                throw std::runtime_error(where + ": expected \"enlarge ASSET SIZE SIZExTIMES:DIGIT_ADVANCE ...\"");
+            FontEntry& font = listedFont(list, args[0], where);
+            if (!font.enlargements.empty())
+                throw std::runtime_error(where + ": font " + font.asset + " is enlarged already");
+            font.enlargeFrom = nativeSize(font, args[1], where);
+            for (std::size_t i = 2; i < args.size(); ++i) {
+                Enlargement e = parseEnlargement(args[i], where);
+                auto taken = [&](int size) {
+                    return std::find(font.sizes.begin(), font.sizes.end(), size) != font.sizes.end() ||
+                           std::any_of(font.enlargements.begin(), font.enlargements.end(),
+                                       [&](const Enlargement& o) { return o.size == size; });
+                };
+                if (taken(e.size))
+                    throw std::runtime_error(where + ": font " + font.asset + " has a " + std::to_string(e.size) +
+                                             " px strike already");
+                font.enlargements.push_back(e);
+            }
         } else {
             throw std::runtime_error(where + ": unknown keyword \"" + keyword + "\"");
         }

@@ -1,4 +1,5 @@
-// fontatlas: copies the native strikes of the listed bitmap faces into glyph atlases (PNG + JSON).
+// fontatlas: copies the native strikes of the listed bitmap faces (with any digits of our own and
+// enlarged copies the list asks for) into glyph atlases (PNG + JSON).
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "AtlasWriter.hpp"
+#include "DigitArt.hpp"
+#include "EnlargedStrike.hpp"
 #include "FaceReader.hpp"
 #include "FontList.hpp"
 
@@ -83,12 +86,22 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 Strike strike = face.read(size, all);
-                if (entry.monoDigits) {
+                if (size == entry.digitArtSize) DigitArt::read(entry.digitArtFile).drawInto(strike);
+                font.strikes.push_back(std::move(strike));
+            }
+            auto from = std::find_if(font.strikes.begin(), font.strikes.end(),
+                                     [&](const Strike& s) { return s.size == entry.enlargeFrom; });
+            if (from != font.strikes.end()) {
+                const Strike source = *from;
+                for (const Enlargement& e : entry.enlargements) font.strikes.push_back(EnlargedStrike::make(source, e));
+            }
+            std::sort(font.strikes.begin(), font.strikes.end(),
+                      [](const Strike& a, const Strike& b) { return a.size < b.size; });
+            if (entry.monoDigits)
+                for (Strike& strike : font.strikes) {
                     std::string error = checkDigits(strike);
                     if (!error.empty()) problems.push_back(where + ": " + error);
                 }
-                font.strikes.push_back(std::move(strike));
-            }
             built.push_back(std::move(font));
         }
         if (!problems.empty()) {

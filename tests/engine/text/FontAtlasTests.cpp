@@ -52,8 +52,9 @@ TEST(FontAtlas, picks_the_nearest_strike_and_a_whole_scale) {
     };
     const Case cases[] = {
         {"Uni05_53", 16, 16, 1}, {"Uni05_53", 24, 24, 1}, {"Uni05_53", 40, 20, 2}, {"Uni05_53", 64, 32, 2},
-        {"Uni05_53", 44, 22, 2}, {"Uni05_53", 5, 12, 1},  {"Uni05_63", 32, 32, 1}, {"PixelLCD", 44, 9, 5},
-        {"PixelLCD", 20, 9, 2},  {"Standard0756", 64, 13, 5}, {"NewRussianLight", 32, 10, 3}, {"NewRussianLight", 0, 10, 1},
+        {"Uni05_53", 44, 22, 2}, {"Uni05_53", 5, 12, 1},  {"Uni05_63", 32, 32, 1}, {"PixelLCD", 44, 44, 1},
+        {"PixelLCD", 20, 10, 2}, {"PixelLCD", 66, 34, 2}, {"PixelLCD", 27, 9, 3},  {"Standard0756", 64, 13, 5},
+        {"NewRussianLight", 32, 10, 3}, {"NewRussianLight", 0, 10, 1},
     };
     for (const auto& c : cases) {
         FontAtlas::Choice choice = testfonts::library().font(c.asset).choose(c.size);
@@ -65,9 +66,10 @@ TEST(FontAtlas, picks_the_nearest_strike_and_a_whole_scale) {
 
 TEST(FontAtlas, score_digits_share_one_advance) {
     const FontAtlas& lcd = testfonts::library().font("PixelLCD");
-    const auto& strike = lcd.strikes().front();
-    ASSERT_GT(strike.digitAdvance, 0);
-    for (char32_t d = U'0'; d <= U'9'; ++d) EXPECT_EQ(strike.find(d)->advance, strike.digitAdvance);
+    for (const auto& strike : lcd.strikes()) {
+        ASSERT_GT(strike.digitAdvance, 0) << strike.size;
+        for (char32_t d = U'0'; d <= U'9'; ++d) EXPECT_EQ(strike.find(d)->advance, strike.digitAdvance) << strike.size;
+    }
 }
 
 TEST(FontAtlas, a_missing_description_names_the_file) {

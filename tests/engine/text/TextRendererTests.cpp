@@ -148,14 +148,14 @@ TEST(TextRenderer, lines_stack_by_the_line_height) {
 }
 
 TEST(TextRenderer, letter_spacing_widens_or_tightens_every_gap) {
-    TextStyle s = style("PixelLCD", 18);  // 12 px a glyph
+    TextStyle s = style("PixelLCD", 18);  // 13 px a digit
     auto layout = [&](int spacing) {
         s.letterSpacing = spacing;
         return TextRenderer(testfonts::library()).layout("00000", s);
     };
-    EXPECT_EQ(layout(0).lines[0].width, 60);
-    EXPECT_EQ(layout(3).lines[0].width, 72);
-    EXPECT_EQ(layout(-1).lines[0].width, 56);
+    EXPECT_EQ(layout(0).lines[0].width, 65);
+    EXPECT_EQ(layout(3).lines[0].width, 77);
+    EXPECT_EQ(layout(-1).lines[0].width, 61);
     s.letterSpacing = -1;
     RenderedText tight = draw("00000", s);
     EXPECT_GT(litCount(tight.bitmap), 0);
@@ -214,7 +214,7 @@ TEST(TextRenderer, wide_digits_line_up_over_the_faint_zeros) {
     auto zeros = renderer.layout("00000", s);
     auto points = renderer.layout("12345", s);
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(zeros.lines[0].glyphs[i].x, points.lines[0].glyphs[i].x);
-    EXPECT_EQ(zeros.lines[0].glyphs[1].x, 30);
+    EXPECT_EQ(zeros.lines[0].glyphs[1].x, 31) << "7.75 design px at four times the design";
 }
 
 TEST(TextRenderer, a_gutter_keeps_an_empty_margin_inside_the_box) {

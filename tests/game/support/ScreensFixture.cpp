@@ -9,6 +9,7 @@
 #include "com/views/MainView.hpp"
 #include "com/views/elements/MenuView.hpp"
 #include "com/views/sections/LevelsView.hpp"
+#include "render/BitmapCapture.hpp"
 
 namespace testsupport {
 
@@ -75,6 +76,42 @@ engine::DisplayObject& ScreensFixture::named(const std::string& name) const {
 }
 
 engine::Rect ScreensFixture::boundsOf(const std::string& name) const { return named(name).getBounds(nullptr); }
+
+engine::BitmapData ScreensFixture::drawnStage() const {
+    engine::Stage& stage = driver_->stage();
+    engine::BitmapData shot(stage.stageWidth(), stage.stageHeight(), 0xFF000000);
+    engine::BitmapCapture::draw(stage, shot);
+    return shot;
+}
+
+engine::BitmapData ScreensFixture::drawnWithout(const std::vector<engine::DisplayObject*>& objects) const {
+    std::vector<bool> wasVisible;
+    for (engine::DisplayObject* object : objects) {
+        wasVisible.push_back(object->visible());
+        object->setVisible(false);
+    }
+    engine::BitmapData shot = drawnStage();
+    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->setVisible(wasVisible[i]);
+    return shot;
+}
+
+PixelMask ScreensFixture::drawnBy(const std::vector<engine::DisplayObject*>& objects) const {
+    return PixelMask(drawnStage(), drawnWithout(objects));
+}
+
+engine::PixelRect ScreensFixture::flatBoxAround(const engine::BitmapData& picture, int x, int y) {
+    const std::uint32_t colour = picture.getPixel(x, y);
+    auto same = [&](int px, int py) {
+        return px >= 0 && py >= 0 && px < picture.width() && py < picture.height() &&
+               picture.getPixel(px, py) == colour;
+    };
+    int left = x, right = x, top = y, bottom = y;
+    while (same(left - 1, y)) --left;
+    while (same(right + 1, y)) ++right;
+    while (same(x, top - 1)) --top;
+    while (same(x, bottom + 1)) ++bottom;
+    return {left, top, right - left + 1, bottom - top + 1};
+}
 
 void ScreensFixture::setSolved(int level, int count) {
     auto& db = brellmoor::TWDataBase::getInstance();

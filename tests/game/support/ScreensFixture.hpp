@@ -2,11 +2,14 @@
 // with every bus signal recorded with its payload and helpers to walk the screens by taps.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "com/components/signals/Payload.hpp"
+#include "game/support/PixelMask.hpp"
 #include "game/support/StartupFixture.hpp"
+#include "graphics/BitmapData.hpp"
 
 namespace brellmoor {
 class LevelsView;
@@ -15,6 +18,16 @@ class SubMenu;
 }  // namespace brellmoor
 
 namespace testsupport {
+
+// A stage size and the design scale it gives: the sizes the screens' layout is checked at.
+struct ScreenSize {
+    int width;
+    int height;
+    int scale;
+    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+inline const std::vector<ScreenSize> screenSizes{{480, 800, 3}, {720, 1280, 4}, {1080, 1920, 6}};
+inline void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.name(); }
 
 class ScreensFixture : public StartupFixture {
 protected:
@@ -48,6 +61,17 @@ protected:
     engine::DisplayObject& named(const std::string& name) const;
     // The stage rectangle of an object.
     engine::Rect boundsOf(const std::string& name) const;
+
+    // The stage as a snapshot draws it now.
+    engine::BitmapData drawnStage() const;
+    // The stage as drawn with these objects hidden; each keeps its visibility after.
+    engine::BitmapData drawnWithout(const std::vector<engine::DisplayObject*>& objects) const;
+    // The stage pixels that these objects account for as shown now: those that change when they
+    // are hidden (none for a hidden object).
+    PixelMask drawnBy(const std::vector<engine::DisplayObject*>& objects) const;
+    // The flat box of one colour that holds (x, y) in a picture: the colour there, walked out
+    // along the row and the column to the first pixel of another colour.
+    static engine::PixelRect flatBoxAround(const engine::BitmapData& picture, int x, int y);
 
     // Stores `count` characters of a level as solved (then the levels screen is told to refresh).
     void setSolved(int level, int count);

@@ -25,27 +25,38 @@ void thickOutline(Tile& t, int thickness) {
 }  // namespace
 
 engine::BitmapData BuiltinArt::gradient(int width, int height) {
-    // Night sky: flat bands of four palette colours, darkest at the top, each meeting the next in a
-    // short ordered-dither seam (a 4 x 4 Bayer pattern over both axes), with stars sprinkled over
-    // the dark part. The picture is drawn at a quarter of the default stage (180 x 320 for
-    // 720 x 1280), so stretching it gives whole 4 x 4 blocks, the size of every other art pixel;
-    // a thin picture stretched further turned each dither row into a wide stripe.
-    const Colour bands[] = {c("ink"), c("navy"), c("purple"), c("blue")};
-    constexpr int bandCount = 4;
-    // Where each seam starts, as a share of the height, and how many rows it takes.
-    constexpr double seamAt[bandCount - 1] = {0.30, 0.58, 0.80};
-    const int seamRows = std::max(4, height / 20);
+    // Night sky: flat bands, darkest at the top, from ink through navy, dusk and purple and a
+    // violet to blue (dusk and violet are the halfway tones of their neighbours, so no step is
+    // abrupt), each meeting the next in an ordered-dither seam (a 4 x 4 Bayer pattern over both
+    // axes), with stars sprinkled over the dark part. The picture is drawn at a quarter of the
+    // default stage (180 x 320 for 720 x 1280), so stretching it gives whole 4 x 4 blocks, the
+    // size of every other art pixel.
+    //
+    // The play screen's grid covers rows 65-254 of the 320 at 480 x 800, 71-247 at 720 x 1280 and
+    // 81-238 at 1080 x 1920. The seams above and below it are soft (4 rows); the two across it are
+    // one row each, in the gaps between the second and third and the third and fourth tile rows,
+    // which those three sizes put within two rows of each other, so that every tile row stands on
+    // one band.
+    const Colour dusk = 0xFF5A407F;    // halfway from navy to purple
+    const Colour violet = 0xFF6858B6;  // halfway from purple to blue
+    const Colour bands[] = {c("ink"), c("navy"), dusk, c("purple"), violet, c("blue")};
+    constexpr int bandCount = 6;
+    struct Seam {
+        int top, rows;  // in rows of the 320-row picture
+    };
+    constexpr Seam seams[bandCount - 1] = {{56, 4}, {142, 1}, {176, 1}, {256, 4}, {284, 4}};
     constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    auto rowOf = [height](int rowOf320) { return rowOf320 * height / skyHeight; };
     engine::BitmapData out(width, height);
     for (int y = 0; y < height; ++y) {
         int band = 0;
         double mix = 0;
         for (int s = 0; s < bandCount - 1; ++s) {
-            int top = static_cast<int>(seamAt[s] * height);
-            if (y >= top + seamRows) band = s + 1;
+            const int top = rowOf(seams[s].top), rows = std::max(1, rowOf(seams[s].top + seams[s].rows) - top);
+            if (y >= top + rows) band = s + 1;
             else if (y >= top) {
                 band = s;
-                mix = (y - top + 0.5) / seamRows;
+                mix = (y - top + 0.5) / rows;
                 break;
             } else break;
         }
@@ -62,7 +73,7 @@ engine::BitmapData BuiltinArt::gradient(int width, int height) {
         return (seed >> 8) % range;
     };
     const int starCount = width * height / 400;
-    const int starBottom = static_cast<int>(seamAt[1] * height);
+    const int starBottom = rowOf(seams[1].top);
     for (int i = 0; i < starCount; ++i) {
         int x = static_cast<int>(next(static_cast<std::uint32_t>(width)));
         int y = static_cast<int>(next(static_cast<std::uint32_t>(starBottom)));

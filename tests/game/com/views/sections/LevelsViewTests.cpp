@@ -1,10 +1,11 @@
-// The levels screen on the real bundle: each button's state from the stored counts, its captions'
-// order on screen, taps on open and locked levels, one pending request at a time, and what counts
-// as a tap.
+// The levels screen on the real bundle: each button's state from the stored counts, taps on open
+// and locked levels, one pending request at a time, what counts as a tap, and how the list and its
+// captions (their order and their place) stand on the screen at three sizes.
 #include "com/views/sections/LevelsView.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -24,8 +25,8 @@ using brellmoor::SignalsManager;
 
 class LevelsScreen : public testsupport::ScreensFixture {
 protected:
-    void toLevels() {
-        startToHome();
+    void toLevels(int width = 720, int height = 1280) {
+        startToHome(width, height);
         tap("PlayHomeButton");
         seconds(0.6);
         ASSERT_EQ(section(), "LEVELS");
@@ -240,5 +241,62 @@ TEST_F(LevelsScreen, a_fling_that_reaches_an_end_stops_at_it_and_comes_back_at_f
     EXPECT_FALSE(list.isGliding());
     EXPECT_DOUBLE_EQ(list.holder->y(), left);
 }
+
+class LevelsOnScreen : public LevelsScreen, public ::testing::WithParamInterface<testsupport::ScreenSize> {
+protected:
+    // The drawn left and right edges of the list, as a snapshot shows it.
+    std::pair<int, int> listEdges() {
+        const engine::PixelRect list = drawnBy({levels().holder}).bounds();
+        return {list.x, list.x + list.width - 1};
+    }
+};
+
+TEST_P(LevelsOnScreen, the_list_stands_centred_and_each_caption_inside_its_dark_box) {
+    const testsupport::ScreenSize size = GetParam();
+    toLevels(size.width, size.height);
+    screenshot("levels_" + size.name());
+    const auto [left, right] = listEdges();
+    EXPECT_NEAR((left + right + 1) / 2.0, size.width / 2.0, 2.0) << "drawn from " << left << " to " << right;
+
+    for (int n : {0, 1}) {  // level 1 open, level 2 locked
+        brellmoor::AButtonLevel& button = *levels().buttonsCollection[static_cast<std::size_t>(n)];
+        SCOPED_TRACE(button.id);
+        const std::vector<engine::DisplayObject*> captions{button.caption()->getBitmap(),
+                                                           button.whiteCaption()->getBitmap()};
+        const engine::PixelRect ink = drawnBy(captions).bounds();
+        ASSERT_FALSE(ink.isEmpty());
+        const engine::BitmapData bare = drawnWithout(captions);
+        const engine::PixelRect box = flatBoxAround(bare, ink.x + ink.width / 2, ink.y + ink.height / 2);
+        EXPECT_GE(ink.y, box.y) << "the caption's top stands above its box";
+        EXPECT_LE(ink.y + ink.height, box.y + box.height) << "the caption's foot hangs below its box";
+        EXPECT_GE(ink.x, box.x);
+        EXPECT_LE(ink.x + ink.width, box.x + box.width);
+    }
+}
+
+TEST_P(LevelsOnScreen, a_locked_level_shakes_two_design_pixels_each_way_and_comes_back_centred) {
+    const testsupport::ScreenSize size = GetParam();
+    toLevels(size.width, size.height);
+    brellmoor::AButtonLevel& locked = *levels().buttonsCollection[1];
+    ASSERT_TRUE(locked.isLocked);
+    engine::DisplayObject* mc = locked.clip()->getChildByName("mc");
+    ASSERT_NE(mc, nullptr);
+    const double rest = mc->x();
+    tap("LEVEL2");
+    double low = rest, high = rest;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        low = std::min(low, mc->x());
+        high = std::max(high, mc->x());
+    }
+    EXPECT_LE(low, rest - 2 * size.scale);
+    EXPECT_GE(high, rest + 2 * size.scale);
+    EXPECT_EQ(mc->x(), rest);
+    const auto [left, right] = listEdges();
+    EXPECT_NEAR((left + right + 1) / 2.0, size.width / 2.0, 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelsOnScreen, ::testing::ValuesIn(testsupport::screenSizes),
+                         [](const auto& info) { return info.param.name(); });
 
 }  // namespace

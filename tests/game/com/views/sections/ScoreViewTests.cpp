@@ -1,6 +1,7 @@
 // The score overlay on the real bundle and a real save: the points display's places, the power
 // strip's looks and place, the counts, the refresh on a win and not on opening, the language
-// change, and snapshots above HOME and the play screen in English and Russian.
+// change, snapshots above HOME and the play screen in English and Russian, and the lit digits over
+// their faint zeros as drawn at three sizes.
 #include "com/views/sections/ScoreView.hpp"
 
 #include <gtest/gtest.h>
@@ -211,5 +212,54 @@ TEST_P(ScoreSnapshots, above_home_and_the_play_screen_in_english_and_russian) {
 INSTANTIATE_TEST_SUITE_P(Points, ScoreSnapshots,
                          ::testing::Values(SnapshotCase{"none", 0, 0, 0, 0}, SnapshotCase{"many", 12345, 96, 41, 17}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class ScoreDigitsOnScreen : public ScoreOverlay, public ::testing::WithParamInterface<testsupport::ScreenSize> {};
+
+TEST_P(ScoreDigitsOnScreen, each_lit_digit_stands_over_its_faint_zero_inside_the_display) {
+    const testsupport::ScreenSize size = GetParam();
+    startToHome(size.width, size.height);
+    openFromHome();
+    seconds(0.5);
+    // A label draws a new bitmap for each text: the points' picture is taken afresh after each.
+    auto points = [this] { return text(Constants::POINTS_TEXT).getBitmap(); };
+    engine::DisplayObject& faint = *view().faintDigits().getBitmap();
+
+    // The five faint zeros as drawn with no points over them, and the dark display they stand in.
+    points()->setVisible(false);
+    const testsupport::PixelMask zeros = drawnBy({&faint});
+    const engine::BitmapData bare = drawnWithout({&faint});
+    points()->setVisible(true);
+    const auto places = zeros.columnRuns();
+    ASSERT_EQ(places.size(), 5u);
+    const engine::PixelRect ink = zeros.bounds();
+    const engine::PixelRect display = flatBoxAround(bare, ink.x + ink.width / 2, ink.y + ink.height / 2);
+    EXPECT_GE(ink.y, display.y) << "the digits' tops stand above the display";
+    EXPECT_LE(ink.y + ink.height, display.y + display.height) << "the digits hang below the display";
+    EXPECT_GE(ink.x, display.x);
+    EXPECT_LE(ink.x + ink.width, display.x + display.width);
+
+    // Each text as the refresh writes it: the lit zeros cover the faint ones, the one lies within its place.
+    for (const std::string shown : {"0", "10", "100", "1000", "10000", "12345"}) {
+        SCOPED_TRACE(shown);
+        view().updateText(Constants::POINTS_TEXT, shown);
+        if (shown == "12345") screenshot("score_digits_" + size.name());
+        const auto digits = drawnBy({points()}).columnRuns();
+        ASSERT_EQ(digits.size(), shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto [left, right] = digits[i];
+            const auto [placeLeft, placeRight] = places[5 - shown.size() + i];
+            if (shown[i] == '0') {
+                EXPECT_NEAR(left, placeLeft, 1) << "digit " << i;
+                EXPECT_NEAR(right, placeRight, 1) << "digit " << i;
+            } else {
+                EXPECT_GE(left, placeLeft - 1) << "digit " << i;
+                EXPECT_LE(right, placeRight + 1) << "digit " << i;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScoreDigitsOnScreen, ::testing::ValuesIn(testsupport::screenSizes),
+                         [](const auto& info) { return info.param.name(); });
 
 }  // namespace

@@ -1,0 +1,16 @@
+// A native strike copied pixel for pixel at a whole-number enlargement, with its own digit step.
+#pragma once
+
+#include "FontList.hpp"
+#include "Strike.hpp"
+
+namespace fontatlas {
+
+class EnlargedStrike {
+public:
+    // Every glyph, metric and advance of `from` times `e.times`; the strike is named `e.size`
+    // and its digits advance `e.digitAdvance`.
+    static Strike make(const Strike& from, const Enlargement& e);
+};
+
+}  // namespace fontatlas
