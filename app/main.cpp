@@ -6,12 +6,12 @@
 #include <exception>
 #include <memory>
 
-#include "app/App.hpp"
-#include "app/CommandLine.hpp"
-#include "app/ScriptPlayer.hpp"
-#include "BuiltinArtFiles.hpp"
-#include "EmbeddedContent.hpp"
-#include "com/Brellmoor.hpp"
+#include "engine/app/App.hpp"
+#include "engine/app/CommandLine.hpp"
+#include "engine/app/ScriptPlayer.hpp"
+#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
+#include "src/com/Brellmoor.hpp"
 
 int main(int argc, char** argv) {
     engine::CommandLine::Result line = engine::CommandLine::parse(argc, argv);

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/Stage.hpp"
-#include "display/Bitmap.hpp"
-#include "graphics/BitmapData.hpp"
+#include "engine/app/Stage.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace bench {
 

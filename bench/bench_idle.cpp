@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "BenchScene.hpp"
-#include "testing/Driver.hpp"
+#include "bench/BenchScene.hpp"
+#include "engine/testing/Driver.hpp"
 
 namespace {
 

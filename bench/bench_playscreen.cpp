@@ -16,21 +16,21 @@
 
 #include <unistd.h>
 
-#include "BuiltinArtFiles.hpp"
-#include "EmbeddedContent.hpp"
-#include "com/Brellmoor.hpp"
-#include "com/commands/RequestLevelCommand.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/mediator/GridMediator.hpp"
-#include "com/models/GridElementSizeModel.hpp"
-#include "com/views/MainView.hpp"
-#include "clip/Clip.hpp"
-#include "display/Bitmap.hpp"
-#include "display/DisplayObjectContainer.hpp"
-#include "testing/Driver.hpp"
+#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
+#include "src/com/Brellmoor.hpp"
+#include "src/com/commands/RequestLevelCommand.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/mediator/GridMediator.hpp"
+#include "src/com/models/GridElementSizeModel.hpp"
+#include "src/com/views/MainView.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
+#include "engine/testing/Driver.hpp"
 
 namespace {
 

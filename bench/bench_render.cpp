@@ -12,8 +12,8 @@
 #include <map>
 #include <string>
 
-#include "BenchScene.hpp"
-#include "render/Renderer.hpp"
+#include "bench/BenchScene.hpp"
+#include "engine/render/Renderer.hpp"
 
 namespace {
 

@@ -10,16 +10,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "EmbeddedContent.hpp"
-#include "ServiceContext.hpp"
-#include "com/commands/DatabaseCommand.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "time/Ticker.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
+#include "services/ServiceContext.hpp"
+#include "src/com/commands/DatabaseCommand.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace {
 

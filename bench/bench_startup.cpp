@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "BuiltinArtFiles.hpp"
-#include "EmbeddedContent.hpp"
-#include "com/Brellmoor.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "core/Log.hpp"
-#include "testing/Driver.hpp"
+#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
+#include "src/com/Brellmoor.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/testing/Driver.hpp"
 
 namespace {
 

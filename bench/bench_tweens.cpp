@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "time/Ticker.hpp"
-#include "tween/Tween.hpp"
-#include "tween/TweenEngine.hpp"
+#include "engine/time/Ticker.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/tween/TweenEngine.hpp"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <thread>
 
-#include "BenchScene.hpp"
-#include "app/App.hpp"
-#include "core/Log.hpp"
-#include "testing/ChildProcess.hpp"
-#include "testing/XvfbServer.hpp"
-#include "tween/Tween.hpp"
+#include "bench/BenchScene.hpp"
+#include "engine/app/App.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/testing/ChildProcess.hpp"
+#include "engine/testing/XvfbServer.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace {
 

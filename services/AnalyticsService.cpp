@@ -1,7 +1,7 @@
 // Stand-in for the analytics extension: the tracker and its screen views, journalled.
-#include "AnalyticsService.hpp"
+#include "services/AnalyticsService.hpp"
 
-#include "ServiceContext.hpp"
+#include "services/ServiceContext.hpp"
 
 namespace services {
 

@@ -1,8 +1,8 @@
 // GameServiceExtension: the journalled calls and their results, each on a later frame.
-#include "GameServiceExtension.hpp"
+#include "services/GameServiceExtension.hpp"
 
-#include "ServiceContext.hpp"
-#include "core/Singletons.hpp"
+#include "services/ServiceContext.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace services {
 

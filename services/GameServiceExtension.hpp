@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "LaterDelivery.hpp"
+#include "services/LaterDelivery.hpp"
 
 namespace services {
 

@@ -1,9 +1,9 @@
 // LaterDelivery: the frame hook that hands out due results in order.
-#include "LaterDelivery.hpp"
+#include "services/LaterDelivery.hpp"
 
 #include <algorithm>
 
-#include "time/Ticker.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace services {
 

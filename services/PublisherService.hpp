@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LaterDelivery.hpp"
+#include "services/LaterDelivery.hpp"
 
 namespace services {
 

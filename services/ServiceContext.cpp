@@ -1,6 +1,6 @@
-#include "ServiceContext.hpp"
+#include "services/ServiceContext.hpp"
 
-#include "core/Singletons.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace services {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "ServiceJournal.hpp"
-#include "ServiceSettings.hpp"
+#include "services/ServiceJournal.hpp"
+#include "services/ServiceSettings.hpp"
 
 namespace services {
 

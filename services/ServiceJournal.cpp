@@ -1,14 +1,14 @@
 // ServiceJournal: formatting and appending one JSON line per service call.
-#include "ServiceJournal.hpp"
+#include "services/ServiceJournal.hpp"
 
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 
-#include "core/Log.hpp"
-#include "core/RegularFile.hpp"
-#include "time/Ticker.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/RegularFile.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace services {
 

@@ -1,11 +1,11 @@
 // ServiceSettings: reading services.json and the typed answers with defaults.
-#include "ServiceSettings.hpp"
+#include "services/ServiceSettings.hpp"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "core/Log.hpp"
-#include "core/RegularFile.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/RegularFile.hpp"
 
 namespace services {
 

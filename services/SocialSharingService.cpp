@@ -1,13 +1,13 @@
 // SocialSharingService: the journalled calls of the two sharing extensions and their reports, each
 // on a later frame.
-#include "SocialSharingService.hpp"
+#include "services/SocialSharingService.hpp"
 
 #include <cstdio>
 #include <memory>
 
-#include "ServiceContext.hpp"
-#include "core/Singletons.hpp"
-#include "graphics/BitmapData.hpp"
+#include "services/ServiceContext.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace services {
 

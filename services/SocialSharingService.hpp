@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "LaterDelivery.hpp"
+#include "services/LaterDelivery.hpp"
 
 namespace engine {
 class BitmapData;

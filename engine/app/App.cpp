@@ -1,5 +1,5 @@
 // The frame loop.
-#include "app/App.hpp"
+#include "engine/app/App.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/AssetError.hpp"
-#include "core/Log.hpp"
-#include "core/SteppedClock.hpp"
-#include "events/KeyCode.hpp"
-#include "render/BitmapCapture.hpp"
-#include "time/Time.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/SteppedClock.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "engine/render/BitmapCapture.hpp"
+#include "engine/time/Time.hpp"
 
 namespace engine {
 

@@ -17,13 +17,13 @@
 #include <optional>
 #include <utility>
 
-#include "app/AppOptions.hpp"
-#include "app/ScriptPlayer.hpp"
-#include "app/Stage.hpp"
-#include "core/Clock.hpp"
-#include "platform/Platform.hpp"
-#include "render/Renderer.hpp"
-#include "time/Ticker.hpp"
+#include "engine/app/AppOptions.hpp"
+#include "engine/app/ScriptPlayer.hpp"
+#include "engine/app/Stage.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace engine {
 

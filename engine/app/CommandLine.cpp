@@ -1,5 +1,5 @@
 // Reads the app's command line into AppOptions.
-#include "app/CommandLine.hpp"
+#include "engine/app/CommandLine.hpp"
 
 #include <charconv>
 #include <cmath>

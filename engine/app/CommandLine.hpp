@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.hpp"
+#include "engine/app/AppOptions.hpp"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // Replays a script of taps, keys and waits.
-#include "app/ScriptPlayer.hpp"
+#include "engine/app/ScriptPlayer.hpp"
 
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 
-#include "app/App.hpp"
-#include "core/RegularFile.hpp"
-#include "events/KeyCode.hpp"
+#include "engine/app/App.hpp"
+#include "engine/core/RegularFile.hpp"
+#include "engine/events/KeyCode.hpp"
 
 namespace engine {
 

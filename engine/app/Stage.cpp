@@ -1,9 +1,9 @@
 // The root of the display tree.
-#include "app/Stage.hpp"
+#include "engine/app/Stage.hpp"
 
 #include <vector>
 
-#include "events/HitTester.hpp"
+#include "engine/events/HitTester.hpp"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "display/DisplayObjectContainer.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // A timeline clip: showing frames, labels, goto, play and stop.
-#include "clip/Clip.hpp"
+#include "engine/clip/Clip.hpp"
 
-#include "clip/SpriteSheet.hpp"
-#include "core/Log.hpp"
-#include "time/Ticker.hpp"
+#include "engine/clip/SpriteSheet.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace engine {
 

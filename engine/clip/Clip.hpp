@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "clip/ClipDefinition.hpp"
-#include "display/Sprite.hpp"
+#include "engine/clip/ClipDefinition.hpp"
+#include "engine/display/Sprite.hpp"
 
 namespace engine {
 

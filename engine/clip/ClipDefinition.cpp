@@ -1,11 +1,11 @@
 // Reads one clip class of a clip library file and checks its frames, labels and gotos.
-#include "clip/ClipDefinition.hpp"
+#include "engine/clip/ClipDefinition.hpp"
 
 #include <cstdint>
 #include <string>
 
-#include "clip/SpriteSheet.hpp"
-#include "core/AssetError.hpp"
+#include "engine/clip/SpriteSheet.hpp"
+#include "engine/core/AssetError.hpp"
 
 namespace engine {
 

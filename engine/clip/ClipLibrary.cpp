@@ -1,8 +1,8 @@
 // Makes clips by class name from loaded library files and built-in classes.
-#include "clip/ClipLibrary.hpp"
+#include "engine/clip/ClipLibrary.hpp"
 
-#include "core/AssetError.hpp"
-#include "core/Log.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/core/Log.hpp"
 
 namespace engine {
 

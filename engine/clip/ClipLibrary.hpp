@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "clip/Clip.hpp"
-#include "clip/ClipDefinition.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/clip/ClipDefinition.hpp"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // A sprite-sheet picture and its named frames.
-#include "clip/SpriteSheet.hpp"
+#include "engine/clip/SpriteSheet.hpp"
 
 #include <cstdint>
 
-#include "core/AssetError.hpp"
+#include "engine/core/AssetError.hpp"
 
 namespace engine {
 

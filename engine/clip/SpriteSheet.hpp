@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "display/Bitmap.hpp"
-#include "graphics/BitmapData.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // The real clock reads the OS's steady clock; it is the only place that does.
-#include "core/Clock.hpp"
+#include "engine/core/Clock.hpp"
 
 #include <chrono>
 

@@ -1,5 +1,5 @@
 // Files built into the program, found by name.
-#include "core/EmbeddedFiles.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
 
 #include <map>
 

@@ -1,5 +1,5 @@
 // The debug log: one line per event to stderr, a file and test capture.
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/RegularFile.hpp"
+#include "engine/core/RegularFile.hpp"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // Reading and appending to files that must be regular files.
-#include "core/RegularFile.hpp"
+#include "engine/core/RegularFile.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

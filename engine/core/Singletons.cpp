@@ -1,9 +1,9 @@
 // The one registry of the program's single instances: registration and the one teardown.
-#include "core/Singletons.hpp"
+#include "engine/core/Singletons.hpp"
 
 #include <algorithm>
 
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // The window's game clock.
-#include "core/SteppedClock.hpp"
+#include "engine/core/SteppedClock.hpp"
 
 #include <chrono>
 

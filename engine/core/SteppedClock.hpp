@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/Clock.hpp"
+#include "engine/core/Clock.hpp"
 
 namespace engine {
 

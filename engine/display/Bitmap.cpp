@@ -1,5 +1,5 @@
 // A leaf that draws a shared BitmapData.
-#include "display/Bitmap.hpp"
+#include "engine/display/Bitmap.hpp"
 
 #include <algorithm>
 

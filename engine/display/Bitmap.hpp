@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "display/DisplayObject.hpp"
-#include "graphics/BitmapData.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // The base of everything in the display tree.
-#include "display/DisplayObject.hpp"
+#include "engine/display/DisplayObject.hpp"
 
 #include <cmath>
 
-#include "display/DisplayObjectContainer.hpp"
-#include "signal/HearerCall.hpp"
-#include "tween/Tween.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
+#include "engine/signal/HearerCall.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace engine {
 

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "display/ColorTransform.hpp"
-#include "display/Transform2D.hpp"
-#include "events/Event.hpp"
-#include "events/EventListeners.hpp"
-#include "graphics/Geometry.hpp"
-#include "tween/Tweenable.hpp"
+#include "engine/display/ColorTransform.hpp"
+#include "engine/display/Transform2D.hpp"
+#include "engine/events/Event.hpp"
+#include "engine/events/EventListeners.hpp"
+#include "engine/graphics/Geometry.hpp"
+#include "engine/tween/Tweenable.hpp"
 
 namespace engine {
 

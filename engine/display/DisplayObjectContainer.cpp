@@ -1,11 +1,11 @@
 // A display object with ordered children it owns.
-#include "display/DisplayObjectContainer.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
 
 #include <stdexcept>
 #include <string>
 
-#include "display/Graphics.hpp"
-#include "display/StageEvents.hpp"
+#include "engine/display/Graphics.hpp"
+#include "engine/display/StageEvents.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/DisplayObject.hpp"
+#include "engine/display/DisplayObject.hpp"
 
 namespace engine {
 

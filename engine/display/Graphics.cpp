@@ -1,10 +1,10 @@
 // Vector fills of a Sprite or Shape.
-#include "display/Graphics.hpp"
+#include "engine/display/Graphics.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "display/DisplayObject.hpp"
+#include "engine/display/DisplayObject.hpp"
 
 namespace engine {
 

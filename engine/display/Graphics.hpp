@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/Geometry.hpp"
+#include "engine/graphics/Geometry.hpp"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // A bitmap drawn in nine slices at any size.
-#include "display/NineSliceBitmap.hpp"
+#include "engine/display/NineSliceBitmap.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // A leaf that only draws vector fills.
 #pragma once
 
-#include "display/DisplayObject.hpp"
-#include "display/Graphics.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/display/Graphics.hpp"
 
 namespace engine {
 

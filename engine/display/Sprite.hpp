@@ -1,8 +1,8 @@
 // A container with its own vector fills, drawn behind its children.
 #pragma once
 
-#include "display/DisplayObjectContainer.hpp"
-#include "display/Graphics.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
+#include "engine/display/Graphics.hpp"
 
 namespace engine {
 

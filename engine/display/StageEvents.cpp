@@ -1,10 +1,10 @@
 // Links a subtree to a stage or unlinks it, with the stage events.
-#include "display/StageEvents.hpp"
+#include "engine/display/StageEvents.hpp"
 
 #include <memory>
 #include <vector>
 
-#include "display/DisplayObjectContainer.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "graphics/Geometry.hpp"
+#include "engine/graphics/Geometry.hpp"
 
 namespace engine {
 

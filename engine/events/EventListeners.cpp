@@ -1,5 +1,5 @@
 // The listeners one display object holds.
-#include "events/EventListeners.hpp"
+#include "engine/events/EventListeners.hpp"
 
 #include <algorithm>
 

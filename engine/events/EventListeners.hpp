@@ -4,9 +4,9 @@
 #include <functional>
 #include <map>
 
-#include "events/Event.hpp"
-#include "signal/CallbackList.hpp"
-#include "signal/Registration.hpp"
+#include "engine/events/Event.hpp"
+#include "engine/signal/CallbackList.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace engine {
 

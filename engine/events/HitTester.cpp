@@ -1,8 +1,8 @@
 // Finds the object the pointer targets at a stage point.
-#include "events/HitTester.hpp"
+#include "engine/events/HitTester.hpp"
 
-#include "display/DisplayObjectContainer.hpp"
-#include "display/Graphics.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
+#include "engine/display/Graphics.hpp"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 // Clip rects and masks limit hits to the area drawn.
 #pragma once
 
-#include "graphics/Geometry.hpp"
+#include "engine/graphics/Geometry.hpp"
 
 namespace engine {
 

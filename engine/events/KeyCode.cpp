@@ -1,5 +1,5 @@
 // Maps SDL keycodes to engine key codes.
-#include "events/KeyCode.hpp"
+#include "engine/events/KeyCode.hpp"
 
 #include <SDL.h>
 

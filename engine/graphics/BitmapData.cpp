@@ -1,5 +1,5 @@
 // RGBA pixels: fill, copy, scale, bounds and PNG load and save.
-#include "graphics/BitmapData.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/AssetError.hpp"
+#include "engine/core/AssetError.hpp"
 
 namespace engine {
 

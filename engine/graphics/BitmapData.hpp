@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Geometry.hpp"
+#include "engine/graphics/Geometry.hpp"
 
 namespace engine {
 

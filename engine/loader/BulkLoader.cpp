@@ -1,5 +1,5 @@
 // BulkLoader: the frame step that reads, decodes and reports queued files.
-#include "loader/BulkLoader.hpp"
+#include "engine/loader/BulkLoader.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "core/AssetError.hpp"
-#include "core/RegularFile.hpp"
-#include "time/Ticker.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/core/RegularFile.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "graphics/BitmapData.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace engine {
 

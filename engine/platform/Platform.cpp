@@ -1,5 +1,5 @@
 // What the device tells the game and what the game asks of it.
-#include "platform/Platform.hpp"
+#include "engine/platform/Platform.hpp"
 
 #include <SDL.h>
 #include <spawn.h>
@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 extern char** environ;
 

@@ -1,13 +1,13 @@
 // Draws a display subtree into a BitmapData.
-#include "render/BitmapCapture.hpp"
+#include "engine/render/BitmapCapture.hpp"
 
 #include <SDL.h>
 
 #include <stdexcept>
 #include <string>
 
-#include "display/DisplayObject.hpp"
-#include "render/Renderer.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/render/Renderer.hpp"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // pixels (screen capture, drawing objects into bitmaps).
 #pragma once
 
-#include "display/Transform2D.hpp"
-#include "graphics/BitmapData.hpp"
+#include "engine/display/Transform2D.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace engine {
 

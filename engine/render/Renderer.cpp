@@ -1,14 +1,14 @@
 // Draws a display tree, redrawing only what changed.
-#include "render/Renderer.hpp"
+#include "engine/render/Renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "display/Bitmap.hpp"
-#include "display/DisplayObjectContainer.hpp"
-#include "display/Graphics.hpp"
-#include "display/NineSliceBitmap.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
+#include "engine/display/Graphics.hpp"
+#include "engine/display/NineSliceBitmap.hpp"
 
 namespace engine {
 

@@ -16,10 +16,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "display/ColorTransform.hpp"
-#include "display/Transform2D.hpp"
-#include "render/SoftwareCanvas.hpp"
-#include "render/TextureCache.hpp"
+#include "engine/display/ColorTransform.hpp"
+#include "engine/display/Transform2D.hpp"
+#include "engine/render/SoftwareCanvas.hpp"
+#include "engine/render/TextureCache.hpp"
 
 namespace engine {
 

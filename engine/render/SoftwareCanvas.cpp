@@ -1,5 +1,5 @@
 // Draws bitmaps and fills straight into 32-bit pixels.
-#include "render/SoftwareCanvas.hpp"
+#include "engine/render/SoftwareCanvas.hpp"
 
 #include <algorithm>
 #include <array>

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/ColorTransform.hpp"
-#include "graphics/BitmapData.hpp"
-#include "graphics/Geometry.hpp"
+#include "engine/display/ColorTransform.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/graphics/Geometry.hpp"
 
 namespace engine {
 

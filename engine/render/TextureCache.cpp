@@ -1,11 +1,11 @@
 // Textures of one SDL renderer, one per BitmapData.
-#include "render/TextureCache.hpp"
+#include "engine/render/TextureCache.hpp"
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "display/ColorTransform.hpp"
-#include "graphics/BitmapData.hpp"
+#include "engine/display/ColorTransform.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "signal/HearerCall.hpp"
-#include "signal/Registration.hpp"
+#include "engine/signal/HearerCall.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace engine {
 

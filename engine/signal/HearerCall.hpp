@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 namespace engine {
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "signal/CallbackList.hpp"
-#include "signal/Registration.hpp"
+#include "engine/signal/CallbackList.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // AudioDevice: opening SDL_mixer once, on a real device or silent on the dummy driver.
-#include "sound/AudioDevice.hpp"
+#include "engine/sound/AudioDevice.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstring>
 
-#include "core/Log.hpp"
-#include "sound/SoundEventQueue.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sound/SoundEventQueue.hpp"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // Sound: decoding a file into one SDL_mixer chunk and measuring its length.
-#include "sound/Sound.hpp"
+#include "engine/sound/Sound.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/AssetError.hpp"
-#include "core/RegularFile.hpp"
-#include "sound/AudioDevice.hpp"
-#include "sound/SoundJournal.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/core/RegularFile.hpp"
+#include "engine/sound/AudioDevice.hpp"
+#include "engine/sound/SoundJournal.hpp"
 
 namespace engine {
 

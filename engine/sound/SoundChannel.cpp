@@ -1,14 +1,14 @@
 // SoundChannel: position on game time, volume and stop of one playback.
-#include "sound/SoundChannel.hpp"
+#include "engine/sound/SoundChannel.hpp"
 
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "sound/Sound.hpp"
-#include "sound/SoundJournal.hpp"
-#include "sound/SoundMixer.hpp"
+#include "engine/sound/Sound.hpp"
+#include "engine/sound/SoundJournal.hpp"
+#include "engine/sound/SoundMixer.hpp"
 
 namespace engine {
 

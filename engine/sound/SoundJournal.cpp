@@ -1,13 +1,13 @@
 // SoundJournal: the in-memory record while silent, and the optional file copy.
-#include "sound/SoundJournal.hpp"
+#include "engine/sound/SoundJournal.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "sound/AudioDevice.hpp"
-#include "time/Ticker.hpp"
+#include "engine/sound/AudioDevice.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace engine {
 

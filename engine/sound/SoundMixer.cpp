@@ -1,5 +1,5 @@
 // SoundMixer: starting channels and delivering their ends on the main thread.
-#include "sound/SoundMixer.hpp"
+#include "engine/sound/SoundMixer.hpp"
 
 #include <SDL_mixer.h>
 
@@ -7,11 +7,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "sound/AudioDevice.hpp"
-#include "sound/Sound.hpp"
-#include "sound/SoundEventQueue.hpp"
-#include "sound/SoundJournal.hpp"
-#include "time/Ticker.hpp"
+#include "engine/sound/AudioDevice.hpp"
+#include "engine/sound/Sound.hpp"
+#include "engine/sound/SoundEventQueue.hpp"
+#include "engine/sound/SoundJournal.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "sound/SoundChannel.hpp"
+#include "engine/sound/SoundChannel.hpp"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 // SqlConnection: opening, checking, executing and transactions over sqlite3.
-#include "sql/SqlConnection.hpp"
+#include "engine/sql/SqlConnection.hpp"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "sql/SqlError.hpp"
-#include "sql/SqlStatement.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/sql/SqlStatement.hpp"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // SqlRow: the lookup error for a column the row does not hold.
-#include "sql/SqlRow.hpp"
+#include "engine/sql/SqlRow.hpp"
 
 #include <sqlite3.h>
 
-#include "sql/SqlError.hpp"
+#include "engine/sql/SqlError.hpp"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "sql/SqlValue.hpp"
+#include "engine/sql/SqlValue.hpp"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 // SqlStatement: preparing with named parameters only, binding, stepping and reading rows.
-#include "sql/SqlStatement.hpp"
+#include "engine/sql/SqlStatement.hpp"
 
 #include <sqlite3.h>
 
 #include <cctype>
 #include <utility>
 
-#include "sql/SqlError.hpp"
+#include "engine/sql/SqlError.hpp"
 
 namespace engine {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sql/SqlRow.hpp"
-#include "sql/SqlValue.hpp"
+#include "engine/sql/SqlRow.hpp"
+#include "engine/sql/SqlValue.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,13 +1,13 @@
 // SqlTransaction: begin on entry, roll back on leaving unless committed.
-#include "sql/SqlTransaction.hpp"
+#include "engine/sql/SqlTransaction.hpp"
 
 #include <sqlite3.h>
 
 #include <exception>
 
-#include "core/Log.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlError.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlError.hpp"
 
 namespace engine {
 

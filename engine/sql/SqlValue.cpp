@@ -1,5 +1,5 @@
 // SqlValue: conversions between the stored types for the typed reads.
-#include "sql/SqlValue.hpp"
+#include "engine/sql/SqlValue.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 // A program started by a test or a benchmark.
-#include "testing/ChildProcess.hpp"
+#include "engine/testing/ChildProcess.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,5 +1,5 @@
 // Runs an App headless on the virtual clock.
-#include "testing/Driver.hpp"
+#include "engine/testing/Driver.hpp"
 
 #include <cmath>
 

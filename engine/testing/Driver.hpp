@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/App.hpp"
-#include "testing/EventRecorder.hpp"
+#include "engine/app/App.hpp"
+#include "engine/testing/EventRecorder.hpp"
 
 namespace engine::testing {
 

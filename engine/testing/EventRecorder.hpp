@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "display/DisplayObject.hpp"
-#include "time/Ticker.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace engine::testing {
 

@@ -1,5 +1,5 @@
 // A private X server for window tests and benchmarks.
-#include "testing/XvfbServer.hpp"
+#include "engine/testing/XvfbServer.hpp"
 
 #include <poll.h>
 #include <unistd.h>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "testing/ChildProcess.hpp"
+#include "engine/testing/ChildProcess.hpp"
 
 namespace engine::testing {
 

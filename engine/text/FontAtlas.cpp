@@ -1,13 +1,13 @@
 // Loading and checking a glyph atlas, and picking a strike for a size.
-#include "text/FontAtlas.hpp"
+#include "engine/text/FontAtlas.hpp"
 
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "core/AssetError.hpp"
-#include "core/RegularFile.hpp"
-#include "graphics/BitmapData.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/core/RegularFile.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace engine {
 

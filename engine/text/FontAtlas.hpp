@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "text/FontStrike.hpp"
+#include "engine/text/FontStrike.hpp"
 
 namespace engine {
 

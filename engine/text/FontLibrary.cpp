@@ -1,7 +1,7 @@
 // Font lookup by asset name.
-#include "text/FontLibrary.hpp"
+#include "engine/text/FontLibrary.hpp"
 
-#include "core/AssetError.hpp"
+#include "engine/core/AssetError.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "text/FontAtlas.hpp"
+#include "engine/text/FontAtlas.hpp"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <unordered_map>
 
-#include "graphics/Geometry.hpp"
+#include "engine/graphics/Geometry.hpp"
 
 namespace engine {
 

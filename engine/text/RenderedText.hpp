@@ -1,8 +1,8 @@
 // A drawn text: the transparent bitmap of its box and the bounds of the pixels drawn in it.
 #pragma once
 
-#include "graphics/BitmapData.hpp"
-#include "text/TextLayout.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/text/TextLayout.hpp"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "text/FontStrike.hpp"
+#include "engine/text/FontStrike.hpp"
 
 namespace engine {
 

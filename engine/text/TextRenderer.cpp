@@ -1,11 +1,11 @@
 // Line breaking, alignment and glyph drawing.
-#include "text/TextRenderer.hpp"
+#include "engine/text/TextRenderer.hpp"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "core/Log.hpp"
-#include "text/Utf8.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "text/FontLibrary.hpp"
-#include "text/RenderedText.hpp"
-#include "text/TextStyle.hpp"
+#include "engine/text/FontLibrary.hpp"
+#include "engine/text/RenderedText.hpp"
+#include "engine/text/TextStyle.hpp"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // Alignment names.
-#include "text/TextStyle.hpp"
+#include "engine/text/TextStyle.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // Case tables of the covered blocks, written as the ranges Unicode lays them out in.
-#include "text/UnicodeCase.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
-#include "text/Utf8.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace engine {
 

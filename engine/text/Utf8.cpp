@@ -1,5 +1,5 @@
 // UTF-8 decoding and encoding.
-#include "text/Utf8.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // The per-frame update: queued calls, frame hooks, timers, then tweens and delayed calls.
-#include "time/Ticker.hpp"
+#include "engine/time/Ticker.hpp"
 
 #include <new>
 
-#include "core/Log.hpp"
-#include "time/TimerScheduler.hpp"
-#include "tween/TweenEngine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/time/TimerScheduler.hpp"
+#include "engine/tween/TweenEngine.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // getTimer() and the wall clock, read from the current Clock.
-#include "time/Time.hpp"
+#include "engine/time/Time.hpp"
 
-#include "core/Clock.hpp"
+#include "engine/core/Clock.hpp"
 
 namespace engine {
 

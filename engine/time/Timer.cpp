@@ -1,13 +1,13 @@
 // Timer ticks and their counting.
-#include "time/Timer.hpp"
+#include "engine/time/Timer.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "time/Ticker.hpp"
-#include "time/TimerScheduler.hpp"
+#include "engine/time/Ticker.hpp"
+#include "engine/time/TimerScheduler.hpp"
 
 namespace engine {
 

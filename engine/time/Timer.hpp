@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "signal/Signal.hpp"
+#include "engine/signal/Signal.hpp"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Firing due timers in order.
-#include "time/TimerScheduler.hpp"
+#include "engine/time/TimerScheduler.hpp"
 
 #include <algorithm>
 
-#include "time/Timer.hpp"
+#include "engine/time/Timer.hpp"
 
 namespace engine {
 

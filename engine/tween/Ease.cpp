@@ -1,5 +1,5 @@
 // The easing curves.
-#include "tween/Ease.hpp"
+#include "engine/tween/Ease.hpp"
 
 #include <cmath>
 #include <numbers>

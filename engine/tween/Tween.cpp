@@ -1,8 +1,8 @@
 // Tween's static calls, forwarded to the current Ticker's tween engine.
-#include "tween/Tween.hpp"
+#include "engine/tween/Tween.hpp"
 
-#include "time/Ticker.hpp"
-#include "tween/TweenEngine.hpp"
+#include "engine/time/Ticker.hpp"
+#include "engine/tween/TweenEngine.hpp"
 
 namespace engine {
 

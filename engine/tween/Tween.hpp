@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "tween/TweenSpec.hpp"
-#include "tween/Tweenable.hpp"
+#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/Tweenable.hpp"
 
 namespace engine {
 

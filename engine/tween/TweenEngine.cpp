@@ -1,13 +1,13 @@
 // Tween bookkeeping: start, take-over, easing, completion and killing.
-#include "tween/TweenEngine.hpp"
+#include "engine/tween/TweenEngine.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "time/Ticker.hpp"
-#include "tween/Tweenable.hpp"
+#include "engine/time/Ticker.hpp"
+#include "engine/tween/Tweenable.hpp"
 
 namespace engine {
 

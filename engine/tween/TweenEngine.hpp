@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tween/TweenSpec.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace engine {
 

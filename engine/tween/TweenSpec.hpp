@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "tween/Ease.hpp"
+#include "engine/tween/Ease.hpp"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "com/components/signals/Payload.hpp"
-#include "display/Sprite.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/display/Sprite.hpp"
 
 namespace services {
 class AnalyticsService;

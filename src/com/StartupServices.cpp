@@ -1,9 +1,9 @@
 // The one seam between the start-up chain and the asset store: loading the start-up files, the
-#include "com/StartupServices.hpp"
+#include "src/com/StartupServices.hpp"
 
 #include <optional>
 
-#include "com/components/assets/AssetsStartupServices.hpp"
+#include "src/com/components/assets/AssetsStartupServices.hpp"
 
 namespace brellmoor {
 

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "clip/ClipLibrary.hpp"
-#include "clip/SpriteSheet.hpp"
-#include "graphics/BitmapData.hpp"
+#include "engine/clip/ClipLibrary.hpp"
+#include "engine/clip/SpriteSheet.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "ContentFiles.hpp"
+#include "tests/content/ContentFiles.hpp"
 
 using namespace content_tests;
 

@@ -1,11 +1,11 @@
-#include "ContentFiles.hpp"
+#include "tests/content/ContentFiles.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "EmbeddedContent.hpp"
-#include "core/EmbeddedFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
 
 namespace content_tests {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "ContentFiles.hpp"
-#include "engine/text/TestFonts.hpp"
+#include "tests/content/ContentFiles.hpp"
+#include "tests/engine/text/TestFonts.hpp"
 
 using namespace content_tests;
 

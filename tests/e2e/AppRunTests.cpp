@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "graphics/BitmapData.hpp"
-#include "support/ReadPng.hpp"
-#include "support/TempFolder.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "tests/support/ReadPng.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

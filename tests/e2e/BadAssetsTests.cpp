@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ReadFile.hpp"
-#include "support/TempFolder.hpp"
+#include "tests/support/ReadFile.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "graphics/BitmapData.hpp"
-#include "support/TempFolder.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "testing/ChildProcess.hpp"
-#include "testing/XvfbServer.hpp"
-#include "support/ReadFile.hpp"
+#include "engine/testing/ChildProcess.hpp"
+#include "engine/testing/XvfbServer.hpp"
+#include "tests/support/ReadFile.hpp"
 
 namespace {
 

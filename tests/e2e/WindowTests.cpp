@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
-#include "support/ReadPng.hpp"
-#include "support/TempFolder.hpp"
-#include "graphics/BitmapData.hpp"
-#include "testing/ChildProcess.hpp"
-#include "testing/XvfbServer.hpp"
-#include "support/ReadFile.hpp"
+#include "tests/support/ReadPng.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/testing/ChildProcess.hpp"
+#include "engine/testing/XvfbServer.hpp"
+#include "tests/support/ReadFile.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game-service stand-in: each call is one journal line, each result one event on a later
 // frame, as services.json sets it.
-#include "GameServiceExtension.hpp"
+#include "services/GameServiceExtension.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ServiceContext.hpp"
-#include "core/Singletons.hpp"
-#include "support/TempFolder.hpp"
-#include "time/Ticker.hpp"
+#include "services/ServiceContext.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/time/Ticker.hpp"
 
 using services::GameServiceExtension;
 using Kind = GameServiceExtension::Result::Kind;

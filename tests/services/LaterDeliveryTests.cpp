@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "LaterDelivery.hpp"
-#include "time/Ticker.hpp"
+#include "services/LaterDelivery.hpp"
+#include "engine/time/Ticker.hpp"
 
 using services::LaterDelivery;
 

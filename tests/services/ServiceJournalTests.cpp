@@ -7,10 +7,10 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "ServiceJournal.hpp"
-#include "support/LogCapture.hpp"
-#include "support/TempFolder.hpp"
-#include "time/Ticker.hpp"
+#include "services/ServiceJournal.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/time/Ticker.hpp"
 
 using services::ServiceJournal;
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "ServiceSettings.hpp"
-#include "support/LogCapture.hpp"
-#include "support/TempFolder.hpp"
+#include "services/ServiceSettings.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using services::ServiceSettings;
 

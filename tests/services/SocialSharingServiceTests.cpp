@@ -1,6 +1,6 @@
 // The social stand-in on a test-owned ticker: each call journalled, each answer on a later frame
 // as services.json sets it, the images copied during the call, and no friend named in the journal.
-#include "SocialSharingService.hpp"
+#include "services/SocialSharingService.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ServiceContext.hpp"
-#include "core/Singletons.hpp"
-#include "graphics/BitmapData.hpp"
-#include "support/ReadFile.hpp"
-#include "support/TempFolder.hpp"
-#include "time/Ticker.hpp"
+#include "services/ServiceContext.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "tests/support/ReadFile.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/time/Ticker.hpp"
 
 using services::SocialSharingService;
 using Report = SocialSharingService::FacebookReport;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 namespace testsupport {
 

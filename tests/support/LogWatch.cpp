@@ -1,12 +1,12 @@
 // In every test program, a log line telling of a hidden fault fails the test that caused it.
-#include "support/LogWatch.hpp"
+#include "tests/support/LogWatch.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <mutex>
 
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 namespace testsupport {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/BitmapData.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace testsupport {
 

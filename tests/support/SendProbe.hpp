@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "signal/Registration.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace testsupport {
 

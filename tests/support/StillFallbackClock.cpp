@@ -3,8 +3,8 @@
 // repeatable instead of reading the machine's time.
 #include <gtest/gtest.h>
 
-#include "core/Clock.hpp"
-#include "time/Time.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/time/Time.hpp"
 
 namespace {
 

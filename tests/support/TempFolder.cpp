@@ -1,5 +1,5 @@
 // A fresh folder of its own for one test, removed with everything in it at the end.
-#include "support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // Shelf packing, the 1-bit PNG and the JSON description of a font atlas.
-#include "AtlasWriter.hpp"
+#include "tools/fontatlas/AtlasWriter.hpp"
 
 #include <png.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Strike.hpp"
+#include "tools/fontatlas/Strike.hpp"
 
 namespace fontatlas {
 

@@ -1,5 +1,5 @@
 // Reading the digit art and drawing it into a strike.
-#include "DigitArt.hpp"
+#include "tools/fontatlas/DigitArt.hpp"
 
 #include <algorithm>
 #include <fstream>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Strike.hpp"
+#include "tools/fontatlas/Strike.hpp"
 
 namespace fontatlas {
 

@@ -1,5 +1,5 @@
 // Enlarging a strike block by block.
-#include "EnlargedStrike.hpp"
+#include "tools/fontatlas/EnlargedStrike.hpp"
 
 namespace fontatlas {
 

@@ -1,8 +1,8 @@
 // A native strike copied pixel for pixel at a whole-number enlargement, with its own digit step.
 #pragma once
 
-#include "FontList.hpp"
-#include "Strike.hpp"
+#include "tools/fontatlas/FontList.hpp"
+#include "tools/fontatlas/Strike.hpp"
 
 namespace fontatlas {
 

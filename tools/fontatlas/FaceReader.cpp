@@ -1,5 +1,5 @@
 // FreeType access for the atlas tool: native strikes only, never scaled outlines.
-#include "FaceReader.hpp"
+#include "tools/fontatlas/FaceReader.hpp"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Strike.hpp"
+#include "tools/fontatlas/Strike.hpp"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;

@@ -1,5 +1,5 @@
 // Parser of the font list (fonts.txt).
-#include "FontList.hpp"
+#include "tools/fontatlas/FontList.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "AtlasWriter.hpp"
-#include "DigitArt.hpp"
-#include "EnlargedStrike.hpp"
-#include "FaceReader.hpp"
-#include "FontList.hpp"
+#include "tools/fontatlas/AtlasWriter.hpp"
+#include "tools/fontatlas/DigitArt.hpp"
+#include "tools/fontatlas/EnlargedStrike.hpp"
+#include "tools/fontatlas/FaceReader.hpp"
+#include "tools/fontatlas/FontList.hpp"
 
 using namespace fontatlas;
 

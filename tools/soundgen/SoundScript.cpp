@@ -1,5 +1,5 @@
 // Reading the sound description format (see SoundScript.hpp).
-#include "SoundScript.hpp"
+#include "tools/soundgen/SoundScript.hpp"
 
 #include <cmath>
 #include <fstream>

@@ -1,6 +1,6 @@
 // Rendering voices: oscillators (band-limited square, triangle, shift-register noise),
 // envelopes, slides and vibrato, mixed and clipped to 16 bits.
-#include "Synth.hpp"
+#include "tools/soundgen/Synth.hpp"
 
 #include <algorithm>
 #include <cmath>

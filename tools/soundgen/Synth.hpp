@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "SoundScript.hpp"
+#include "tools/soundgen/SoundScript.hpp"
 
 namespace soundgen {
 

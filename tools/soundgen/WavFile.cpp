@@ -1,5 +1,5 @@
 // Writing the RIFF/WAVE header and the little-endian samples.
-#include "WavFile.hpp"
+#include "tools/soundgen/WavFile.hpp"
 
 #include <fstream>
 #include <stdexcept>

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "SoundScript.hpp"
-#include "Synth.hpp"
-#include "WavFile.hpp"
+#include "tools/soundgen/SoundScript.hpp"
+#include "tools/soundgen/Synth.hpp"
+#include "tools/soundgen/WavFile.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

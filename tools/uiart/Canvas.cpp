@@ -1,5 +1,5 @@
 // The drawing operations of the interface art.
-#include "Canvas.hpp"
+#include "tools/uiart/Canvas.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/BitmapData.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
-#include "Palette.hpp"
-#include "PixelMapSet.hpp"
+#include "tools/uiart/Palette.hpp"
+#include "tools/uiart/PixelMapSet.hpp"
 
 namespace uiart {
 

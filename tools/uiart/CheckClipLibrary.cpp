@@ -16,11 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "clip/Clip.hpp"
-#include "clip/ClipDefinition.hpp"
-#include "clip/ClipLibrary.hpp"
-#include "clip/SpriteSheet.hpp"
-#include "graphics/BitmapData.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/clip/ClipDefinition.hpp"
+#include "engine/clip/ClipLibrary.hpp"
+#include "engine/clip/SpriteSheet.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace fs = std::filesystem;
 

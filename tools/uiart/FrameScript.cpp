@@ -1,14 +1,14 @@
 // The frame description language: "frame <name> <w> <h> [state]" blocks of drawing lines ("sketch"
 // blocks are drawn only for frames to copy), and
 // "each <var> <items...>" ... "endeach" loops that stamp out families of frames.
-#include "FrameScript.hpp"
+#include "tools/uiart/FrameScript.hpp"
 
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
-#include "Canvas.hpp"
+#include "tools/uiart/Canvas.hpp"
 
 namespace uiart {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/BitmapData.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
-#include "Palette.hpp"
-#include "PixelMapSet.hpp"
+#include "tools/uiart/Palette.hpp"
+#include "tools/uiart/PixelMapSet.hpp"
 
 namespace uiart {
 

@@ -1,5 +1,5 @@
 // Reads the palette file and answers shading questions about its colours.
-#include "Palette.hpp"
+#include "tools/uiart/Palette.hpp"
 
 #include <cmath>
 #include <fstream>

@@ -1,5 +1,5 @@
 // Parses the text files of small pictures.
-#include "PixelMapSet.hpp"
+#include "tools/uiart/PixelMapSet.hpp"
 
 #include <fstream>
 #include <sstream>

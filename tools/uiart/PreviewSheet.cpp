@@ -1,5 +1,5 @@
 // Lays frames out in shelves, left to right, each in its own separated cell.
-#include "PreviewSheet.hpp"
+#include "tools/uiart/PreviewSheet.hpp"
 
 #include <algorithm>
 

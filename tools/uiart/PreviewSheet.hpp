@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "graphics/BitmapData.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
-#include "FrameScript.hpp"
+#include "tools/uiart/FrameScript.hpp"
 
 namespace uiart {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "FrameScript.hpp"
-#include "Palette.hpp"
-#include "PixelMapSet.hpp"
-#include "PreviewSheet.hpp"
+#include "tools/uiart/FrameScript.hpp"
+#include "tools/uiart/Palette.hpp"
+#include "tools/uiart/PixelMapSet.hpp"
+#include "tools/uiart/PreviewSheet.hpp"
 
 namespace fs = std::filesystem;
 

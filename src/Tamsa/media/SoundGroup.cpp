@@ -1,5 +1,5 @@
 // SoundGroup: membership, the random pick and stopping every member.
-#include "Tamsa/media/SoundGroup.hpp"
+#include "src/Tamsa/media/SoundGroup.hpp"
 
 #include <cmath>
 #include <random>

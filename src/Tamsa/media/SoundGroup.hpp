@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Tamsa/media/SoundCategory.hpp"
-#include "Tamsa/media/SoundObject.hpp"
+#include "src/Tamsa/media/SoundCategory.hpp"
+#include "src/Tamsa/media/SoundObject.hpp"
 
 namespace tamsa {
 

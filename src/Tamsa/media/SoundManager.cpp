@@ -1,16 +1,16 @@
 // SoundManager: registration, playing and tracking channels, volumes, mute, pause and clearing.
-#include "Tamsa/media/SoundManager.hpp"
+#include "src/Tamsa/media/SoundManager.hpp"
 
 #include <algorithm>
 #include <pugixml.hpp>
 #include <stdexcept>
 
-#include "Tamsa/tweens/TamsaTween.hpp"
-#include "Tamsa/utils/Tracer.hpp"
-#include "core/EmbeddedFiles.hpp"
-#include "core/Singletons.hpp"
-#include "sound/SoundChannel.hpp"
-#include "sound/SoundMixer.hpp"
+#include "src/Tamsa/tweens/TamsaTween.hpp"
+#include "src/Tamsa/utils/Tracer.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sound/SoundChannel.hpp"
+#include "engine/sound/SoundMixer.hpp"
 
 namespace tamsa {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "Tamsa/events/SoundManagerEvent.hpp"
-#include "Tamsa/media/SoundCategory.hpp"
-#include "Tamsa/media/SoundChannelObject.hpp"
-#include "Tamsa/media/SoundGroup.hpp"
-#include "Tamsa/media/SoundObject.hpp"
+#include "src/Tamsa/events/SoundManagerEvent.hpp"
+#include "src/Tamsa/media/SoundCategory.hpp"
+#include "src/Tamsa/media/SoundChannelObject.hpp"
+#include "src/Tamsa/media/SoundGroup.hpp"
+#include "src/Tamsa/media/SoundObject.hpp"
 
 namespace engine {
 class SoundChannel;

@@ -1,13 +1,13 @@
 // SoundObject: loading on first play and the channels it started.
-#include "Tamsa/media/SoundObject.hpp"
+#include "src/Tamsa/media/SoundObject.hpp"
 
 #include <filesystem>
 
-#include "core/EmbeddedFiles.hpp"
-#include "core/Log.hpp"
-#include "platform/Platform.hpp"
-#include "sound/Sound.hpp"
-#include "sound/SoundMixer.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/sound/Sound.hpp"
+#include "engine/sound/SoundMixer.hpp"
 
 namespace tamsa {
 

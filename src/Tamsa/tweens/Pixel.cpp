@@ -1,5 +1,5 @@
 // Pixel: channel access and the ARGB text.
-#include "Tamsa/tweens/Pixel.hpp"
+#include "src/Tamsa/tweens/Pixel.hpp"
 
 namespace tamsa {
 

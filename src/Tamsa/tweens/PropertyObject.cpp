@@ -1,5 +1,5 @@
 // PropertyObject: easing one property, channel by channel in colour mode.
-#include "Tamsa/tweens/PropertyObject.hpp"
+#include "src/Tamsa/tweens/PropertyObject.hpp"
 
 #include <string>
 

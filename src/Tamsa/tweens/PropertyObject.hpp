@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Tamsa/tweens/Pixel.hpp"
-#include "tween/Tweenable.hpp"
+#include "src/Tamsa/tweens/Pixel.hpp"
+#include "engine/tween/Tweenable.hpp"
 
 namespace tamsa {
 

@@ -1,12 +1,12 @@
 // TamsaTween: the factories with their recycling, the timed step and the class-wide controls.
-#include "Tamsa/tweens/TamsaTween.hpp"
+#include "src/Tamsa/tweens/TamsaTween.hpp"
 
 #include <algorithm>
 #include <limits>
 
-#include "core/Singletons.hpp"
-#include "sound/SoundChannel.hpp"
-#include "time/Ticker.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sound/SoundChannel.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace tamsa {
 

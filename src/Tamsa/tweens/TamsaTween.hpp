@@ -13,10 +13,10 @@
 #include <variant>
 #include <vector>
 
-#include "Tamsa/events/TweenEvent.hpp"
-#include "Tamsa/tweens/PropertyObject.hpp"
-#include "time/Timer.hpp"
-#include "tween/Tweenable.hpp"
+#include "src/Tamsa/events/TweenEvent.hpp"
+#include "src/Tamsa/tweens/PropertyObject.hpp"
+#include "engine/time/Timer.hpp"
+#include "engine/tween/Tweenable.hpp"
 
 namespace engine {
 class SoundChannel;

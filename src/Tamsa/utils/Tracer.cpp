@@ -1,10 +1,10 @@
 // Tracer: building, keeping and logging the framed blocks.
-#include "Tamsa/utils/Tracer.hpp"
+#include "src/Tamsa/utils/Tracer.hpp"
 
 #include <cmath>
 #include <sstream>
 
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 namespace tamsa {
 

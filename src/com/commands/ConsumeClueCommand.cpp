@@ -1,7 +1,7 @@
 // Spends one clue of the player's stock on a character, through the player.
-#include "com/commands/ConsumeClueCommand.hpp"
+#include "src/com/commands/ConsumeClueCommand.hpp"
 
-#include "com/components/user/User.hpp"
+#include "src/com/components/user/User.hpp"
 
 namespace brellmoor {
 

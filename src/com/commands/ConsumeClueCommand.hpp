@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "com/models/win/ConsumeClueModel.hpp"
+#include "src/com/models/win/ConsumeClueModel.hpp"
 
 namespace brellmoor {
 

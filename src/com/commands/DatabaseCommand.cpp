@@ -1,6 +1,6 @@
-#include "com/commands/DatabaseCommand.hpp"
+#include "src/com/commands/DatabaseCommand.hpp"
 
-#include "com/components/database/TWDataBase.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
 
 namespace brellmoor {
 

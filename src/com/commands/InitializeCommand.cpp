@@ -1,16 +1,16 @@
 // The start-up step after the root view: letters per row, the asset loading, the sound mediator.
-#include "com/commands/InitializeCommand.hpp"
+#include "src/com/commands/InitializeCommand.hpp"
 
 #include <cmath>
 
-#include "com/Brellmoor.hpp"
-#include "com/StartupServices.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/user/User.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/mediator/SoundMediator.hpp"
+#include "src/com/Brellmoor.hpp"
+#include "src/com/StartupServices.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/mediator/SoundMediator.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // Once the home screen has first appeared: the game service's set-up, which signs in by itself on
-#include "com/commands/LoginGameCenterCommand.hpp"
+#include "src/com/commands/LoginGameCenterCommand.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
-#include "com/components/extensions/gamecenter/GameCenterController.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
+#include "src/com/components/extensions/gamecenter/GameCenterController.hpp"
 
 namespace brellmoor {
 

@@ -1,16 +1,16 @@
 // Books a wrong answer: one more stored attempt, the publisher's failed and start events, the
 // sound and the fail signal.
-#include "com/commands/LooseCharacterCommand.hpp"
+#include "src/com/commands/LooseCharacterCommand.hpp"
 
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "core/Log.hpp"
-#include "sql/SqlError.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sql/SqlError.hpp"
 
 namespace brellmoor {
 

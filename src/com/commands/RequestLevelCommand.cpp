@@ -1,15 +1,15 @@
 // The level start: row pictures first, then the level, the grid section and the tutorial check.
-#include "com/commands/RequestLevelCommand.hpp"
+#include "src/com/commands/RequestLevelCommand.hpp"
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/models/LevelsLoadedModel.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/models/LevelsLoadedModel.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

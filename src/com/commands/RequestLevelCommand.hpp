@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "com/components/signals/Payload.hpp"
-#include "tween/TweenSpec.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

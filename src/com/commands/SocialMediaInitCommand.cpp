@@ -1,7 +1,7 @@
 // Once the home screen has first appeared: the social-sharing set-up, through its controller.
-#include "com/commands/SocialMediaInitCommand.hpp"
+#include "src/com/commands/SocialMediaInitCommand.hpp"
 
-#include "com/components/extensions/social/SocialMediaController.hpp"
+#include "src/com/components/extensions/social/SocialMediaController.hpp"
 
 namespace brellmoor {
 

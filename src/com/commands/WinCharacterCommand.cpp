@@ -1,20 +1,20 @@
 // Books a right answer (typed, or by the thunderbolt): the character solved, the player's
 // trophy, points, power and level, the win panels, and the win announced half a second later.
-#include "com/commands/WinCharacterCommand.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
 
 #include <memory>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/punctuation/Calculator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/mediator/StarsMediator.hpp"
-#include "com/mediator/WinInformationMediator.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "sql/SqlError.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/punctuation/Calculator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/mediator/StarsMediator.hpp"
+#include "src/com/mediator/WinInformationMediator.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -1,8 +1,8 @@
 // Renders the background screen, the first of the staggered renders.
 #pragma once
 
-#include "com/mediator/Mediator.hpp"
-#include "com/views/elements/BackgroundView.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/views/elements/BackgroundView.hpp"
 
 namespace brellmoor {
 

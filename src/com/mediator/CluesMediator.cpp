@@ -1,21 +1,21 @@
 // Runs the clue panel: opening, clues bought in order, the out-of-clues plate, videos, closing.
-#include "com/mediator/CluesMediator.hpp"
+#include "src/com/mediator/CluesMediator.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "com/commands/ConsumeClueCommand.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/views/sections/CluesView.hpp"
-#include "core/Singletons.hpp"
-#include "sql/SqlError.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/commands/ConsumeClueCommand.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/views/sections/CluesView.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

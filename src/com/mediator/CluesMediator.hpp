@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "com/mediator/Mediator.hpp"
-#include "com/models/CharacterModel.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/models/CharacterModel.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

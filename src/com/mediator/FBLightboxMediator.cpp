@@ -1,9 +1,9 @@
 // The Facebook warning lightbox's mediator, a singleton born when the assets have loaded: shows the
 // warning and hides it on its buttons and at the start of every Facebook share.
-#include "com/mediator/FBLightboxMediator.hpp"
+#include "src/com/mediator/FBLightboxMediator.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/SignalsManager.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
 
 namespace brellmoor {
 

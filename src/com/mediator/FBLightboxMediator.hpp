@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "com/components/signals/Payload.hpp"
-#include "com/mediator/LightboxMediatorBase.hpp"
-#include "com/views/elements/FBLightboxView.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "src/com/mediator/LightboxMediatorBase.hpp"
+#include "src/com/views/elements/FBLightboxView.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

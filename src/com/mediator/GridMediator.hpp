@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "com/components/clipping/GridClipper.hpp"
-#include "com/components/grid/CharacterController.hpp"
-#include "com/components/grid/GridZapper.hpp"
-#include "com/mediator/SectionMediator.hpp"
-#include "com/models/CharacterModel.hpp"
-#include "com/models/HangmanPlayModel.hpp"
-#include "com/views/sections/GridView.hpp"
-#include "graphics/BitmapData.hpp"
+#include "src/com/components/clipping/GridClipper.hpp"
+#include "src/com/components/grid/CharacterController.hpp"
+#include "src/com/components/grid/GridZapper.hpp"
+#include "src/com/mediator/SectionMediator.hpp"
+#include "src/com/models/CharacterModel.hpp"
+#include "src/com/models/HangmanPlayModel.hpp"
+#include "src/com/views/sections/GridView.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace brellmoor {
 

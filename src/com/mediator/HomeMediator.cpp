@@ -1,8 +1,8 @@
 // The home section's mediator: its first fade-in, and the play and menu buttons, whose ids the
-#include "com/mediator/HomeMediator.hpp"
+#include "src/com/mediator/HomeMediator.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
 
 namespace brellmoor {
 

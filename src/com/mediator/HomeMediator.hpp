@@ -2,9 +2,9 @@
 // top menu's drop-down shares, so they act in every section.
 #pragma once
 
-#include "com/mediator/SectionMediator.hpp"
-#include "com/views/sections/HomeView.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/mediator/SectionMediator.hpp"
+#include "src/com/views/sections/HomeView.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

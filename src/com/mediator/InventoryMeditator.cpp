@@ -1,5 +1,5 @@
 // The shop overlay's mediator: its view registered as the section "SHOP".
-#include "com/mediator/InventoryMeditator.hpp"
+#include "src/com/mediator/InventoryMeditator.hpp"
 
 namespace brellmoor {
 

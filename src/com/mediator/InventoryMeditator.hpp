@@ -2,8 +2,8 @@
 // the clue count up to date.
 #pragma once
 
-#include "com/mediator/SectionMediator.hpp"
-#include "com/views/sections/InventoryView.hpp"
+#include "src/com/mediator/SectionMediator.hpp"
+#include "src/com/views/sections/InventoryView.hpp"
 
 namespace brellmoor {
 

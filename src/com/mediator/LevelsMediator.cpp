@@ -1,9 +1,9 @@
 // The levels section's mediator: the buttons' states from the save, the back step to HOME, and
-#include "com/mediator/LevelsMediator.hpp"
+#include "src/com/mediator/LevelsMediator.hpp"
 
-#include "com/commands/RequestLevelCommand.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/navigator/Navigator.hpp"
+#include "src/com/commands/RequestLevelCommand.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
 
 namespace brellmoor {
 

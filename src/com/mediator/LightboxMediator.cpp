@@ -1,12 +1,12 @@
 // The message lightbox's mediator, a singleton born when the assets have loaded: messages shown
 // and hidden over the bus, automatic hides, and the input shield.
-#include "com/mediator/LightboxMediator.hpp"
+#include "src/com/mediator/LightboxMediator.hpp"
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/PayloadReading.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/PayloadReading.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

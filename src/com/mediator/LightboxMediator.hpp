@@ -2,11 +2,11 @@
 // and hidden over the bus, automatic hides, and the input shield.
 #pragma once
 
-#include "com/components/signals/Payload.hpp"
-#include "com/mediator/LightboxMediatorBase.hpp"
-#include "com/views/elements/LightboxView.hpp"
-#include "tween/TweenSpec.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "src/com/mediator/LightboxMediatorBase.hpp"
+#include "src/com/views/elements/LightboxView.hpp"
+#include "engine/tween/TweenSpec.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // What the lightbox mediators share: one instance each, born when the assets have loaded, and the view it renders.
 #pragma once
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "core/Singletons.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

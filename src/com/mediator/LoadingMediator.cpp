@@ -1,8 +1,8 @@
 // Drives the loading screen: draws it at once and starts its exit 0.5 s after the database is ready.
-#include "com/mediator/LoadingMediator.hpp"
+#include "src/com/mediator/LoadingMediator.hpp"
 
-#include "com/components/signals/SignalsManager.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

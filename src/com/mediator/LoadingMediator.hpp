@@ -1,10 +1,10 @@
 // Drives the loading screen: draws it at once and starts its exit 0.5 s after the database is ready.
 #pragma once
 
-#include "com/mediator/Mediator.hpp"
-#include "com/views/sections/LoadingView.hpp"
-#include "signal/Registration.hpp"
-#include "tween/TweenSpec.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/views/sections/LoadingView.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

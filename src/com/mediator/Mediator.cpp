@@ -1,10 +1,10 @@
 // The base of the screen mediators: owns a view, hears the bus and drives the view.
-#include "com/mediator/Mediator.hpp"
+#include "src/com/mediator/Mediator.hpp"
 
 #include <exception>
 
-#include "core/Log.hpp"
-#include "platform/Platform.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace brellmoor {
 

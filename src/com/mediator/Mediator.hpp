@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "com/components/signals/Payload.hpp"
-#include "com/components/utils/Utils.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 namespace brellmoor {
 

@@ -1,11 +1,11 @@
 // The top menu bar's mediator: menu states, section and level titles, and the back button's sound.
-#include "com/mediator/MenuMediator.hpp"
+#include "src/com/mediator/MenuMediator.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/PayloadReading.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/PayloadReading.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
 
 namespace brellmoor {
 

@@ -2,9 +2,9 @@
 // Its birth brings the player (and the database object) into being, before every later hearer.
 #pragma once
 
-#include "com/mediator/Mediator.hpp"
-#include "com/views/elements/MenuView.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/views/elements/MenuView.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

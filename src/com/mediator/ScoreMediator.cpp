@@ -1,17 +1,17 @@
 // The score overlay's mediator: the refresh, the game-service buttons and the score's shares.
-#include "com/mediator/ScoreMediator.hpp"
+#include "src/com/mediator/ScoreMediator.hpp"
 
 #include <cmath>
 
-#include "GameServiceExtension.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/extensions/social/SocialMediaController.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/punctuation/Calculator.hpp"
-#include "com/components/screenshot/Screenshot.hpp"
-#include "com/components/user/User.hpp"
-#include "graphics/BitmapData.hpp"
-#include "tween/Tween.hpp"
+#include "services/GameServiceExtension.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/extensions/social/SocialMediaController.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/punctuation/Calculator.hpp"
+#include "src/com/components/screenshot/Screenshot.hpp"
+#include "src/com/components/user/User.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "com/mediator/SectionMediator.hpp"
-#include "com/views/sections/ScoreView.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/mediator/SectionMediator.hpp"
+#include "src/com/views/sections/ScoreView.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace engine {
 class BitmapData;

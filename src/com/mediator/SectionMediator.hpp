@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/mediator/Mediator.hpp"
-#include "com/views/View.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/views/View.hpp"
 
 namespace brellmoor {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "com/mediator/SectionMediator.hpp"
-#include "com/views/sections/SettingsView.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/mediator/SectionMediator.hpp"
+#include "src/com/views/sections/SettingsView.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

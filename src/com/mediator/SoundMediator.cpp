@@ -1,14 +1,14 @@
 // Sound effects by id and the looping soundtrack, played through the sound library and kept in
-#include "com/mediator/SoundMediator.hpp"
+#include "src/com/mediator/SoundMediator.hpp"
 
-#include "Tamsa/media/SoundManager.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "time/Ticker.hpp"
-#include "tween/TweenEngine.hpp"
+#include "src/Tamsa/media/SoundManager.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/time/Ticker.hpp"
+#include "engine/tween/TweenEngine.hpp"
 
 namespace brellmoor {
 

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "com/components/signals/Payload.hpp"
-#include "display/DisplayObject.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

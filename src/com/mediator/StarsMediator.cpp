@@ -1,22 +1,22 @@
 // The thunderbolt panel's rules.
-#include "com/mediator/StarsMediator.hpp"
+#include "src/com/mediator/StarsMediator.hpp"
 
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "com/views/sections/StarsView.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "sql/SqlError.hpp"
-#include "time/Time.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "src/com/views/sections/StarsView.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "com/mediator/Mediator.hpp"
-#include "com/views/sections/StarsView.hpp"
-#include "signal/Registration.hpp"
-#include "tween/TweenSpec.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/views/sections/StarsView.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

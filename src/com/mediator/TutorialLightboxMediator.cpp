@@ -1,11 +1,11 @@
 // The tutorial lightbox's mediator, a singleton born when the assets have loaded: shows the five
 // pictures from the first, steps through them and closes them.
-#include "com/mediator/TutorialLightboxMediator.hpp"
+#include "src/com/mediator/TutorialLightboxMediator.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/PayloadReading.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/PayloadReading.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -1,16 +1,16 @@
 // Runs the win sequence: the title, then the points, level and power panels in turn, the skip,
 // and the hand-back to the play screen with the level-complete event.
-#include "com/mediator/WinInformationMediator.hpp"
+#include "src/com/mediator/WinInformationMediator.hpp"
 
 #include <memory>
 
-#include "core/Singletons.hpp"
+#include "engine/core/Singletons.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/views/sections/WinInformationView.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/views/sections/WinInformationView.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "com/mediator/Mediator.hpp"
-#include "com/models/win/WinInformation.hpp"
-#include "signal/Registration.hpp"
-#include "tween/TweenSpec.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/models/win/WinInformation.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

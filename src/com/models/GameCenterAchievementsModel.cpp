@@ -1,7 +1,7 @@
 // The achievement statuses by column name and by the game service's identifiers.
-#include "com/models/GameCenterAchievementsModel.hpp"
+#include "src/com/models/GameCenterAchievementsModel.hpp"
 
-#include "com/components/constants/Constants.hpp"
+#include "src/com/components/constants/Constants.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // The typing cursor over the letter slots.
-#include "com/models/HangmanPlayModel.hpp"
+#include "src/com/models/HangmanPlayModel.hpp"
 
-#include "com/components/configuration/Config.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "text/Utf8.hpp"
+#include "src/com/components/configuration/Config.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace brellmoor {
 

@@ -1,7 +1,7 @@
 // The set of loaded levels, one for the app.
-#include "com/models/LevelsLoadedModel.hpp"
+#include "src/com/models/LevelsLoadedModel.hpp"
 
-#include "core/Singletons.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

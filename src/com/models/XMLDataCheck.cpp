@@ -1,9 +1,9 @@
 // XMLDataCheck: the parse, the levels' shape and the characters' names, each problem one line.
-#include "com/models/XMLDataCheck.hpp"
+#include "src/com/models/XMLDataCheck.hpp"
 
 #include <unordered_map>
 
-#include "text/Utf8.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace brellmoor {
 

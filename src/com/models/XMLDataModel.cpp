@@ -1,11 +1,11 @@
 // XMLDataModel: the embedded files parsed and checked once, and their lookups.
-#include "com/models/XMLDataModel.hpp"
+#include "src/com/models/XMLDataModel.hpp"
 
-#include "com/components/lang/Lang.hpp"
-#include "com/models/XMLDataCheck.hpp"
-#include "core/EmbeddedFiles.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/models/XMLDataCheck.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

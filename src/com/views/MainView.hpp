@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "com/components/signals/Payload.hpp"
-#include "display/Sprite.hpp"
-#include "signal/Registration.hpp"
-#include "time/Timer.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/time/Timer.hpp"
 
 namespace brellmoor {
 

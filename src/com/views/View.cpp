@@ -1,9 +1,9 @@
 // The base of every screen and panel: a display container that builds itself and can be shown and hidden.
-#include "com/views/View.hpp"
+#include "src/com/views/View.hpp"
 
 #include <cmath>
 
-#include "tween/Tween.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

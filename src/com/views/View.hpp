@@ -1,11 +1,11 @@
 // The base of every screen and panel: a display container that builds itself and can be shown and hidden.
 #pragma once
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/signals/PayloadObject.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "display/Sprite.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/signals/PayloadObject.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/display/Sprite.hpp"
 
 namespace brellmoor {
 

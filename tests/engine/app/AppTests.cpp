@@ -1,21 +1,21 @@
 // The frame loop: order within a frame, the virtual clock, skipped renders, the back key,
 // focus events and snapshots.
-#include "app/App.hpp"
+#include "engine/app/App.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "display/Bitmap.hpp"
-#include "display/Shape.hpp"
-#include "events/KeyCode.hpp"
-#include "graphics/BitmapData.hpp"
-#include "support/ReadPng.hpp"
-#include "support/TempFolder.hpp"
-#include "time/Time.hpp"
-#include "time/Timer.hpp"
-#include "tween/Tween.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "tests/support/ReadPng.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/time/Timer.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace engine {
 namespace {

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "app/App.hpp"
-#include "display/Sprite.hpp"
-#include "events/KeyCode.hpp"
+#include "engine/app/App.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/events/KeyCode.hpp"
 
 namespace engine {
 namespace {

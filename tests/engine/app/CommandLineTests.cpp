@@ -1,5 +1,5 @@
 // The brellmoor command line.
-#include "app/CommandLine.hpp"
+#include "engine/app/CommandLine.hpp"
 
 #include <gtest/gtest.h>
 

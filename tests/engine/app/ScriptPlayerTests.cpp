@@ -1,5 +1,5 @@
 // Script lines and their replay on the frame loop.
-#include "app/ScriptPlayer.hpp"
+#include "engine/app/ScriptPlayer.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/App.hpp"
-#include "display/Sprite.hpp"
-#include "events/KeyCode.hpp"
-#include "support/TempFolder.hpp"
+#include "engine/app/App.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine {
 namespace {

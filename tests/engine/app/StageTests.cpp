@@ -1,12 +1,12 @@
 // Pointer and key delivery on the stage: click rules, bubbling, stage-wide up, key default.
-#include "app/Stage.hpp"
+#include "engine/app/Stage.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "display/Sprite.hpp"
+#include "engine/display/Sprite.hpp"
 
 namespace engine {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/Stage.hpp"
-#include "clip/Clip.hpp"
-#include "clip/ClipLibrary.hpp"
-#include "clip/SpriteSheet.hpp"
-#include "time/Ticker.hpp"
+#include "engine/app/Stage.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/clip/ClipLibrary.hpp"
+#include "engine/clip/SpriteSheet.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace {
 

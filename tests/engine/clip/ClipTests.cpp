@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "clip/Clip.hpp"
-#include "clip/ClipLibrary.hpp"
-#include "clip/SpriteSheet.hpp"
-#include "core/AssetError.hpp"
-#include "display/Bitmap.hpp"
-#include "time/Ticker.hpp"
-#include "support/LogWatch.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/clip/ClipLibrary.hpp"
+#include "engine/clip/SpriteSheet.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/time/Ticker.hpp"
+#include "tests/support/LogWatch.hpp"
 
 using engine::Clip;
 using engine::ClipLibrary;

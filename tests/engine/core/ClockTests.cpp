@@ -1,11 +1,11 @@
 // The virtual clock and the time queries on it: game time, getTimer() and the wall clock.
-#include "core/Clock.hpp"
+#include "engine/core/Clock.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "time/Time.hpp"
+#include "engine/time/Time.hpp"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 // The debug log: lines to a file and to test sinks, and a file that cannot be opened.
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.hpp"
-#include "support/ReadFile.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/support/ReadFile.hpp"
 
 namespace engine {
 namespace {

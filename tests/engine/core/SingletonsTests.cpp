@@ -1,5 +1,5 @@
 // The one registry of single instances: first-use registration, reverse-order teardown, kept resets.
-#include "core/Singletons.hpp"
+#include "engine/core/Singletons.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Bitmaps over shared pixels.
-#include "display/Bitmap.hpp"
+#include "engine/display/Bitmap.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Colour transforms: tint, multiply, concatenation.
-#include "display/ColorTransform.hpp"
+#include "engine/display/ColorTransform.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Ownership, ordering and stage events of containers.
-#include "display/DisplayObjectContainer.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/Stage.hpp"
-#include "display/Shape.hpp"
-#include "display/Sprite.hpp"
+#include "engine/app/Stage.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/display/Sprite.hpp"
 
 namespace engine {
 namespace {

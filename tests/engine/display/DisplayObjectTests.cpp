@@ -1,13 +1,13 @@
 // Position, scale, bounds, point conversion, masks, tween properties and the change flag.
-#include "display/DisplayObject.hpp"
+#include "engine/display/DisplayObject.hpp"
 
 #include <gtest/gtest.h>
 
-#include "display/Bitmap.hpp"
-#include "display/Shape.hpp"
-#include "display/Sprite.hpp"
-#include "time/Ticker.hpp"
-#include "tween/Tween.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/time/Ticker.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace engine {
 namespace {

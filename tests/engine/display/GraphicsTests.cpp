@@ -1,9 +1,9 @@
 // Vector fills: bounds and hits with rounded corners.
-#include "display/Graphics.hpp"
+#include "engine/display/Graphics.hpp"
 
 #include <gtest/gtest.h>
 
-#include "display/Shape.hpp"
+#include "engine/display/Shape.hpp"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 // Nine-slice layout: corners kept, edges and centre stretched.
-#include "display/NineSliceBitmap.hpp"
+#include "engine/display/NineSliceBitmap.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Which object the pointer targets: a table of trees and points.
-#include "events/HitTester.hpp"
+#include "engine/events/HitTester.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "app/Stage.hpp"
-#include "display/Bitmap.hpp"
-#include "display/Shape.hpp"
-#include "display/Sprite.hpp"
+#include "engine/app/Stage.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/display/Sprite.hpp"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 // SDL keys to engine key codes.
-#include "events/KeyCode.hpp"
+#include "engine/events/KeyCode.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

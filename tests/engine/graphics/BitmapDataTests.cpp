@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/AssetError.hpp"
-#include "graphics/BitmapData.hpp"
-#include "support/TempFolder.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using engine::BitmapData;
 using engine::PixelRect;

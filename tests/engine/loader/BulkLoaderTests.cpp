@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/AssetError.hpp"
-#include "core/RegularFile.hpp"
-#include "graphics/BitmapData.hpp"
-#include "loader/BulkLoader.hpp"
-#include "support/TempFolder.hpp"
-#include "time/Ticker.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/core/RegularFile.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/loader/BulkLoader.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/time/Ticker.hpp"
 
 using engine::BitmapData;
 using engine::BulkLoader;

@@ -1,12 +1,12 @@
 // Platform values: overrides, defaults, URLs and leaving.
-#include "platform/Platform.hpp"
+#include "engine/platform/Platform.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
 // Drawing display objects into bitmaps.
-#include "render/BitmapCapture.hpp"
+#include "engine/render/BitmapCapture.hpp"
 
 #include <gtest/gtest.h>
 
-#include "display/Bitmap.hpp"
-#include "display/Shape.hpp"
-#include "display/Sprite.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/display/Sprite.hpp"
 
 namespace engine {
 namespace {

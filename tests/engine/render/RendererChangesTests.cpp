@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Stage.hpp"
-#include "display/Bitmap.hpp"
-#include "display/Shape.hpp"
-#include "display/Sprite.hpp"
-#include "render/Renderer.hpp"
-#include "render/SoftwareCanvas.hpp"
+#include "engine/app/Stage.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/SoftwareCanvas.hpp"
 
 namespace engine {
 namespace {

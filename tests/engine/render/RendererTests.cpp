@@ -1,14 +1,14 @@
 // What the renderer draws, read back as pixels through a capture.
-#include "render/Renderer.hpp"
+#include "engine/render/Renderer.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/Stage.hpp"
-#include "display/Bitmap.hpp"
-#include "display/NineSliceBitmap.hpp"
-#include "display/Shape.hpp"
-#include "display/Sprite.hpp"
-#include "render/BitmapCapture.hpp"
+#include "engine/app/Stage.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/NineSliceBitmap.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/render/BitmapCapture.hpp"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 // The one re-entrancy rule of every callback list (the bare list, Signal, display-object
 // listeners): a hearer that destroys itself and another hearer inside a send, and handles.
-#include "signal/CallbackList.hpp"
+#include "engine/signal/CallbackList.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "display/Sprite.hpp"
-#include "signal/Registration.hpp"
-#include "signal/Signal.hpp"
-#include "support/LogWatch.hpp"
-#include "support/SendProbe.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/signal/Signal.hpp"
+#include "tests/support/LogWatch.hpp"
+#include "tests/support/SendProbe.hpp"
 
 namespace engine {
 namespace {

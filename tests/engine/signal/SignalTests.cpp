@@ -1,5 +1,5 @@
 // Tests of Signal: order, one hold per callback, and changes made during a dispatch.
-#include "signal/Signal.hpp"
+#include "engine/signal/Signal.hpp"
 
 #include <gtest/gtest.h>
 

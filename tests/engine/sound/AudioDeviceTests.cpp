@@ -2,9 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/sound/DummyAudio.hpp"
-#include "support/LogCapture.hpp"
-#include "sound/AudioDevice.hpp"
+#include "tests/engine/sound/DummyAudio.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "engine/sound/AudioDevice.hpp"
 
 using engine::AudioDevice;
 

@@ -7,16 +7,16 @@
 #include <thread>
 #include <vector>
 
-#include "engine/sound/DummyAudio.hpp"
-#include "engine/sound/WavFile.hpp"
-#include "core/AssetError.hpp"
-#include "support/LogCapture.hpp"
-#include "support/TempFolder.hpp"
-#include "sound/AudioDevice.hpp"
-#include "sound/Sound.hpp"
-#include "sound/SoundJournal.hpp"
-#include "sound/SoundMixer.hpp"
-#include "time/Ticker.hpp"
+#include "tests/engine/sound/DummyAudio.hpp"
+#include "tests/engine/sound/WavFile.hpp"
+#include "engine/core/AssetError.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/sound/AudioDevice.hpp"
+#include "engine/sound/Sound.hpp"
+#include "engine/sound/SoundJournal.hpp"
+#include "engine/sound/SoundMixer.hpp"
+#include "engine/time/Ticker.hpp"
 
 using engine::AudioDevice;
 using engine::PlayOptions;

@@ -1,12 +1,12 @@
 // Tests of Sound loading from WAV files written by the test.
 #include <gtest/gtest.h>
 
-#include "core/AssetError.hpp"
-#include "engine/sound/DummyAudio.hpp"
-#include "engine/sound/WavFile.hpp"
-#include "support/TempFolder.hpp"
-#include "sound/AudioDevice.hpp"
-#include "sound/Sound.hpp"
+#include "engine/core/AssetError.hpp"
+#include "tests/engine/sound/DummyAudio.hpp"
+#include "tests/engine/sound/WavFile.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/sound/AudioDevice.hpp"
+#include "engine/sound/Sound.hpp"
 
 using engine::AssetError;
 using engine::Sound;

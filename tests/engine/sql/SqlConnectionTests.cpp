@@ -8,10 +8,10 @@
 #include <functional>
 #include <fstream>
 
-#include "support/TempFolder.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlError.hpp"
-#include "sql/SqlStatement.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/sql/SqlStatement.hpp"
 
 using engine::SqlConnection;
 using engine::SqlError;

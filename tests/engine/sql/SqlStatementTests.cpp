@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "support/TempFolder.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlError.hpp"
-#include "sql/SqlStatement.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/sql/SqlStatement.hpp"
 
 using engine::SqlConnection;
 using engine::SqlError;

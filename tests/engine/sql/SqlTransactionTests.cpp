@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-#include "support/TempFolder.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlError.hpp"
-#include "sql/SqlStatement.hpp"
-#include "sql/SqlTransaction.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/sql/SqlStatement.hpp"
+#include "engine/sql/SqlTransaction.hpp"
 
 using engine::SqlConnection;
 using engine::SqlError;

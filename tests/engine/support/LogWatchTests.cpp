@@ -1,11 +1,11 @@
 // The log watch of every test program: a fault line fails the test that caused it unless the test
 // declared it; a declared line that never comes fails too; ordinary lines pass.
-#include "support/LogWatch.hpp"
+#include "tests/support/LogWatch.hpp"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "core/Log.hpp"
+#include "engine/core/Log.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // In a test program, time read while no test has set a clock stands still; it is never the OS clock.
 #include <gtest/gtest.h>
 
-#include "core/Clock.hpp"
-#include "time/Time.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/time/Time.hpp"
 
 namespace {
 

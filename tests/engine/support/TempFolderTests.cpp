@@ -1,5 +1,5 @@
 // The shared temp folders: one of its own for every folder asked and every test, gone afterwards.
-#include "support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "time/Ticker.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
 // The headless driver: time, taps, keys, finding and snapshots.
-#include "testing/Driver.hpp"
+#include "engine/testing/Driver.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "display/Sprite.hpp"
-#include "events/KeyCode.hpp"
-#include "graphics/Geometry.hpp"
-#include "support/ReadPng.hpp"
-#include "support/TempFolder.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "engine/graphics/Geometry.hpp"
+#include "tests/support/ReadPng.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine::testing {
 namespace {

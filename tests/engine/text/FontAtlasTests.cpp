@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/AssetError.hpp"
-#include "graphics/BitmapData.hpp"
-#include "text/FontAtlas.hpp"
-#include "engine/text/TestFonts.hpp"
-#include "support/TempFolder.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/text/FontAtlas.hpp"
+#include "tests/engine/text/TestFonts.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using engine::AssetError;
 using engine::FontAtlas;

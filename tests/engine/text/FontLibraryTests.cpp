@@ -1,9 +1,9 @@
 // Fonts found by asset name, each loaded once.
 #include <gtest/gtest.h>
 
-#include "core/AssetError.hpp"
-#include "text/FontLibrary.hpp"
-#include "engine/text/TestFonts.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/text/FontLibrary.hpp"
+#include "tests/engine/text/TestFonts.hpp"
 
 using engine::AssetError;
 using engine::FontLibrary;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "text/FontLibrary.hpp"
+#include "engine/text/FontLibrary.hpp"
 
 namespace testfonts {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "core/Log.hpp"
-#include "engine/text/TestFonts.hpp"
-#include "support/LogCapture.hpp"
-#include "text/TextRenderer.hpp"
+#include "engine/core/Log.hpp"
+#include "tests/engine/text/TestFonts.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "engine/text/TextRenderer.hpp"
 
 using engine::BitmapData;
 using engine::PixelRect;

@@ -1,7 +1,7 @@
 // Upper and lower case for Latin-1, Latin Extended-A and Cyrillic.
 #include <gtest/gtest.h>
 
-#include "text/UnicodeCase.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
 using engine::UnicodeCase;
 

@@ -1,7 +1,7 @@
 // UTF-8 to code points, with bad bytes.
 #include <gtest/gtest.h>
 
-#include "text/Utf8.hpp"
+#include "engine/text/Utf8.hpp"
 
 using engine::Utf8;
 

@@ -1,15 +1,15 @@
 // Tests of Ticker: the order of work in a frame and a clean slate per ticker.
-#include "time/Ticker.hpp"
+#include "engine/time/Ticker.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "time/Timer.hpp"
-#include "time/TimerScheduler.hpp"
-#include "tween/Tween.hpp"
-#include "tween/TweenEngine.hpp"
+#include "engine/time/Timer.hpp"
+#include "engine/time/TimerScheduler.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/tween/TweenEngine.hpp"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 // Tests of Timer: ticks by game time, repeat count, stop/reset, catching up, safe destruction.
-#include "time/Timer.hpp"
+#include "engine/time/Timer.hpp"
 
 #include <gtest/gtest.h>
 
-#include "engine/support/TickerTest.hpp"
+#include "tests/engine/support/TickerTest.hpp"
 
 #include <limits>
 #include <memory>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "time/Ticker.hpp"
-#include "time/TimerScheduler.hpp"
+#include "engine/time/Ticker.hpp"
+#include "engine/time/TimerScheduler.hpp"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 // Tests of Ease: every curve's value at 0, 0.5 and 1 (and at 0.25 / 0.75 for the in-out curves).
-#include "tween/Ease.hpp"
+#include "engine/tween/Ease.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "engine/support/TickerTest.hpp"
-#include "tween/Tween.hpp"
+#include "tests/engine/support/TickerTest.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 // Tests of Tween: moving properties and record fields, take-over, killing, zero length,
 // delayed calls, auto-alpha and callbacks that change tweens.
-#include "tween/Tween.hpp"
+#include "engine/tween/Tween.hpp"
 
 #include <gtest/gtest.h>
 
-#include "engine/support/TickerTest.hpp"
+#include "tests/engine/support/TickerTest.hpp"
 
 #include <map>
 #include <memory>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "time/Ticker.hpp"
-#include "tween/TweenEngine.hpp"
+#include "engine/time/Ticker.hpp"
+#include "engine/tween/TweenEngine.hpp"
 
 namespace engine {
 namespace {

@@ -7,22 +7,22 @@
 #include <functional>
 #include <fstream>
 
-#include "clip/Clip.hpp"
-#include "com/Brellmoor.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/mediator/LightboxMediator.hpp"
-#include "com/mediator/SoundMediator.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/MenuView.hpp"
-#include "com/views/elements/SplashesView.hpp"
-#include "com/views/sections/LoadingView.hpp"
-#include "core/Singletons.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/StartupFixture.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/Brellmoor.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/mediator/LightboxMediator.hpp"
+#include "src/com/mediator/SoundMediator.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/MenuView.hpp"
+#include "src/com/views/elements/SplashesView.hpp"
+#include "src/com/views/sections/LoadingView.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/StartupFixture.hpp"
 
 namespace {
 

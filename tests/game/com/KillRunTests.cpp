@@ -17,14 +17,14 @@
 #include <random>
 #include <string>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "game/support/PlayThroughFixture.hpp"
-#include "sql/SqlConnection.hpp"
-#include "support/ReadFile.hpp"
-#include "support/TempFolder.hpp"
-#include "testing/ChildProcess.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "tests/game/support/PlayThroughFixture.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "tests/support/ReadFile.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/testing/ChildProcess.hpp"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/punctuation/Calculator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/ui/keyboard/Keyboard.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/MenuView.hpp"
-#include "com/views/sections/ScoreView.hpp"
-#include "game/support/PlayThroughFixture.hpp"
-#include "sound/SoundJournal.hpp"
-#include "time/Time.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/punctuation/Calculator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/ui/keyboard/Keyboard.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/MenuView.hpp"
+#include "src/com/views/sections/ScoreView.hpp"
+#include "tests/game/support/PlayThroughFixture.hpp"
+#include "engine/sound/SoundJournal.hpp"
+#include "engine/time/Time.hpp"
 
 namespace {
 

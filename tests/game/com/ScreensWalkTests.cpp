@@ -11,21 +11,21 @@
 #include <utility>
 #include <vector>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/mediator/TutorialLightboxMediator.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/MenuView.hpp"
-#include "com/views/elements/TutorialLightboxView.hpp"
-#include "com/components/ui/submenu/SubMenu.hpp"
-#include "com/views/sections/HomeView.hpp"
-#include "com/views/sections/LevelsView.hpp"
-#include "events/HitTester.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/ScreensFixture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/mediator/TutorialLightboxMediator.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/MenuView.hpp"
+#include "src/com/views/elements/TutorialLightboxView.hpp"
+#include "src/com/components/ui/submenu/SubMenu.hpp"
+#include "src/com/views/sections/HomeView.hpp"
+#include "src/com/views/sections/LevelsView.hpp"
+#include "engine/events/HitTester.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "com/components/configuration/Config.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/PlayScreenFixture.hpp"
-#include "support/ReadPng.hpp"
+#include "src/com/components/configuration/Config.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
+#include "tests/support/ReadPng.hpp"
 
 namespace {
 

@@ -16,18 +16,18 @@
 #include <thread>
 #include <vector>
 
-#include "com/components/configuration/Config.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "com/views/MainView.hpp"
-#include "display/DisplayObjectContainer.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/PlayScreenFixture.hpp"
+#include "src/com/components/configuration/Config.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "src/com/views/MainView.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The toolkit tests' world: a temp asset bundle, embedded texts, ticker, clock and bus.
-#include "game/support/AssetsFixture.hpp"
-#include "core/Singletons.hpp"
-#include "game/support/EmbeddedFixture.hpp"
+#include "tests/game/support/AssetsFixture.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/game/support/EmbeddedFixture.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -9,17 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "core/EmbeddedFiles.hpp"
-#include "core/Log.hpp"
-#include "graphics/BitmapData.hpp"
-#include "support/TempFolder.hpp"
-#include "time/Time.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "engine/time/Time.hpp"
 
 namespace testsupport {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Clock.hpp"
-#include "time/Ticker.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace testsupport {
 

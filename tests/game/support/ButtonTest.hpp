@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Stage.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "game/support/AssetsFixture.hpp"
+#include "engine/app/Stage.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "tests/game/support/AssetsFixture.hpp"
 
 namespace buttontests {
 

@@ -1,4 +1,4 @@
-#include "game/support/ChildProcess.hpp"
+#include "tests/game/support/ChildProcess.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "com/components/database/TWDataBase.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
 
 namespace testsupport {
 

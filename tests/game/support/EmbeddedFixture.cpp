@@ -1,9 +1,9 @@
-#include "game/support/EmbeddedFixture.hpp"
+#include "tests/game/support/EmbeddedFixture.hpp"
 
 #include <map>
 #include <memory>
 
-#include "core/EmbeddedFiles.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
 
 namespace testsupport {
 

@@ -1,26 +1,26 @@
-#include "game/support/GameDataFixture.hpp"
-#include "core/Singletons.hpp"
-#include "game/support/EmbeddedFixture.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/game/support/EmbeddedFixture.hpp"
 
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 
-#include "ServiceContext.hpp"
-#include "com/commands/DatabaseCommand.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "core/EmbeddedFiles.hpp"
-#include "core/Log.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlStatement.hpp"
-#include "support/TempFolder.hpp"
+#include "services/ServiceContext.hpp"
+#include "src/com/commands/DatabaseCommand.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlStatement.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace testsupport {
 

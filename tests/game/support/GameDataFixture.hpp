@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "time/Ticker.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace testsupport {
 

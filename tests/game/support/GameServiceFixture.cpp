@@ -1,16 +1,16 @@
 // The game-service controllers on a real save, with the stand-in's journal read back.
-#include "game/support/GameServiceFixture.hpp"
+#include "tests/game/support/GameServiceFixture.hpp"
 
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "GameServiceExtension.hpp"
-#include "ServiceContext.hpp"
-#include "com/commands/WinCharacterCommand.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
+#include "services/GameServiceExtension.hpp"
+#include "services/ServiceContext.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
 
 namespace testsupport {
 

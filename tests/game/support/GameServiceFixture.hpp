@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/support/GameDataFixture.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
 
 namespace testsupport {
 

@@ -1,5 +1,5 @@
 // The pixels where two pictures of the stage differ.
-#include "game/support/PixelMask.hpp"
+#include "tests/game/support/PixelMask.hpp"
 
 #include <algorithm>
 #include <stdexcept>

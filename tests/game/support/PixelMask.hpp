@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/BitmapData.hpp"
-#include "graphics/Geometry.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/graphics/Geometry.hpp"
 
 namespace testsupport {
 

@@ -1,12 +1,12 @@
 // The play screen's parts on the real asset bundle and the game's own names.
-#include "game/support/PlayPartsFixture.hpp"
+#include "tests/game/support/PlayPartsFixture.hpp"
 
 #include <filesystem>
 
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "game/support/RealBundle.hpp"
-#include "render/BitmapCapture.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "tests/game/support/RealBundle.hpp"
+#include "engine/render/BitmapCapture.hpp"
 
 namespace testsupport {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Stage.hpp"
-#include "com/components/signals/Payload.hpp"
-#include "game/support/AssetsFixture.hpp"
+#include "engine/app/Stage.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "tests/game/support/AssetsFixture.hpp"
 
 namespace testsupport {
 

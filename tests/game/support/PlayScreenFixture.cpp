@@ -1,22 +1,22 @@
 // The whole game on its own bundle, brought to the play screen.
-#include "game/support/PlayScreenFixture.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
 
 #include <algorithm>
 
-#include "com/commands/RequestLevelCommand.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/configuration/Config.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/grid/Row.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/models/GridElementSizeModel.hpp"
-#include "com/views/MainView.hpp"
-#include "events/KeyCode.hpp"
-#include "text/UnicodeCase.hpp"
+#include "src/com/commands/RequestLevelCommand.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/configuration/Config.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/grid/Row.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/models/GridElementSizeModel.hpp"
+#include "src/com/views/MainView.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
 namespace testsupport {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "com/mediator/GridMediator.hpp"
-#include "com/views/sections/GridView.hpp"
-#include "game/support/StartupFixture.hpp"
+#include "src/com/mediator/GridMediator.hpp"
+#include "src/com/views/sections/GridView.hpp"
+#include "tests/game/support/StartupFixture.hpp"
 
 namespace testsupport {
 

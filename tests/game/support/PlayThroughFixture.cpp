@@ -1,13 +1,13 @@
 // A player who goes through the game by real taps on the real bundle.
-#include "game/support/PlayThroughFixture.hpp"
+#include "tests/game/support/PlayThroughFixture.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/mediator/CluesMediator.hpp"
-#include "com/views/sections/CluesView.hpp"
-#include "com/models/XMLDataModel.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/mediator/CluesMediator.hpp"
+#include "src/com/views/sections/CluesView.hpp"
+#include "src/com/models/XMLDataModel.hpp"
 
 namespace testsupport {
 

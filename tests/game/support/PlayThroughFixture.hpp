@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "game/support/SettingsFixture.hpp"
+#include "tests/game/support/SettingsFixture.hpp"
 
 namespace testsupport {
 

@@ -1,10 +1,10 @@
 // The game's own built bundle for in-process tests.
-#include "game/support/RealBundle.hpp"
+#include "tests/game/support/RealBundle.hpp"
 
-#include "BuiltinArtFiles.hpp"
-#include "EmbeddedContent.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/text/FontManager.hpp"
+#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/text/FontManager.hpp"
 
 namespace testsupport {
 

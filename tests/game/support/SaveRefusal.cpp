@@ -1,14 +1,14 @@
 // The save refusing writes while one of these lives.
-#include "game/support/SaveRefusal.hpp"
+#include "tests/game/support/SaveRefusal.hpp"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sqlite3.h>
 
-#include "com/components/database/TWDataBase.hpp"
-#include "core/Singletons.hpp"
-#include "sql/SqlConnection.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlConnection.hpp"
 
 namespace testsupport {
 

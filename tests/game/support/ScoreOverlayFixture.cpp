@@ -1,14 +1,14 @@
 // The whole game on the real bundle with the score overlay in reach.
-#include "game/support/ScoreOverlayFixture.hpp"
+#include "tests/game/support/ScoreOverlayFixture.hpp"
 
-#include "com/commands/RequestLevelCommand.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/models/XMLDataModel.hpp"
+#include "src/com/commands/RequestLevelCommand.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/models/XMLDataModel.hpp"
 
 namespace testsupport {
 

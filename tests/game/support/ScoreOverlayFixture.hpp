@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "com/mediator/ScoreMediator.hpp"
-#include "com/views/sections/ScoreView.hpp"
-#include "game/support/ScreensFixture.hpp"
+#include "src/com/mediator/ScoreMediator.hpp"
+#include "src/com/views/sections/ScoreView.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
 
 namespace testsupport {
 

@@ -1,15 +1,15 @@
 // The whole game headless on the real asset bundle, started to HOME, with every bus signal recorded.
-#include "game/support/ScreensFixture.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/MenuView.hpp"
-#include "com/views/sections/LevelsView.hpp"
-#include "render/BitmapCapture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/MenuView.hpp"
+#include "src/com/views/sections/LevelsView.hpp"
+#include "engine/render/BitmapCapture.hpp"
 
 namespace testsupport {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "com/components/signals/Payload.hpp"
-#include "game/support/PixelMask.hpp"
-#include "game/support/StartupFixture.hpp"
-#include "graphics/BitmapData.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "tests/game/support/PixelMask.hpp"
+#include "tests/game/support/StartupFixture.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace brellmoor {
 class LevelsView;

@@ -1,10 +1,10 @@
 // The whole game on the real bundle with the settings overlay at hand.
-#include "game/support/SettingsFixture.hpp"
+#include "tests/game/support/SettingsFixture.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/views/MainView.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/views/MainView.hpp"
 
 namespace testsupport {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "com/views/sections/SettingsView.hpp"
-#include "game/support/PlayScreenFixture.hpp"
+#include "src/com/views/sections/SettingsView.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
 
 namespace testsupport {
 

@@ -1,19 +1,19 @@
 // The whole game headless on the virtual clock, from launch, on the real built bundle.
-#include "game/support/StartupFixture.hpp"
+#include "tests/game/support/StartupFixture.hpp"
 
 #include <fstream>
 
-#include "com/Brellmoor.hpp"
-#include "com/StartupServices.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "core/Clock.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "game/support/GameDataFixture.hpp"
-#include "game/support/RealBundle.hpp"
-#include "support/TempFolder.hpp"
+#include "src/com/Brellmoor.hpp"
+#include "src/com/StartupServices.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/RealBundle.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace testsupport {
 

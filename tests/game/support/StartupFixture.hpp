@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/support/StartupServicesDouble.hpp"
-#include "testing/Driver.hpp"
+#include "tests/game/support/StartupServicesDouble.hpp"
+#include "engine/testing/Driver.hpp"
 
 namespace testsupport {
 

@@ -1,6 +1,6 @@
 // The in-process game runs on the real built bundle: real sheet pictures at their real sizes, so
 // taps land on real buttons; real interface texts in each language; the build's character names.
-#include "game/support/StartupFixture.hpp"
+#include "tests/game/support/StartupFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/text/Label.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "display/Sprite.hpp"
-#include "game/support/RealBundle.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "engine/display/Sprite.hpp"
+#include "tests/game/support/RealBundle.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The start-up seam for tests: the asset store's real loading, started after a set number of frames.
-#include "game/support/StartupServicesDouble.hpp"
+#include "tests/game/support/StartupServicesDouble.hpp"
 
 #include <functional>
 
-#include "com/components/assets/AssetsStartupServices.hpp"
-#include "time/Ticker.hpp"
+#include "src/com/components/assets/AssetsStartupServices.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "com/StartupServices.hpp"
+#include "src/com/StartupServices.hpp"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "com/components/database/TWDataBase.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
 
 namespace testsupport {
 

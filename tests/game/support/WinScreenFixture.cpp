@@ -1,13 +1,13 @@
-#include "game/support/WinScreenFixture.hpp"
+#include "tests/game/support/WinScreenFixture.hpp"
 
 #include <random>
 
-#include "game/support/RealBundle.hpp"
+#include "tests/game/support/RealBundle.hpp"
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "render/BitmapCapture.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/render/BitmapCapture.hpp"
 
 namespace testsupport {
 

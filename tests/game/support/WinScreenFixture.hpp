@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "display/Sprite.hpp"
-#include "game/support/GameDataFixture.hpp"
+#include "engine/display/Sprite.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
 
 namespace testsupport {
 

@@ -1,12 +1,12 @@
 // Draws the figures that do not stand like people: four-legged beasts, serpents, birds, sea monsters,
 // spiders and lone heads.
-#include "BeastPainter.hpp"
+#include "tools/pixelart/src/BeastPainter.hpp"
 
 #include <cmath>
 
-#include "EffectPainter.hpp"
-#include "HeadPainter.hpp"
-#include "Layout.hpp"
+#include "tools/pixelart/src/EffectPainter.hpp"
+#include "tools/pixelart/src/HeadPainter.hpp"
+#include "tools/pixelart/src/Layout.hpp"
 
 namespace pixelart {
 

@@ -2,7 +2,7 @@
 // spiders and lone heads.
 #pragma once
 
-#include "Brush.hpp"
+#include "tools/pixelart/src/Brush.hpp"
 
 namespace pixelart {
 

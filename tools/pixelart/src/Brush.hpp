@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "Description.hpp"
-#include "Mask.hpp"
-#include "Tile.hpp"
+#include "tools/pixelart/src/Description.hpp"
+#include "tools/pixelart/src/Mask.hpp"
+#include "tools/pixelart/src/Tile.hpp"
 
 namespace pixelart {
 

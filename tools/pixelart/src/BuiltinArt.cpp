@@ -1,16 +1,16 @@
 // The four pictures start-up shows before any file loads: the night gradient, the publisher's and
 // the studio's emblems and the flying hero of the loading screen.
-#include "BuiltinArt.hpp"
+#include "tools/pixelart/src/BuiltinArt.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "Mask.hpp"
-#include "Palette.hpp"
-#include "Tile.hpp"
-#include "Sheets.hpp"
+#include "tools/pixelart/src/Mask.hpp"
+#include "tools/pixelart/src/Palette.hpp"
+#include "tools/pixelart/src/Tile.hpp"
+#include "tools/pixelart/src/Sheets.hpp"
 
 namespace pixelart {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "graphics/BitmapData.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace pixelart {
 

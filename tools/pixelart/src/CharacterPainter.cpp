@@ -1,9 +1,9 @@
 // Turns one description into its 38 x 46 tile.
-#include "CharacterPainter.hpp"
+#include "tools/pixelart/src/CharacterPainter.hpp"
 
-#include "BeastPainter.hpp"
-#include "Brush.hpp"
-#include "HumanoidPainter.hpp"
+#include "tools/pixelart/src/BeastPainter.hpp"
+#include "tools/pixelart/src/Brush.hpp"
+#include "tools/pixelart/src/HumanoidPainter.hpp"
 
 namespace pixelart {
 

@@ -1,8 +1,8 @@
 // Turns one description into its 38 x 46 tile.
 #pragma once
 
-#include "Description.hpp"
-#include "Tile.hpp"
+#include "tools/pixelart/src/Description.hpp"
+#include "tools/pixelart/src/Tile.hpp"
 
 namespace pixelart {
 

@@ -1,5 +1,5 @@
 // One character's text description: its id and its parts, each a set of style words and colours.
-#include "Description.hpp"
+#include "tools/pixelart/src/Description.hpp"
 
 #include <algorithm>
 

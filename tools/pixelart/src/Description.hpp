@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Palette.hpp"
+#include "tools/pixelart/src/Palette.hpp"
 
 namespace pixelart {
 

@@ -1,11 +1,11 @@
 // Reads a level's character descriptions ("id: x" then "key: words" lines) and checks every word.
-#include "DescriptionReader.hpp"
+#include "tools/pixelart/src/DescriptionReader.hpp"
 
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include "Vocabulary.hpp"
+#include "tools/pixelart/src/Vocabulary.hpp"
 
 namespace pixelart {
 

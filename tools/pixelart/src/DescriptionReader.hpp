@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Description.hpp"
+#include "tools/pixelart/src/Description.hpp"
 
 namespace pixelart {
 

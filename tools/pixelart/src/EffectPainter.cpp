@@ -1,5 +1,5 @@
 // Draws tails and the "extra" touches around a figure: flames, snow, chains, tentacles and the like.
-#include "EffectPainter.hpp"
+#include "tools/pixelart/src/EffectPainter.hpp"
 
 #include <cmath>
 

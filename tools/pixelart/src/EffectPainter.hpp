@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Brush.hpp"
-#include "Layout.hpp"
+#include "tools/pixelart/src/Brush.hpp"
+#include "tools/pixelart/src/Layout.hpp"
 
 namespace pixelart {
 

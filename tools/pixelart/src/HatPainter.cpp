@@ -1,5 +1,5 @@
 // Draws what a figure wears on its head: helmets, crowns, hoods, hats and headdresses.
-#include "HatPainter.hpp"
+#include "tools/pixelart/src/HatPainter.hpp"
 
 #include <algorithm>
 #include <cmath>

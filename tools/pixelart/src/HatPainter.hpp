@@ -1,7 +1,7 @@
 // Draws what a figure wears on its head: helmets, crowns, hoods, hats and headdresses.
 #pragma once
 
-#include "Brush.hpp"
+#include "tools/pixelart/src/Brush.hpp"
 
 namespace pixelart {
 

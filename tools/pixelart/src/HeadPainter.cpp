@@ -1,9 +1,9 @@
 // Draws a head into a box: its shape (human or animal), face, hair, beard, hat, mask, horns and ears.
-#include "HeadPainter.hpp"
+#include "tools/pixelart/src/HeadPainter.hpp"
 
 #include <cmath>
 
-#include "HatPainter.hpp"
+#include "tools/pixelart/src/HatPainter.hpp"
 
 namespace pixelart {
 

@@ -1,7 +1,7 @@
 // Draws a head into a box: its shape (human or animal), face, hair, beard, hat, mask, horns and ears.
 #pragma once
 
-#include "Brush.hpp"
+#include "tools/pixelart/src/Brush.hpp"
 
 namespace pixelart {
 

@@ -1,11 +1,11 @@
 // Draws a standing figure: what hangs behind it, lower body, torso, arms with held items, head, cape.
-#include "HumanoidPainter.hpp"
+#include "tools/pixelart/src/HumanoidPainter.hpp"
 
 #include <cmath>
 
-#include "EffectPainter.hpp"
-#include "HeadPainter.hpp"
-#include "PropPainter.hpp"
+#include "tools/pixelart/src/EffectPainter.hpp"
+#include "tools/pixelart/src/HeadPainter.hpp"
+#include "tools/pixelart/src/PropPainter.hpp"
 
 namespace pixelart {
 

@@ -1,8 +1,8 @@
 // Draws a standing figure: what hangs behind it, lower body, torso, arms with held items, head, cape.
 #pragma once
 
-#include "Brush.hpp"
-#include "Layout.hpp"
+#include "tools/pixelart/src/Brush.hpp"
+#include "tools/pixelart/src/Layout.hpp"
 
 namespace pixelart {
 

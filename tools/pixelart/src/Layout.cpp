@@ -1,5 +1,5 @@
 // Where a standing figure's head, torso, arms and legs go for its build and pose.
-#include "Layout.hpp"
+#include "tools/pixelart/src/Layout.hpp"
 
 namespace pixelart {
 

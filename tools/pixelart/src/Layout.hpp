@@ -1,7 +1,7 @@
 // Where a standing figure's head, torso, arms and legs go for its build and pose.
 #pragma once
 
-#include "Brush.hpp"
+#include "tools/pixelart/src/Brush.hpp"
 
 namespace pixelart {
 

@@ -1,5 +1,5 @@
 // A set of pixels of one tile-sized area, built from simple shapes.
-#include "Mask.hpp"
+#include "tools/pixelart/src/Mask.hpp"
 
 #include <algorithm>
 #include <cmath>

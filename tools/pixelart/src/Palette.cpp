@@ -1,5 +1,5 @@
 // The DawnBringer 32 colours by the names our descriptions use, with each colour's shade and light.
-#include "Palette.hpp"
+#include "tools/pixelart/src/Palette.hpp"
 
 #include <array>
 

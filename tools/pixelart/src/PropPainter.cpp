@@ -1,5 +1,5 @@
 // Draws held objects at a hand and emblems on a chest.
-#include "PropPainter.hpp"
+#include "tools/pixelart/src/PropPainter.hpp"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Brush.hpp"
+#include "tools/pixelart/src/Brush.hpp"
 
 namespace pixelart {
 

@@ -1,5 +1,5 @@
 // Lays tiles out: the grid-row pictures of five and the contact sheets for looking at the roster.
-#include "Sheets.hpp"
+#include "tools/pixelart/src/Sheets.hpp"
 
 namespace pixelart {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/BitmapData.hpp"
-#include "Tile.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "tools/pixelart/src/Tile.hpp"
 
 namespace pixelart {
 

@@ -1,5 +1,5 @@
 // One picture being drawn: parts are painted in order, each shaded on its own, then outlined.
-#include "Tile.hpp"
+#include "tools/pixelart/src/Tile.hpp"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "Mask.hpp"
-#include "Palette.hpp"
+#include "tools/pixelart/src/Mask.hpp"
+#include "tools/pixelart/src/Palette.hpp"
 
 namespace pixelart {
 

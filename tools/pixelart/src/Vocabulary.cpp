@@ -1,5 +1,5 @@
 // The keys a description may use, and the style words each key accepts.
-#include "Vocabulary.hpp"
+#include "tools/pixelart/src/Vocabulary.hpp"
 
 namespace pixelart {
 

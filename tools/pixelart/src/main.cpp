@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "BuiltinArt.hpp"
-#include "CharacterPainter.hpp"
-#include "DescriptionReader.hpp"
-#include "Sheets.hpp"
-#include "Vocabulary.hpp"
+#include "tools/pixelart/src/BuiltinArt.hpp"
+#include "tools/pixelart/src/CharacterPainter.hpp"
+#include "tools/pixelart/src/DescriptionReader.hpp"
+#include "tools/pixelart/src/Sheets.hpp"
+#include "tools/pixelart/src/Vocabulary.hpp"
 
 namespace fs = std::filesystem;
 using namespace pixelart;

@@ -1,5 +1,5 @@
 // Places named rectangles on a sheet of fixed width, shelf by shelf, with a gap between them.
-#include "ShelfPacker.hpp"
+#include "tools/spritesheet/src/ShelfPacker.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ShelfPacker.hpp"
-#include "graphics/BitmapData.hpp"
+#include "tools/spritesheet/src/ShelfPacker.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace fs = std::filesystem;
 using spritesheet::Placement;

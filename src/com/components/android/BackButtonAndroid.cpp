@@ -1,15 +1,15 @@
 // The device's back key: closes what lies on top (overlay, drop-down, clue or thunderbolt panel),
-#include "com/components/android/BackButtonAndroid.hpp"
+#include "src/com/components/android/BackButtonAndroid.hpp"
 
-#include "app/Stage.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/mediator/TutorialLightboxMediator.hpp"
-#include "com/views/MainView.hpp"
-#include "core/Log.hpp"
-#include "events/KeyCode.hpp"
-#include "platform/Platform.hpp"
+#include "engine/app/Stage.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/mediator/TutorialLightboxMediator.hpp"
+#include "src/com/views/MainView.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace brellmoor {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "com/components/signals/Payload.hpp"
-#include "display/Sprite.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,5 +1,5 @@
 // The asset store: start-up and level loading, sprite cutting, texts and clips by name.
-#include "com/components/assets/Assets.hpp"
+#include "src/com/components/assets/Assets.hpp"
 
 #include <pugixml.hpp>
 
@@ -7,17 +7,17 @@
 #include <stdexcept>
 #include <utility>
 
-#include "com/components/assets/BuiltinArt.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "core/AssetError.hpp"
-#include "core/EmbeddedFiles.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "platform/Platform.hpp"
-#include "time/Ticker.hpp"
+#include "src/com/components/assets/BuiltinArt.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace brellmoor {
 

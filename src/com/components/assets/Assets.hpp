@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "clip/ClipLibrary.hpp"
-#include "clip/SpriteSheet.hpp"
-#include "display/Bitmap.hpp"
-#include "graphics/BitmapData.hpp"
-#include "loader/BulkLoader.hpp"
+#include "engine/clip/ClipLibrary.hpp"
+#include "engine/clip/SpriteSheet.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/loader/BulkLoader.hpp"
 
 namespace brellmoor {
 

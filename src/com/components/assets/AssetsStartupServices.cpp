@@ -1,7 +1,7 @@
 // The start-up's loading as the game does it: the asset store loads the start-up files itself.
-#include "com/components/assets/AssetsStartupServices.hpp"
+#include "src/com/components/assets/AssetsStartupServices.hpp"
 
-#include "com/components/assets/Assets.hpp"
+#include "src/com/components/assets/Assets.hpp"
 
 namespace brellmoor {
 

@@ -1,7 +1,7 @@
 // The start-up's loading as the game does it: the asset store loads the start-up files itself.
 #pragma once
 
-#include "com/StartupServices.hpp"
+#include "src/com/StartupServices.hpp"
 
 namespace brellmoor {
 

@@ -1,17 +1,17 @@
-#include "com/components/assets/BuiltinArt.hpp"
+#include "src/com/components/assets/BuiltinArt.hpp"
 
 #include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
-#include "clip/Clip.hpp"
-#include "clip/ClipDefinition.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "core/AssetError.hpp"
-#include "core/EmbeddedFiles.hpp"
-#include "display/Bitmap.hpp"
-#include "display/DisplayObjectContainer.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/clip/ClipDefinition.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "engine/core/AssetError.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
 
 namespace brellmoor {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "clip/SpriteSheet.hpp"
+#include "engine/clip/SpriteSheet.hpp"
 
 namespace brellmoor {
 

@@ -1,10 +1,10 @@
 // The image button: creation from an image or a clip, clicks and the optional press signal.
-#include "com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/AButton.hpp"
 
-#include "clip/Clip.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/utils/Utils.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 namespace brellmoor {
 

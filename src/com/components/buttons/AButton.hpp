@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "com/components/signals/Payload.hpp"
-#include "display/Sprite.hpp"
-#include "events/Event.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/events/Event.hpp"
 
 namespace brellmoor {
 

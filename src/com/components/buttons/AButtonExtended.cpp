@@ -1,8 +1,8 @@
 // The press-and-release button: pressed image while held, signal on a release over it.
-#include "com/components/buttons/AButtonExtended.hpp"
+#include "src/com/components/buttons/AButtonExtended.hpp"
 
-#include "com/components/assets/Assets.hpp"
-#include "core/Log.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "engine/core/Log.hpp"
 
 namespace brellmoor {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/buttons/StageRelease.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/StageRelease.hpp"
 
 namespace brellmoor {
 

@@ -1,13 +1,13 @@
 // One button of the levels screen: the level's picture and caption inside a shaking clip, shown
-#include "com/components/buttons/AButtonLevel.hpp"
+#include "src/com/components/buttons/AButtonLevel.hpp"
 
 #include <cmath>
 
-#include "clip/Clip.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "text/UnicodeCase.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
 namespace brellmoor {
 

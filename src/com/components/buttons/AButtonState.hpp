@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/AButton.hpp"
 
 namespace brellmoor {
 

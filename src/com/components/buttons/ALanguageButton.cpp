@@ -1,9 +1,9 @@
 // The language plate: one-state button with its centred label.
-#include "com/components/buttons/ALanguageButton.hpp"
+#include "src/com/components/buttons/ALanguageButton.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "com/components/utils/Utils.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 namespace brellmoor {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "com/components/buttons/AButtonState.hpp"
-#include "com/components/text/Label.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "src/com/components/text/Label.hpp"
 
 namespace brellmoor {
 

@@ -1,5 +1,5 @@
 // One clue button of the clue panel: its two looks, the attract-clip holder and its two sends.
-#include "com/components/buttons/ClueButton.hpp"
+#include "src/com/components/buttons/ClueButton.hpp"
 
 #include <memory>
 

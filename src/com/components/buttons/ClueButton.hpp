@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "com/components/buttons/AButtonState.hpp"
-#include "com/views/View.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "src/com/views/View.hpp"
 
 namespace brellmoor {
 

@@ -1,5 +1,5 @@
 // One-shot listening for the next pointer release on a stage.
-#include "com/components/buttons/StageRelease.hpp"
+#include "src/com/components/buttons/StageRelease.hpp"
 
 #include <utility>
 

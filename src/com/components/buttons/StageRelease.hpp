@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/Stage.hpp"
-#include "signal/Registration.hpp"
+#include "engine/app/Stage.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,10 +1,10 @@
 // The grid mask's boxes and tweens.
-#include "com/components/clipping/GridClipper.hpp"
+#include "src/com/components/clipping/GridClipper.hpp"
 
 #include <cmath>
 
-#include "com/components/utils/Utils.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

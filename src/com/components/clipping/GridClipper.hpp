@@ -2,8 +2,8 @@
 // from one box to another.
 #pragma once
 
-#include "com/components/clipping/MaskBox.hpp"
-#include "display/DisplayObject.hpp"
+#include "src/com/components/clipping/MaskBox.hpp"
+#include "engine/display/DisplayObject.hpp"
 
 namespace brellmoor {
 

@@ -1,5 +1,5 @@
 // The special characters of a name.
-#include "com/components/configuration/Config.hpp"
+#include "src/com/components/configuration/Config.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "com/components/constants/Constants.hpp"
+#include "src/com/components/constants/Constants.hpp"
 
 #include <array>
 #include <map>

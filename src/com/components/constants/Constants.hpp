@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/Singletons.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

@@ -1,4 +1,4 @@
-#include "com/components/database/TWDataBase.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +11,17 @@
 
 #include <sqlite3.h>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/UserRowRepair.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/threads/GreenThread.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "sql/SqlError.hpp"
-#include "sql/SqlStatement.hpp"
-#include "time/Time.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/UserRowRepair.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/threads/GreenThread.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/sql/SqlStatement.hpp"
+#include "engine/time/Time.hpp"
 
 namespace brellmoor {
 

@@ -10,12 +10,12 @@
 
 #include <pugixml.hpp>
 
-#include "com/models/CharacterModel.hpp"
-#include "com/models/GameCenterAchievementsModel.hpp"
-#include "com/models/UserModel.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlRow.hpp"
-#include "sql/SqlStatement.hpp"
+#include "src/com/models/CharacterModel.hpp"
+#include "src/com/models/GameCenterAchievementsModel.hpp"
+#include "src/com/models/UserModel.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlRow.hpp"
+#include "engine/sql/SqlStatement.hpp"
 
 namespace brellmoor {
 

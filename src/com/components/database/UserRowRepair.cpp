@@ -1,16 +1,16 @@
 // Mends a player table that lost a column or its row, from what the character table still holds.
-#include "com/components/database/UserRowRepair.hpp"
+#include "src/com/components/database/UserRowRepair.hpp"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "core/Log.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlStatement.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlStatement.hpp"
 
 namespace brellmoor {
 

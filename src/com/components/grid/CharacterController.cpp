@@ -1,9 +1,9 @@
 // The character strip's place and slide.
-#include "com/components/grid/CharacterController.hpp"
+#include "src/com/components/grid/CharacterController.hpp"
 
-#include "com/components/grid/GridZapper.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/grid/GridZapper.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -1,8 +1,8 @@
 // The place of the current character in the character strip and the slide of the level holder to it.
 #pragma once
 
-#include "display/DisplayObject.hpp"
-#include "tween/TweenSpec.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

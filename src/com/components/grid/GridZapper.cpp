@@ -1,11 +1,11 @@
 // The grid layout, the character strip and the remembered zoom place of the level holder.
-#include "com/components/grid/GridZapper.hpp"
+#include "src/com/components/grid/GridZapper.hpp"
 
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/models/GridElementSizeModel.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/models/GridElementSizeModel.hpp"
 
 namespace brellmoor {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DisplayObject.hpp"
+#include "engine/display/DisplayObject.hpp"
 
 namespace brellmoor {
 

@@ -1,10 +1,10 @@
 // A grid row: its picture button, prize backgrounds and bolt marks.
-#include "com/components/grid/Row.hpp"
+#include "src/com/components/grid/Row.hpp"
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/models/GridElementSizeModel.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/models/GridElementSizeModel.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -1,12 +1,12 @@
 // One letter slot: text, underline and colours.
-#include "com/components/hangletters/HLetter.hpp"
+#include "src/com/components/hangletters/HLetter.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "display/ColorTransform.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "engine/display/ColorTransform.hpp"
 
 namespace brellmoor {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "com/components/text/Label.hpp"
-#include "com/views/View.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/views/View.hpp"
 
 namespace brellmoor {
 

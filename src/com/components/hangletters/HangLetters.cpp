@@ -1,17 +1,17 @@
 // The letter slots: pool, row layout, typed text and the redeem's letter-by-letter writing.
-#include "com/components/hangletters/HangLetters.hpp"
+#include "src/com/components/hangletters/HangLetters.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "com/components/configuration/Config.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/ui/keyboard/Keyboard.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "text/UnicodeCase.hpp"
-#include "text/Utf8.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/configuration/Config.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/ui/keyboard/Keyboard.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/text/UnicodeCase.hpp"
+#include "engine/text/Utf8.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "com/components/hangletters/HLetter.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/views/View.hpp"
-#include "signal/Registration.hpp"
-#include "tween/TweenSpec.hpp"
+#include "src/com/components/hangletters/HLetter.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/views/View.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

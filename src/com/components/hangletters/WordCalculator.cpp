@@ -1,7 +1,7 @@
 // Row packing of a name's words, counted in characters rather than bytes.
-#include "com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
 
-#include "text/Utf8.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace brellmoor {
 

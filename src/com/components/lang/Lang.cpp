@@ -1,10 +1,10 @@
-#include "com/components/lang/Lang.hpp"
+#include "src/com/components/lang/Lang.hpp"
 
 #include <algorithm>
 #include <memory>
 
-#include "com/components/signals/SignalsManager.hpp"
-#include "core/Singletons.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

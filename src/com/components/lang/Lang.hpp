@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "com/components/signals/Payload.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

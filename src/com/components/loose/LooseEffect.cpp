@@ -1,12 +1,12 @@
 // The wrong-answer effect: a red-orange flash over the whole screen and the "wrong" plate on the
 // play screen, which stays until the player acts there again.
-#include "com/components/loose/LooseEffect.hpp"
+#include "src/com/components/loose/LooseEffect.hpp"
 
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "com/components/text/Label.hpp"
-#include "com/views/View.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/views/View.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,17 +1,17 @@
 // Which section is on screen: six registered sections, one current with one previous, one overlay
-#include "com/components/navigator/Navigator.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/mediator/HomeMediator.hpp"
-#include "com/mediator/Mediator.hpp"
-#include "com/views/View.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "text/UnicodeCase.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/mediator/HomeMediator.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/views/View.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/text/UnicodeCase.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

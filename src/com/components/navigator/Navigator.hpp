@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "com/components/signals/Payload.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,5 +1,5 @@
 // One power of the score overlay's strip: its picture, passed at half opacity, or locked.
-#include "com/components/punctuation/BadgeImage.hpp"
+#include "src/com/components/punctuation/BadgeImage.hpp"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 // One power of the score overlay's strip: its picture, passed at half opacity, or locked.
 #pragma once
 
-#include "com/components/buttons/AButtonState.hpp"
-#include "com/views/View.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "src/com/views/View.hpp"
 
 namespace brellmoor {
 

@@ -1,6 +1,6 @@
-#include "com/components/punctuation/Calculator.hpp"
+#include "src/com/components/punctuation/Calculator.hpp"
 
-#include "com/components/constants/Constants.hpp"
+#include "src/com/components/constants/Constants.hpp"
 
 namespace brellmoor {
 

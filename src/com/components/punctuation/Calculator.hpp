@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "com/models/win/PrizeModel.hpp"
+#include "src/com/models/win/PrizeModel.hpp"
 
 namespace brellmoor {
 

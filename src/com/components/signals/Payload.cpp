@@ -1,4 +1,4 @@
-#include "com/components/signals/Payload.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 #include <cmath>
 #include <sstream>

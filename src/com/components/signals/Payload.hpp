@@ -10,7 +10,7 @@
 #include <utility>
 #include <variant>
 
-#include "com/components/signals/PayloadObject.hpp"
+#include "src/com/components/signals/PayloadObject.hpp"
 
 namespace brellmoor {
 

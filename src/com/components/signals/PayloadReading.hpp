@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "com/components/signals/Payload.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // The event bus: the signals it creates, sending them, and the hearers' registrations.
-#include "com/components/signals/SignalsManager.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
 
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "signal/HearerCall.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/signal/HearerCall.hpp"
 
 namespace brellmoor {
 

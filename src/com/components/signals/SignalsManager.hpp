@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "com/components/signals/Payload.hpp"
-#include "signal/CallbackList.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/signal/CallbackList.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // An interface text at design sizes, made into a label at the display scale.
-#include "com/components/text/DesignText.hpp"
+#include "src/com/components/text/DesignText.hpp"
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "com/components/utils/Utils.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 namespace brellmoor {
 

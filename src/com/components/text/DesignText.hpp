@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "com/components/text/Label.hpp"
+#include "src/com/components/text/Label.hpp"
 
 namespace brellmoor {
 

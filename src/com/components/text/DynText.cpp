@@ -1,13 +1,13 @@
 // The clip text holder: the field taken from the library clip, and drawing into it.
-#include "com/components/text/DynText.hpp"
+#include "src/com/components/text/DynText.hpp"
 
 #include <exception>
 #include <memory>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "core/Log.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "engine/core/Log.hpp"
 
 namespace brellmoor {
 

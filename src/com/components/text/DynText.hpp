@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "display/Bitmap.hpp"
-#include "display/Sprite.hpp"
-#include "text/TextStyle.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/text/TextStyle.hpp"
 
 namespace brellmoor {
 

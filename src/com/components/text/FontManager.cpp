@@ -1,13 +1,13 @@
 // The font table and the family names of the embedded fonts.
-#include "com/components/text/FontManager.hpp"
+#include "src/com/components/text/FontManager.hpp"
 
 #include <exception>
 #include <utility>
 
-#include "com/components/constants/Constants.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "platform/Platform.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace brellmoor {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "text/FontLibrary.hpp"
-#include "text/TextRenderer.hpp"
+#include "engine/text/FontLibrary.hpp"
+#include "engine/text/TextRenderer.hpp"
 
 namespace brellmoor {
 

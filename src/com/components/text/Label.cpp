@@ -1,14 +1,14 @@
 // The text label: building, drawing, language refresh, centring and the redirected properties.
-#include "com/components/text/Label.hpp"
+#include "src/com/components/text/Label.hpp"
 
 #include <cmath>
 #include <exception>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "core/Log.hpp"
-#include "text/UnicodeCase.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
 namespace brellmoor {
 

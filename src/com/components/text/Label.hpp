@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "com/components/signals/Payload.hpp"
-#include "com/components/text/LabelOptions.hpp"
-#include "display/Bitmap.hpp"
-#include "display/DisplayObjectContainer.hpp"
-#include "graphics/BitmapData.hpp"
-#include "signal/Registration.hpp"
-#include "text/TextStyle.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "src/com/components/text/LabelOptions.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/text/TextStyle.hpp"
 
 namespace brellmoor {
 

@@ -1,6 +1,6 @@
-#include "com/components/threads/GreenThread.hpp"
+#include "src/com/components/threads/GreenThread.hpp"
 
-#include "time/Ticker.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace brellmoor {
 

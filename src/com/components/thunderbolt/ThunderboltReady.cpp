@@ -1,8 +1,8 @@
 // The thunderbolt panel's ready sub-panel.
-#include "com/components/thunderbolt/ThunderboltReady.hpp"
+#include "src/com/components/thunderbolt/ThunderboltReady.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/DesignText.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/DesignText.hpp"
 
 namespace brellmoor {
 

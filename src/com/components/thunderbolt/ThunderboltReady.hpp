@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "clip/Clip.hpp"
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/text/Label.hpp"
-#include "com/components/time/ClipTimedAnimator.hpp"
-#include "com/views/View.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/components/time/ClipTimedAnimator.hpp"
+#include "src/com/views/View.hpp"
 
 namespace brellmoor {
 

@@ -1,5 +1,5 @@
 // Clip replays at random whole-second intervals.
-#include "com/components/time/ClipTimedAnimator.hpp"
+#include "src/com/components/time/ClipTimedAnimator.hpp"
 
 namespace brellmoor {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "clip/Clip.hpp"
-#include "com/components/time/RandomInterval.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/time/RandomInterval.hpp"
 
 namespace brellmoor {
 

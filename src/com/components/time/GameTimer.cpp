@@ -1,10 +1,10 @@
 // The per-key typing time.
-#include "com/components/time/GameTimer.hpp"
+#include "src/com/components/time/GameTimer.hpp"
 
 #include <memory>
 
-#include "core/Singletons.hpp"
-#include "time/Time.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/time/Time.hpp"
 
 namespace brellmoor {
 

@@ -1,11 +1,11 @@
 // Scheduling and the per-frame check of a random whole-second wait.
-#include "com/components/time/RandomInterval.hpp"
+#include "src/com/components/time/RandomInterval.hpp"
 
 #include <utility>
 
-#include "com/components/utils/Utils.hpp"
-#include "time/Ticker.hpp"
-#include "time/Time.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/time/Ticker.hpp"
+#include "engine/time/Time.hpp"
 
 namespace brellmoor {
 

@@ -1,5 +1,5 @@
 // Timed calls at random whole-second intervals.
-#include "com/components/time/TimedAction.hpp"
+#include "src/com/components/time/TimedAction.hpp"
 
 #include <utility>
 

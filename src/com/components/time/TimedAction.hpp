@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "com/components/time/RandomInterval.hpp"
+#include "src/com/components/time/RandomInterval.hpp"
 
 namespace brellmoor {
 

@@ -1,18 +1,18 @@
-#include "com/components/user/User.hpp"
+#include "src/com/components/user/User.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "com/components/punctuation/Calculator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "sql/SqlError.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/punctuation/Calculator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
 
 namespace brellmoor {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "com/components/signals/Payload.hpp"
-#include "com/models/CharacterModel.hpp"
-#include "com/models/UserModel.hpp"
-#include "com/models/win/ConsumeClueModel.hpp"
-#include "com/models/win/WinCharacterModel.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "src/com/models/CharacterModel.hpp"
+#include "src/com/models/UserModel.hpp"
+#include "src/com/models/win/ConsumeClueModel.hpp"
+#include "src/com/models/win/WinCharacterModel.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

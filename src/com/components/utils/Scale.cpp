@@ -1,8 +1,8 @@
-#include "com/components/utils/Scale.hpp"
+#include "src/com/components/utils/Scale.hpp"
 
 #include <algorithm>
 
-#include "core/Singletons.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

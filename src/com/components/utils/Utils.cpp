@@ -1,4 +1,4 @@
-#include "com/components/utils/Utils.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 #include <cmath>
 #include <memory>
@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "com/components/text/DynText.hpp"
-#include "com/components/utils/Scale.hpp"
-#include "com/models/GridElementSizeModel.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
+#include "src/com/components/text/DynText.hpp"
+#include "src/com/components/utils/Scale.hpp"
+#include "src/com/models/GridElementSizeModel.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

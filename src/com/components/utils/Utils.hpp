@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "display/DisplayObject.hpp"
-#include "display/Shape.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/display/Shape.hpp"
 
 namespace brellmoor {
 

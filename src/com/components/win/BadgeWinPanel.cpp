@@ -1,10 +1,10 @@
 // The win panel of a newly reached power: its name and its picture.
-#include "com/components/win/BadgeWinPanel.hpp"
+#include "src/com/components/win/BadgeWinPanel.hpp"
 
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/win/PictureSwap.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/win/PictureSwap.hpp"
 
 namespace brellmoor {
 

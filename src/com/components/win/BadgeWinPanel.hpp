@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "com/components/win/WinPanel.hpp"
-#include "com/models/win/WinBadgeModel.hpp"
+#include "src/com/components/win/WinPanel.hpp"
+#include "src/com/models/win/WinBadgeModel.hpp"
 
 namespace brellmoor {
 

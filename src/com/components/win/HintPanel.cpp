@@ -1,9 +1,9 @@
 // The tip box of the points panel: a picture above a centred sentence.
-#include "com/components/win/HintPanel.hpp"
+#include "src/com/components/win/HintPanel.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "com/components/win/PictureSwap.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/components/win/PictureSwap.hpp"
 
 namespace brellmoor {
 

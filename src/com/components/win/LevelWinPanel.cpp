@@ -1,7 +1,7 @@
 // The win panel of a newly opened level: its locked and its open picture.
-#include "com/components/win/LevelWinPanel.hpp"
+#include "src/com/components/win/LevelWinPanel.hpp"
 
-#include "com/components/win/PictureSwap.hpp"
+#include "src/com/components/win/PictureSwap.hpp"
 
 namespace brellmoor {
 

@@ -1,8 +1,8 @@
 // The win panel of a newly opened level: its locked and its open picture.
 #pragma once
 
-#include "com/components/win/WinPanel.hpp"
-#include "com/models/win/WinLevelModel.hpp"
+#include "src/com/components/win/WinPanel.hpp"
+#include "src/com/models/win/WinLevelModel.hpp"
 
 namespace brellmoor {
 

@@ -1,5 +1,5 @@
 // Win-panel pictures: a sprite-sheet bitmap made once and given other pixels at each win.
-#include "com/components/win/PictureSwap.hpp"
+#include "src/com/components/win/PictureSwap.hpp"
 
 namespace brellmoor {
 

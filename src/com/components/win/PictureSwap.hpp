@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "com/components/assets/Assets.hpp"
-#include "display/Bitmap.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "engine/display/Bitmap.hpp"
 
 namespace brellmoor {
 

@@ -1,12 +1,12 @@
 // The first win panel and the card all three play on: the character's number, the points
 // counted up, the trophy of the attempt and a tip.
-#include "com/components/win/PointsWinPanel.hpp"
+#include "src/com/components/win/PointsWinPanel.hpp"
 
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/win/PictureSwap.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/win/PictureSwap.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

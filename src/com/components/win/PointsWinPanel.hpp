@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "com/components/win/HintPanel.hpp"
-#include "com/components/win/WinPanel.hpp"
-#include "com/models/win/WinPointsModel.hpp"
+#include "src/com/components/win/HintPanel.hpp"
+#include "src/com/components/win/WinPanel.hpp"
+#include "src/com/models/win/WinPointsModel.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // The base of the win panels: a content that the host slides out, and the end signal.
-#include "com/components/win/WinPanel.hpp"
+#include "src/com/components/win/WinPanel.hpp"
 
-#include "com/components/text/FontManager.hpp"
-#include "com/components/win/PictureSwap.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/components/win/PictureSwap.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

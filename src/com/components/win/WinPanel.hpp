@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "com/components/text/Label.hpp"
-#include "com/views/View.hpp"
-#include "display/Bitmap.hpp"
-#include "signal/Registration.hpp"
-#include "tween/TweenSpec.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/views/View.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

@@ -1,7 +1,7 @@
 // What one win changed for the player; carried by ON_WIN_CHARACTER.
 #pragma once
 
-#include "com/components/signals/PayloadObject.hpp"
+#include "src/com/components/signals/PayloadObject.hpp"
 
 namespace brellmoor {
 

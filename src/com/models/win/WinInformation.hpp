@@ -4,9 +4,9 @@
 #include <variant>
 #include <vector>
 
-#include "com/models/win/WinBadgeModel.hpp"
-#include "com/models/win/WinLevelModel.hpp"
-#include "com/models/win/WinPointsModel.hpp"
+#include "src/com/models/win/WinBadgeModel.hpp"
+#include "src/com/models/win/WinLevelModel.hpp"
+#include "src/com/models/win/WinPointsModel.hpp"
 
 namespace brellmoor {
 

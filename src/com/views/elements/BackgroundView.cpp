@@ -1,5 +1,5 @@
 // The full-screen gradient beneath every section, for the app's life.
-#include "com/views/elements/BackgroundView.hpp"
+#include "src/com/views/elements/BackgroundView.hpp"
 
 namespace brellmoor {
 

@@ -1,8 +1,8 @@
 // The full-screen gradient beneath every section, for the app's life.
 #pragma once
 
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
 
 namespace brellmoor {
 

@@ -1,11 +1,11 @@
 // The Facebook warning lightbox: a dim layer and a centred panel telling the player that sharing
-#include "com/views/elements/FBLightboxView.hpp"
+#include "src/com/views/elements/FBLightboxView.hpp"
 
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "com/components/text/Label.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
 
 namespace brellmoor {
 

@@ -1,15 +1,15 @@
 // The top menu bar: back button, title plate and menu button, slid in and out by the menu states,
-#include "com/views/elements/MenuView.hpp"
+#include "src/com/views/elements/MenuView.hpp"
 
 #include <cmath>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "com/views/MainView.hpp"
-#include "text/UnicodeCase.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/views/MainView.hpp"
+#include "engine/text/UnicodeCase.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/buttons/AButtonState.hpp"
-#include "com/components/text/Label.hpp"
-#include "com/components/ui/submenu/SubMenu.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
-#include "display/NineSliceBitmap.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/components/ui/submenu/SubMenu.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
+#include "engine/display/NineSliceBitmap.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

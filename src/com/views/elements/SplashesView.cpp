@@ -1,11 +1,11 @@
 // The splash sequence: the publisher's logo for 2 s and its fade, then the studio's logo faded in,
-#include "com/views/elements/SplashesView.hpp"
+#include "src/com/views/elements/SplashesView.hpp"
 
 #include <cmath>
 
-#include "clip/Clip.hpp"
-#include "core/Log.hpp"
-#include "tween/Tween.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "com/views/View.hpp"
+#include "src/com/views/View.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // The tutorial lightbox: five pictures shown one at a time over a dark layer, with a close and a
-#include "com/views/elements/TutorialLightboxView.hpp"
+#include "src/com/views/elements/TutorialLightboxView.hpp"
 
 #include <cmath>
 
-#include "tween/Tween.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -2,9 +2,9 @@
 // continue button placed by each picture's edges; the topmost layer of the screen.
 #pragma once
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
 
 namespace brellmoor {
 

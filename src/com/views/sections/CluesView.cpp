@@ -1,17 +1,17 @@
 // The clue panel's view: the card, its three clue rows, the video button and the out-of-clues plate.
-#include "com/views/sections/CluesView.hpp"
+#include "src/com/views/sections/CluesView.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "clip/Clip.hpp"
-#include "com/components/configuration/Config.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/text/DesignText.hpp"
-#include "com/components/user/User.hpp"
-#include "text/UnicodeCase.hpp"
-#include "tween/Tween.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/configuration/Config.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/text/DesignText.hpp"
+#include "src/com/components/user/User.hpp"
+#include "engine/text/UnicodeCase.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

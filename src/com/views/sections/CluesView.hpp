@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/buttons/AButtonState.hpp"
-#include "com/components/buttons/ClueButton.hpp"
-#include "com/components/text/Label.hpp"
-#include "com/components/time/ClipTimedAnimator.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
-#include "signal/Registration.hpp"
-#include "tween/TweenSpec.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "src/com/components/buttons/ClueButton.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/components/time/ClipTimedAnimator.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

@@ -1,19 +1,19 @@
 // The play screen's view: building, level grids, zooms, typing mode, arrows, win panels, sharing.
-#include "com/views/sections/GridView.hpp"
+#include "src/com/views/sections/GridView.hpp"
 
 #include <cmath>
 
-#include "clip/Clip.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/punctuation/Calculator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/models/GridElementSizeModel.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/LightboxView.hpp"
-#include "com/views/elements/MenuView.hpp"
-#include "tween/Tween.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/punctuation/Calculator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/models/GridElementSizeModel.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/LightboxView.hpp"
+#include "src/com/views/elements/MenuView.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/grid/Row.hpp"
-#include "com/components/grid/share/ShareModule.hpp"
-#include "com/components/hangletters/HangLetters.hpp"
-#include "com/components/loose/LooseEffect.hpp"
-#include "com/components/ui/keyboard/Keyboard.hpp"
-#include "com/views/View.hpp"
-#include "com/views/sections/CluesView.hpp"
-#include "com/views/sections/StarsView.hpp"
-#include "com/views/sections/WinInformationView.hpp"
-#include "clip/Clip.hpp"
-#include "display/Shape.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/grid/Row.hpp"
+#include "src/com/components/grid/share/ShareModule.hpp"
+#include "src/com/components/hangletters/HangLetters.hpp"
+#include "src/com/components/loose/LooseEffect.hpp"
+#include "src/com/components/ui/keyboard/Keyboard.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/sections/CluesView.hpp"
+#include "src/com/views/sections/StarsView.hpp"
+#include "src/com/views/sections/WinInformationView.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,11 +1,11 @@
 // The home screen: the logo's words and flying letters, the hero on its pipe, the play button and
-#include "com/views/sections/HomeView.hpp"
+#include "src/com/views/sections/HomeView.hpp"
 
 #include <cmath>
 
-#include "clip/Clip.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "tween/Tween.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
-#include "tween/TweenSpec.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

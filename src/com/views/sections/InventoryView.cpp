@@ -1,11 +1,11 @@
 // The shop overlay: its layout, the clue count read when it opens and when the count changes.
-#include "com/views/sections/InventoryView.hpp"
+#include "src/com/views/sections/InventoryView.hpp"
 
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "com/components/user/User.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/components/user/User.hpp"
 
 namespace brellmoor {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/buttons/AButtonState.hpp"
-#include "com/components/text/Label.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,13 +1,13 @@
 // The levels screen: the nine level buttons in a list that a finger drags and flings, with inertia
-#include "com/views/sections/LevelsView.hpp"
+#include "src/com/views/sections/LevelsView.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/Stage.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "time/Ticker.hpp"
+#include "engine/app/Stage.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "engine/time/Ticker.hpp"
 
 namespace brellmoor {
 

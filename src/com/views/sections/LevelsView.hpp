@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "com/components/buttons/AButtonLevel.hpp"
-#include "com/components/time/FixedStep.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
+#include "src/com/components/buttons/AButtonLevel.hpp"
+#include "src/com/components/time/FixedStep.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
 
 namespace brellmoor {
 

@@ -1,10 +1,10 @@
 // The loading screen: the gradient and the hero clip that rises in, and later leaves and fades out.
-#include "com/views/sections/LoadingView.hpp"
+#include "src/com/views/sections/LoadingView.hpp"
 
 #include <cmath>
 
-#include "clip/Clip.hpp"
-#include "tween/Tween.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

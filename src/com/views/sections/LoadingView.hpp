@@ -1,8 +1,8 @@
 // The loading screen: the gradient and the hero clip that rises in, and later leaves and fades out.
 #pragma once
 
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
 
 namespace brellmoor {
 

@@ -1,13 +1,13 @@
 // The score overlay: the panel's layout, the points display, the power strip and the sign-in look.
-#include "com/views/sections/ScoreView.hpp"
+#include "src/com/views/sections/ScoreView.hpp"
 
 #include <array>
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/punctuation/Calculator.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "com/components/user/User.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/punctuation/Calculator.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/components/user/User.hpp"
 
 namespace brellmoor {
 

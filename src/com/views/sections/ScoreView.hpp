@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/buttons/AButtonState.hpp"
-#include "com/components/grid/share/ShareModule.hpp"
-#include "com/components/punctuation/BadgeImage.hpp"
-#include "com/components/text/Label.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "src/com/components/grid/share/ShareModule.hpp"
+#include "src/com/components/punctuation/BadgeImage.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

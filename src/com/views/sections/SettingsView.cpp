@@ -1,12 +1,12 @@
 // The settings overlay: the sound and music switches and the two language steppers on a panel
-#include "com/views/sections/SettingsView.hpp"
+#include "src/com/views/sections/SettingsView.hpp"
 
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/text/DesignText.hpp"
-#include "text/UnicodeCase.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/text/DesignText.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
 namespace brellmoor {
 

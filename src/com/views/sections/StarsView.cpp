@@ -1,14 +1,14 @@
 // The thunderbolt panel's view.
-#include "com/views/sections/StarsView.hpp"
+#include "src/com/views/sections/StarsView.hpp"
 
 #include <cmath>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/DesignText.hpp"
-#include "com/components/user/User.hpp"
-#include "com/components/win/PictureSwap.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/DesignText.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/components/win/PictureSwap.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "clip/Clip.hpp"
-#include "com/components/text/Label.hpp"
-#include "com/components/thunderbolt/ThunderboltReady.hpp"
-#include "com/components/thunderbolt/TimeRecharging.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
-#include "signal/Registration.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/components/thunderbolt/ThunderboltReady.hpp"
+#include "src/com/components/thunderbolt/TimeRecharging.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

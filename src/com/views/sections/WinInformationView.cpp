@@ -1,12 +1,12 @@
 // The win view: the congratulations title and the card on which the win panels play, with the
 // skip button. It lies one stage width right of the play screen.
-#include "com/views/sections/WinInformationView.hpp"
+#include "src/com/views/sections/WinInformationView.hpp"
 
 #include <cmath>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

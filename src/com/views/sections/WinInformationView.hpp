@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/text/Label.hpp"
-#include "com/components/win/BadgeWinPanel.hpp"
-#include "com/components/win/LevelWinPanel.hpp"
-#include "com/components/win/PointsWinPanel.hpp"
-#include "com/views/View.hpp"
-#include "com/views/ViewInterface.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/components/win/BadgeWinPanel.hpp"
+#include "src/com/components/win/LevelWinPanel.hpp"
+#include "src/com/components/win/PointsWinPanel.hpp"
+#include "src/com/views/View.hpp"
+#include "src/com/views/ViewInterface.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -9,16 +9,16 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "Tamsa/media/SoundManager.hpp"
-#include "Tamsa/tweens/TamsaTween.hpp"
-#include "engine/sound/DummyAudio.hpp"
-#include "engine/sound/WavFile.hpp"
-#include "support/TempFolder.hpp"
-#include "engine/support/TickerTest.hpp"
-#include "support/LogCapture.hpp"
-#include "sound/Sound.hpp"
-#include "sound/SoundChannel.hpp"
-#include "sound/SoundJournal.hpp"
+#include "src/Tamsa/media/SoundManager.hpp"
+#include "src/Tamsa/tweens/TamsaTween.hpp"
+#include "tests/engine/sound/DummyAudio.hpp"
+#include "tests/engine/sound/WavFile.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/engine/support/TickerTest.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "engine/sound/Sound.hpp"
+#include "engine/sound/SoundChannel.hpp"
+#include "engine/sound/SoundJournal.hpp"
 
 using tamsa::SoundManager;
 using tamsa::SoundManagerEvent;

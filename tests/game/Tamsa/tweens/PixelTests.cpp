@@ -1,7 +1,7 @@
 // Tests of Pixel: channels of a 32-bit ARGB colour and its text.
 #include <gtest/gtest.h>
 
-#include "Tamsa/tweens/Pixel.hpp"
+#include "src/Tamsa/tweens/Pixel.hpp"
 
 using tamsa::Pixel;
 

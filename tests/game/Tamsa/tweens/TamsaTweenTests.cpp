@@ -5,14 +5,14 @@
 #include <map>
 #include <set>
 
-#include "Tamsa/tweens/TamsaTween.hpp"
-#include "engine/sound/DummyAudio.hpp"
-#include "engine/sound/WavFile.hpp"
-#include "support/TempFolder.hpp"
-#include "engine/support/TickerTest.hpp"
-#include "support/LogCapture.hpp"
-#include "sound/Sound.hpp"
-#include "sound/SoundMixer.hpp"
+#include "src/Tamsa/tweens/TamsaTween.hpp"
+#include "tests/engine/sound/DummyAudio.hpp"
+#include "tests/engine/sound/WavFile.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/engine/support/TickerTest.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "engine/sound/Sound.hpp"
+#include "engine/sound/SoundMixer.hpp"
 
 using tamsa::TamsaTween;
 using tamsa::TweenEvent;

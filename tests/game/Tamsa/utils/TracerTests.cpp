@@ -1,8 +1,8 @@
 // Tests of the sound library's debug printer: the framed blocks, empty values and the filter.
 #include <gtest/gtest.h>
 
-#include "Tamsa/utils/Tracer.hpp"
-#include "support/LogCapture.hpp"
+#include "src/Tamsa/utils/Tracer.hpp"
+#include "tests/support/LogCapture.hpp"
 
 using tamsa::Tracer;
 

@@ -1,16 +1,16 @@
 // Spending a clue: the stock and the character's count stored together, never one without the
 // other, whether the app is killed between the two writes or the second write fails.
-#include "com/commands/ConsumeClueCommand.hpp"
+#include "src/com/commands/ConsumeClueCommand.hpp"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/user/User.hpp"
-#include "game/support/ChildProcess.hpp"
-#include "game/support/GameDataFixture.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/user/User.hpp"
+#include "tests/game/support/ChildProcess.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
 
 using brellmoor::ConsumeClueCommand;
 using brellmoor::TWDataBase;

@@ -1,14 +1,14 @@
 // The game service's set-up once the home screen has first appeared: the platform setting picks
 // the controller, and each signs in as its platform does.
-#include "com/commands/LoginGameCenterCommand.hpp"
+#include "src/com/commands/LoginGameCenterCommand.hpp"
 
 #include <gtest/gtest.h>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
-#include "com/components/extensions/gamecenter/GameCenterController.hpp"
-#include "core/Singletons.hpp"
-#include "game/support/GameServiceFixture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
+#include "src/com/components/extensions/gamecenter/GameCenterController.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/game/support/GameServiceFixture.hpp"
 
 using brellmoor::Constants;
 using Calls = std::vector<std::string>;

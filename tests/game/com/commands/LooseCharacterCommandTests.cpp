@@ -1,18 +1,18 @@
 // Booking a wrong answer: the publisher's events before the sound, one more stored attempt on the
 // character's own row and version, and the fail signal.
-#include "com/commands/LooseCharacterCommand.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/commands/LooseCharacterCommand.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "com/commands/WinCharacterCommand.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "game/support/GameDataFixture.hpp"
-#include "game/support/SaveRefusal.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/SaveRefusal.hpp"
 
 using brellmoor::SignalsManager;
 

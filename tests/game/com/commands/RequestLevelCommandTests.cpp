@@ -3,15 +3,15 @@
 
 #include <filesystem>
 
-#include "com/commands/RequestLevelCommand.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/PlayScreenFixture.hpp"
+#include "src/com/commands/RequestLevelCommand.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Booking a right answer: what the save holds after each kind of win, the announcements, a win
 // stored whole or not at all when the app is killed at any write, and a run without a save.
-#include "com/commands/WinCharacterCommand.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@
 #include <fstream>
 #include <optional>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/mediator/WinInformationMediator.hpp"
-#include "game/support/ChildProcess.hpp"
-#include "game/support/GameDataFixture.hpp"
-#include "game/support/SaveRefusal.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/mediator/WinInformationMediator.hpp"
+#include "tests/game/support/ChildProcess.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/SaveRefusal.hpp"
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/mediator/FBLightboxMediator.hpp"
-#include "game/support/StartupFixture.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/mediator/FBLightboxMediator.hpp"
+#include "tests/game/support/StartupFixture.hpp"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/mediator/WinInformationMediator.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "game/support/PlayScreenFixture.hpp"
-#include "render/BitmapCapture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/mediator/WinInformationMediator.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
+#include "engine/render/BitmapCapture.hpp"
 
 namespace {
 

@@ -11,16 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/extensions/social/SocialMediaController.hpp"
-#include "com/components/grid/share/ShareModule.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/screenshot/Screenshot.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/PlayScreenFixture.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/extensions/social/SocialMediaController.hpp"
+#include "src/com/components/grid/share/ShareModule.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/screenshot/Screenshot.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
 
 namespace {
 

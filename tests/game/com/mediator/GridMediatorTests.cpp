@@ -7,22 +7,22 @@
 #include <functional>
 #include <tuple>
 
-#include "com/components/configuration/Config.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/models/HangmanPlayModel.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/MenuView.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/PlayScreenFixture.hpp"
-#include "text/UnicodeCase.hpp"
+#include "src/com/components/configuration/Config.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/models/HangmanPlayModel.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/MenuView.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The message lightbox's rules as a table, in the game on the real bundle: defaults, automatic
 // hides, overlapping requests, the input shield, and requests before the assets are in.
-#include "com/mediator/LightboxMediator.hpp"
+#include "src/com/mediator/LightboxMediator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/views/MainView.hpp"
-#include "game/support/ScreensFixture.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/views/MainView.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
 
 namespace {
 

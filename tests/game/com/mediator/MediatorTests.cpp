@@ -1,12 +1,12 @@
 // The mediator base: its empty hooks and opening a URL.
-#include "com/mediator/Mediator.hpp"
+#include "src/com/mediator/Mediator.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "game/support/GameDataFixture.hpp"
-#include "platform/Platform.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The score overlay's mediator on the real bundle: the game-service buttons signed in and out
 // (the sign-in handshake, a sign-out, a success before the overlay is built, the iOS boards),
 // and the share bar's taps routed by their sender.
-#include "com/mediator/ScoreMediator.hpp"
+#include "src/com/mediator/ScoreMediator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "com/commands/WinCharacterCommand.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/screenshot/Screenshot.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/views/sections/GridView.hpp"
-#include "game/support/ScoreOverlayFixture.hpp"
-#include "graphics/BitmapData.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/screenshot/Screenshot.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/views/sections/GridView.hpp"
+#include "tests/game/support/ScoreOverlayFixture.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace {
 

@@ -5,19 +5,19 @@
 
 #include <map>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/mediator/SoundMediator.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/LightboxView.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/SettingsFixture.hpp"
-#include "sound/SoundJournal.hpp"
-#include "sql/SqlConnection.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/mediator/SoundMediator.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/LightboxView.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/SettingsFixture.hpp"
+#include "engine/sound/SoundJournal.hpp"
+#include "engine/sql/SqlConnection.hpp"
 
 using namespace brellmoor;
 

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "Tamsa/media/SoundManager.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/mediator/SoundMediator.hpp"
-#include "events/Event.hpp"
-#include "game/support/StartupFixture.hpp"
-#include "sound/SoundJournal.hpp"
+#include "src/Tamsa/media/SoundManager.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/mediator/SoundMediator.hpp"
+#include "engine/events/Event.hpp"
+#include "tests/game/support/StartupFixture.hpp"
+#include "engine/sound/SoundJournal.hpp"
 
 namespace {
 

@@ -9,19 +9,19 @@
 #include <cstdint>
 #include <fstream>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/grid/Row.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/mediator/StarsMediator.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/LightboxView.hpp"
-#include "game/support/ChildProcess.hpp"
-#include "game/support/PlayScreenFixture.hpp"
-#include "text/UnicodeCase.hpp"
-#include "time/Time.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/grid/Row.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/mediator/StarsMediator.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/LightboxView.hpp"
+#include "tests/game/support/ChildProcess.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
+#include "engine/text/UnicodeCase.hpp"
+#include "engine/time/Time.hpp"
 
 namespace {
 

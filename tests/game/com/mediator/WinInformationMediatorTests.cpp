@@ -1,18 +1,18 @@
 // The win sequence on the real bundle: panel order and times, the skip, and the wins of a level
 // booked through the real commands, each panel shown once; snapshots of the panels.
-#include "com/mediator/WinInformationMediator.hpp"
+#include "src/com/mediator/WinInformationMediator.hpp"
 
 #include <gtest/gtest.h>
 
-#include "com/commands/WinCharacterCommand.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "com/views/sections/WinInformationView.hpp"
-#include "game/support/WinScreenFixture.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "src/com/views/sections/WinInformationView.hpp"
+#include "tests/game/support/WinScreenFixture.hpp"
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/models/GameCenterAchievementsModel.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/models/GameCenterAchievementsModel.hpp"
 
 using brellmoor::GameCenterAchievementsModel;
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "com/models/HangmanPlayModel.hpp"
+#include "src/com/models/HangmanPlayModel.hpp"
 
 using brellmoor::HangmanPlayModel;
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "core/EmbeddedFiles.hpp"
-#include "core/Singletons.hpp"
-#include "game/support/EmbeddedFixture.hpp"
-#include "support/LogCapture.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/game/support/EmbeddedFixture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 using brellmoor::Lang;
 using brellmoor::SignalsManager;

@@ -1,9 +1,9 @@
 // The view base: show and hide, and the delay hide gives the next section.
-#include "com/views/View.hpp"
+#include "src/com/views/View.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/support/GameDataFixture.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // CharboostPlugin: its one instance.
-#include "com/components/extensions/charboost/CharboostPlugin.hpp"
+#include "src/com/components/extensions/charboost/CharboostPlugin.hpp"
 
-#include "core/Singletons.hpp"
+#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "com/mediator/Mediator.hpp"
+#include "src/com/mediator/Mediator.hpp"
 
 namespace brellmoor {
 

@@ -1,14 +1,14 @@
 // GameCenterAndroidController: the first-run sign-in and the score overlay's game-service button.
-#include "com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
+#include "src/com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
 
 #include <optional>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/user/User.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "sql/SqlError.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/user/User.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
 
 namespace brellmoor {
 

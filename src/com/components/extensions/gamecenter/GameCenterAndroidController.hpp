@@ -2,7 +2,7 @@
 // when the score overlay asks, and hands the overlay's action back once the sign-in succeeds.
 #pragma once
 
-#include "com/components/extensions/gamecenter/GameServiceController.hpp"
+#include "src/com/components/extensions/gamecenter/GameServiceController.hpp"
 
 namespace brellmoor {
 

@@ -2,7 +2,7 @@
 // available, shows the service's achievement banners and opens the points leaderboard.
 #pragma once
 
-#include "com/components/extensions/gamecenter/GameServiceController.hpp"
+#include "src/com/components/extensions/gamecenter/GameServiceController.hpp"
 
 namespace brellmoor {
 

@@ -1,19 +1,19 @@
 // GameServiceController: the sign-in results, the win handler and the reports to the service.
-#include "com/components/extensions/gamecenter/GameServiceController.hpp"
+#include "src/com/components/extensions/gamecenter/GameServiceController.hpp"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/models/GameCenterAchievementsModel.hpp"
-#include "com/models/win/WinCharacterModel.hpp"
-#include "core/Log.hpp"
-#include "sql/SqlError.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/models/GameCenterAchievementsModel.hpp"
+#include "src/com/models/win/WinCharacterModel.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -13,10 +13,10 @@
 #include <array>
 #include <string>
 
-#include "GameServiceExtension.hpp"
-#include "com/components/signals/Payload.hpp"
-#include "signal/Registration.hpp"
-#include "tween/TweenSpec.hpp"
+#include "services/GameServiceExtension.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

@@ -1,14 +1,14 @@
 // KorvoController: the request state, the service's reports turned into bus signals, and the app events.
-#include "com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

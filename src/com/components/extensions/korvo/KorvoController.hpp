@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "PublisherService.hpp"
-#include "com/mediator/Mediator.hpp"
-#include "tween/TweenSpec.hpp"
+#include "services/PublisherService.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "engine/tween/TweenSpec.hpp"
 
 namespace brellmoor {
 

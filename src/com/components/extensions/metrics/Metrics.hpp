@@ -1,9 +1,9 @@
 // The game's listening point for play metrics: it hears the play signals and records nothing yet.
 #pragma once
 
-#include "com/components/signals/Payload.hpp"
-#include "com/mediator/Mediator.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

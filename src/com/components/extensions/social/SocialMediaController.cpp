@@ -1,14 +1,14 @@
 // The game's side of social sharing: the texts and pictures of each share, the extensions' reports
 // turned into lightbox messages and bus signals.
-#include "com/components/extensions/social/SocialMediaController.hpp"
+#include "src/com/components/extensions/social/SocialMediaController.hpp"
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "graphics/BitmapData.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // The share bar of the play screen and the score overlay: its build, its slide-in and the idle loop
 // of its icons.
-#include "com/components/grid/share/ShareModule.hpp"
+#include "src/com/components/grid/share/ShareModule.hpp"
 
-#include "clip/Clip.hpp"
-#include "tween/Tween.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/buttons/AButtonState.hpp"
-#include "com/components/time/RandomInterval.hpp"
-#include "com/views/View.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "src/com/components/time/RandomInterval.hpp"
+#include "src/com/views/View.hpp"
 
 namespace engine {
 class Clip;

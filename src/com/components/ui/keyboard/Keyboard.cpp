@@ -1,8 +1,8 @@
 // The on-screen keyboard: layout choice by names language, check button arming and dimming.
-#include "com/components/ui/keyboard/Keyboard.hpp"
+#include "src/com/components/ui/keyboard/Keyboard.hpp"
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/lang/Lang.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
 
 namespace brellmoor {
 

@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "com/components/ui/keyboard/KeyboardRussian.hpp"
-#include "com/components/ui/keyboard/KeyboardStandard.hpp"
-#include "com/views/View.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/ui/keyboard/KeyboardRussian.hpp"
+#include "src/com/components/ui/keyboard/KeyboardStandard.hpp"
+#include "src/com/views/View.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,10 +1,10 @@
 // Geometry of a keyboard layout: key scale, gaps, rows, arrows, check button and height.
-#include "com/components/ui/keyboard/KeyboardLayout.hpp"
+#include "src/com/components/ui/keyboard/KeyboardLayout.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "com/components/signals/SignalsManager.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
 
 namespace brellmoor {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "com/components/buttons/AButtonExtended.hpp"
-#include "com/components/buttons/AButtonKeyboard.hpp"
-#include "com/components/buttons/AButtonState.hpp"
-#include "com/views/View.hpp"
+#include "src/com/components/buttons/AButtonExtended.hpp"
+#include "src/com/components/buttons/AButtonKeyboard.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "src/com/views/View.hpp"
 
 namespace brellmoor {
 

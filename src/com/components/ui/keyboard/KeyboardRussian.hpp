@@ -2,7 +2,7 @@
 // four that look like Latin capitals (Е, А, Р, О).
 #pragma once
 
-#include "com/components/ui/keyboard/KeyboardLayout.hpp"
+#include "src/com/components/ui/keyboard/KeyboardLayout.hpp"
 
 namespace brellmoor {
 

@@ -1,7 +1,7 @@
 // The Latin keyboard and its language key.
-#include "com/components/ui/keyboard/KeyboardStandard.hpp"
+#include "src/com/components/ui/keyboard/KeyboardStandard.hpp"
 
-#include "com/components/constants/Constants.hpp"
+#include "src/com/components/constants/Constants.hpp"
 
 namespace brellmoor {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "com/components/ui/keyboard/KeyboardLayout.hpp"
+#include "src/com/components/ui/keyboard/KeyboardLayout.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // The top menu's drop-down: animated items that slide in from the right edge over a dim
-#include "com/components/ui/submenu/SubMenu.hpp"
+#include "src/com/components/ui/submenu/SubMenu.hpp"
 
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "tween/Tween.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/time/TimedAction.hpp"
-#include "com/views/View.hpp"
-#include "tween/TweenSpec.hpp"
-#include "signal/Registration.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/time/TimedAction.hpp"
+#include "src/com/views/View.hpp"
+#include "engine/tween/TweenSpec.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -1,17 +1,17 @@
 // The back key: its precedence table, the panel and drop-down tracking, and the input shield.
-#include "com/components/android/BackButtonAndroid.hpp"
+#include "src/com/components/android/BackButtonAndroid.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/Stage.hpp"
-#include "com/StartupServices.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/mediator/SectionMediator.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/GameDataFixture.hpp"
-#include "platform/Platform.hpp"
+#include "engine/app/Stage.hpp"
+#include "src/com/StartupServices.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/mediator/SectionMediator.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <fstream>
 #include <vector>
 
-#include "clip/Clip.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "core/EmbeddedFiles.hpp"
-#include "display/Sprite.hpp"
-#include "game/support/AssetsFixture.hpp"
-#include "support/LogWatch.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/display/Sprite.hpp"
+#include "tests/game/support/AssetsFixture.hpp"
+#include "tests/support/LogWatch.hpp"
 
 using brellmoor::Assets;
 using brellmoor::AssetLoadFailure;

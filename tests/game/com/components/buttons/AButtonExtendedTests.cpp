@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "com/components/buttons/AButtonExtended.hpp"
-#include "game/support/ButtonTest.hpp"
+#include "src/com/components/buttons/AButtonExtended.hpp"
+#include "tests/game/support/ButtonTest.hpp"
 
 using namespace brellmoor;
 using namespace buttontests;

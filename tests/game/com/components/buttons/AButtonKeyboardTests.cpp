@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "com/components/buttons/AButtonKeyboard.hpp"
-#include "game/support/ButtonTest.hpp"
+#include "src/com/components/buttons/AButtonKeyboard.hpp"
+#include "tests/game/support/ButtonTest.hpp"
 
 using namespace brellmoor;
 using namespace buttontests;

@@ -5,17 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "clip/Clip.hpp"
-#include "com/components/buttons/AButton.hpp"
-#include "com/components/buttons/AButtonExtended.hpp"
-#include "com/components/buttons/AButtonKeyboard.hpp"
-#include "com/components/buttons/AButtonState.hpp"
-#include "display/Bitmap.hpp"
-#include "display/Shape.hpp"
-#include "display/Sprite.hpp"
-#include "graphics/BitmapData.hpp"
-#include "game/support/ButtonTest.hpp"
-#include "support/LogWatch.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/AButtonExtended.hpp"
+#include "src/com/components/buttons/AButtonKeyboard.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "tests/game/support/ButtonTest.hpp"
+#include "tests/support/LogWatch.hpp"
 
 using namespace brellmoor;
 using namespace buttontests;

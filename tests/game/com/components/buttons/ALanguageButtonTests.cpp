@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "com/components/buttons/ALanguageButton.hpp"
-#include "com/components/text/Label.hpp"
-#include "game/support/ButtonTest.hpp"
+#include "src/com/components/buttons/ALanguageButton.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "tests/game/support/ButtonTest.hpp"
 
 using namespace brellmoor;
 using namespace buttontests;

@@ -1,10 +1,10 @@
 // The grid mask: the grid box at once, and tweens from one box to another.
 #include <gtest/gtest.h>
 
-#include "com/components/clipping/GridClipper.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "core/Singletons.hpp"
-#include "engine/support/TickerTest.hpp"
+#include "src/com/components/clipping/GridClipper.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/engine/support/TickerTest.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The special characters: the set of nine, and which texts count as one.
 #include <gtest/gtest.h>
 
-#include "com/components/configuration/Config.hpp"
+#include "src/com/components/configuration/Config.hpp"
 
 using brellmoor::Config;
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "com/components/constants/Constants.hpp"
+#include "src/com/components/constants/Constants.hpp"
 
 using brellmoor::Constants;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "EmbeddedContent.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "game/support/GameDataFixture.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
 
 namespace {
 class RealContentDatabaseTest : public testsupport::GameDataFixture {

@@ -11,16 +11,16 @@
 #include <iterator>
 #include <random>
 
-#include "com/commands/DatabaseCommand.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/user/User.hpp"
-#include "game/support/ChildProcess.hpp"
-#include "game/support/GameDataFixture.hpp"
-#include "game/support/SaveRefusal.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlError.hpp"
-#include "sql/SqlStatement.hpp"
-#include "time/Time.hpp"
+#include "src/com/commands/DatabaseCommand.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/user/User.hpp"
+#include "tests/game/support/ChildProcess.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/SaveRefusal.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/sql/SqlStatement.hpp"
+#include "engine/time/Time.hpp"
 
 using brellmoor::TWDataBase;
 using brellmoor::User;

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <functional>
 
-#include "com/commands/DatabaseCommand.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "game/support/GameDataFixture.hpp"
-#include "game/support/StatementTrace.hpp"
+#include "src/com/commands/DatabaseCommand.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/StatementTrace.hpp"
 
 using brellmoor::TWDataBase;
 using Statements = testsupport::StatementTrace::Statements;

@@ -2,15 +2,15 @@
 
 #include <fstream>
 
-#include "com/commands/DatabaseCommand.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "core/EmbeddedFiles.hpp"
-#include "sql/SqlConnection.hpp"
-#include "sql/SqlStatement.hpp"
-#include "game/support/GameDataFixture.hpp"
+#include "src/com/commands/DatabaseCommand.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlStatement.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
 
 using brellmoor::CharacterModel;
 using brellmoor::TWDataBase;

@@ -1,16 +1,16 @@
 // The save takes every write: a lock held elsewhere is waited for, and a player table that lost
 // its row or a column is mended at start from the solved characters, with one log line a repair.
-#include "com/components/database/UserRowRepair.hpp"
+#include "src/com/components/database/UserRowRepair.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/user/User.hpp"
-#include "game/support/GameDataFixture.hpp"
-#include "sql/SqlConnection.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/user/User.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "engine/sql/SqlConnection.hpp"
 
 using brellmoor::TWDataBase;
 using brellmoor::User;

@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "com/components/grid/CharacterController.hpp"
-#include "com/components/grid/GridZapper.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "core/Singletons.hpp"
-#include "com/models/GridElementSizeModel.hpp"
-#include "display/Sprite.hpp"
-#include "engine/support/TickerTest.hpp"
+#include "src/com/components/grid/CharacterController.hpp"
+#include "src/com/components/grid/GridZapper.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/core/Singletons.hpp"
+#include "src/com/models/GridElementSizeModel.hpp"
+#include "engine/display/Sprite.hpp"
+#include "tests/engine/support/TickerTest.hpp"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <memory>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/hangletters/HangLetters.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/ui/keyboard/Keyboard.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "game/support/PlayPartsFixture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/hangletters/HangLetters.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/ui/keyboard/Keyboard.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "tests/game/support/PlayPartsFixture.hpp"
 
 using namespace brellmoor;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
 
 using brellmoor::WordCalculator;
 

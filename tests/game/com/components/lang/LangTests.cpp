@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "core/Singletons.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/core/Singletons.hpp"
 
 using brellmoor::Lang;
 using brellmoor::Payload;

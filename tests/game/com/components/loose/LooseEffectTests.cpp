@@ -1,12 +1,12 @@
 // The wrong-answer effect on the real bundle: the flash and the plate over time, what hides the
 // plate, taps through the flash, and snapshots.
-#include "com/components/loose/LooseEffect.hpp"
+#include "src/com/components/loose/LooseEffect.hpp"
 
 #include <gtest/gtest.h>
 
-#include "com/components/signals/SignalsManager.hpp"
-#include "events/HitTester.hpp"
-#include "game/support/WinScreenFixture.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/events/HitTester.hpp"
+#include "tests/game/support/WinScreenFixture.hpp"
 
 using brellmoor::SignalsManager;
 

@@ -1,16 +1,16 @@
 // Section switching: the registry, set with its deferred show, overlays, titles and menu states.
-#include "com/components/navigator/Navigator.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
 
 #include <gtest/gtest.h>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/mediator/HomeMediator.hpp"
-#include "com/mediator/SectionMediator.hpp"
-#include "game/support/GameDataFixture.hpp"
-#include "game/support/RealBundle.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/mediator/HomeMediator.hpp"
+#include "src/com/mediator/SectionMediator.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/RealBundle.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "com/components/punctuation/Calculator.hpp"
+#include "src/com/components/punctuation/Calculator.hpp"
 
 using brellmoor::Calculator;
 

@@ -1,17 +1,17 @@
 // Captures on the real bundle: a stage-size picture of a view in its own coordinates over the
 // stretched gradient, cut at the stage's edges, read back from its PNG.
-#include "com/components/screenshot/Screenshot.hpp"
+#include "src/com/components/screenshot/Screenshot.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "display/Bitmap.hpp"
-#include "display/Sprite.hpp"
-#include "game/support/PlayPartsFixture.hpp"
-#include "graphics/BitmapData.hpp"
-#include "support/ReadPng.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Sprite.hpp"
+#include "tests/game/support/PlayPartsFixture.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "tests/support/ReadPng.hpp"
 
 namespace {
 

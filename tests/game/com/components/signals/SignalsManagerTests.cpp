@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "com/components/signals/SignalsManager.hpp"
-#include "core/Log.hpp"
-#include "core/Singletons.hpp"
-#include "support/LogWatch.hpp"
-#include "support/SendProbe.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/support/LogWatch.hpp"
+#include "tests/support/SendProbe.hpp"
 
 using brellmoor::Payload;
 using brellmoor::SignalsManager;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "com/components/text/DynText.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "display/Shape.hpp"
-#include "game/support/AssetsFixture.hpp"
+#include "src/com/components/text/DynText.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/display/Shape.hpp"
+#include "tests/game/support/AssetsFixture.hpp"
 
 using brellmoor::DynText;
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/text/FontManager.hpp"
-#include "com/components/text/Label.hpp"
-#include "display/Shape.hpp"
-#include "display/Sprite.hpp"
-#include "game/support/AssetsFixture.hpp"
-#include "text/Utf8.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/text/FontManager.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/display/Sprite.hpp"
+#include "tests/game/support/AssetsFixture.hpp"
+#include "engine/text/Utf8.hpp"
 
 using brellmoor::Assets;
 using brellmoor::Constants;

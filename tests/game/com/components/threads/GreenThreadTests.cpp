@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "com/components/threads/GreenThread.hpp"
-#include "time/Ticker.hpp"
+#include "src/com/components/threads/GreenThread.hpp"
+#include "engine/time/Ticker.hpp"
 
 using brellmoor::GreenThread;
 

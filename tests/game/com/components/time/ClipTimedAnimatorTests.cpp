@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "clip/Clip.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/time/ClipTimedAnimator.hpp"
-#include "game/support/AssetsFixture.hpp"
-#include "support/LogWatch.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/time/ClipTimedAnimator.hpp"
+#include "tests/game/support/AssetsFixture.hpp"
+#include "tests/support/LogWatch.hpp"
 
 using brellmoor::Assets;
 using brellmoor::ClipTimedAnimator;

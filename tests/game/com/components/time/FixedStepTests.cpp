@@ -1,5 +1,5 @@
 // Checks of the fixed-step counter: one step per 1/60 s of game time at any display rate.
-#include "com/components/time/FixedStep.hpp"
+#include "src/com/components/time/FixedStep.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "com/components/time/TimedAction.hpp"
-#include "game/support/AssetsFixture.hpp"
-#include "time/Time.hpp"
+#include "src/com/components/time/TimedAction.hpp"
+#include "tests/game/support/AssetsFixture.hpp"
+#include "engine/time/Time.hpp"
 
 using brellmoor::TimedAction;
 

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "game/support/GameDataFixture.hpp"
-#include "game/support/StatementTrace.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/StatementTrace.hpp"
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "com/components/utils/Utils.hpp"
-#include "core/Singletons.hpp"
-#include "display/Sprite.hpp"
-#include "com/models/GridElementSizeModel.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/display/Sprite.hpp"
+#include "src/com/models/GridElementSizeModel.hpp"
 
 using brellmoor::Utils;
 

@@ -4,12 +4,12 @@
 
 #include <map>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/win/BadgeWinPanel.hpp"
-#include "com/components/win/LevelWinPanel.hpp"
-#include "com/components/win/PointsWinPanel.hpp"
-#include "game/support/WinScreenFixture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/win/BadgeWinPanel.hpp"
+#include "src/com/components/win/LevelWinPanel.hpp"
+#include "src/com/components/win/PointsWinPanel.hpp"
+#include "tests/game/support/WinScreenFixture.hpp"
 
 using brellmoor::Constants;
 using brellmoor::PointsWinPanel;

@@ -1,17 +1,17 @@
 // The night sky behind every screen on the real bundle: the rows of the play screen's grid each
 // stand on one band of it at three sizes, its seams falling between the rows.
-#include "com/views/elements/BackgroundView.hpp"
+#include "src/com/views/elements/BackgroundView.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "com/commands/RequestLevelCommand.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/views/sections/GridView.hpp"
-#include "game/support/ScreensFixture.hpp"
-#include "render/BitmapCapture.hpp"
+#include "src/com/commands/RequestLevelCommand.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/views/sections/GridView.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
+#include "engine/render/BitmapCapture.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The top menu bar on the real bundle: it fits between its buttons on phones of several sizes, and
 // its title and states follow the bus, and its title follows a language change under the score
 // overlay.
-#include "com/views/elements/MenuView.hpp"
+#include "src/com/views/elements/MenuView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "com/commands/RequestLevelCommand.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/ScreensFixture.hpp"
-#include "text/UnicodeCase.hpp"
+#include "src/com/commands/RequestLevelCommand.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
 namespace {
 

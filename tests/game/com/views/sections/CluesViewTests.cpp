@@ -1,10 +1,10 @@
 // The clue panel's name pattern: the special characters as they are, one word's first letter
 // shown, every other letter an underscore, a blank after every word.
-#include "com/views/sections/CluesView.hpp"
+#include "src/com/views/sections/CluesView.hpp"
 
 #include <gtest/gtest.h>
 
-#include "com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
 
 namespace {
 

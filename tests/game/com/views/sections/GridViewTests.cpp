@@ -1,16 +1,16 @@
 // The play screen's view on the game's own bundle: the tile backgrounds and bolt marks by prize, as
 // a level's grid is first built from the save and as a win marks its tile.
-#include "com/views/sections/GridView.hpp"
+#include "src/com/views/sections/GridView.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "game/support/PlayScreenFixture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
 
 namespace {
 

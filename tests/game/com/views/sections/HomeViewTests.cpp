@@ -1,14 +1,14 @@
 // The home screen on the real bundle as a player sees it at three sizes: the logo centred on its
 // two lines, and the hero whole, his feet clear of the menu buttons drawn in front of him.
-#include "com/views/sections/HomeView.hpp"
+#include "src/com/views/sections/HomeView.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "com/components/assets/Assets.hpp"
-#include "game/support/ScreensFixture.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
 
 namespace {
 

@@ -8,20 +8,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/commands/RequestLevelCommand.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/navigator/Navigator.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/LightboxView.hpp"
-#include "com/views/sections/InventoryView.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/ScreensFixture.hpp"
+#include "src/com/commands/RequestLevelCommand.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/LightboxView.hpp"
+#include "src/com/views/sections/InventoryView.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The levels screen on the real bundle: each button's state from the stored counts, taps on open
 // and locked levels, one pending request at a time, what counts as a tap, and how the list and its
 // captions (their order and their place) stand on the screen at three sizes.
-#include "com/views/sections/LevelsView.hpp"
+#include "src/com/views/sections/LevelsView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "game/support/ScreensFixture.hpp"
-#include "clip/Clip.hpp"
-#include "render/BitmapCapture.hpp"
-#include "text/TextStyle.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/render/BitmapCapture.hpp"
+#include "engine/text/TextStyle.hpp"
 
 namespace {
 

@@ -2,20 +2,20 @@
 // strip's looks and place, the counts, the refresh on a win and not on opening, the language
 // change, snapshots above HOME and the play screen in English and Russian, and the lit digits over
 // their faint zeros as drawn at three sizes.
-#include "com/views/sections/ScoreView.hpp"
+#include "src/com/views/sections/ScoreView.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "com/commands/WinCharacterCommand.hpp"
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/ScoreOverlayFixture.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/ScoreOverlayFixture.hpp"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "events/KeyCode.hpp"
-#include "game/support/SettingsFixture.hpp"
-#include "text/UnicodeCase.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "tests/game/support/SettingsFixture.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
 using namespace brellmoor;
 

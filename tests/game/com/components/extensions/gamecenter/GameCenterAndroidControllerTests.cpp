@@ -1,20 +1,20 @@
 // The Android game-service controller on a real save and the stand-in service: the first-run
 // sign-in, what a win reports or stores, the retry of unsent achievements, sign-outs, and the
 // handshake with the score overlay.
-#include "com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
+#include "src/com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
-#include "com/commands/WinCharacterCommand.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "game/support/GameServiceFixture.hpp"
-#include "game/support/SaveRefusal.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "tests/game/support/GameServiceFixture.hpp"
+#include "tests/game/support/SaveRefusal.hpp"
 
 using brellmoor::Constants;
 using brellmoor::GameCenterAndroidController;

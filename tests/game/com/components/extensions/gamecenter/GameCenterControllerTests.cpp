@@ -1,14 +1,14 @@
 // The iOS game-service controller, run with the platform set to iOS: a sign-in at every start,
 // the banners, the per-level all-gold achievements, the leaderboard button and the handshake.
-#include "com/components/extensions/gamecenter/GameCenterController.hpp"
+#include "src/com/components/extensions/gamecenter/GameCenterController.hpp"
 
 #include <gtest/gtest.h>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "game/support/GameServiceFixture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "tests/game/support/GameServiceFixture.hpp"
 
 using brellmoor::Constants;
 using brellmoor::GameCenterController;

@@ -7,14 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/commands/WinCharacterCommand.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "game/support/PlayThroughFixture.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "tests/game/support/PlayThroughFixture.hpp"
 
 namespace {
 

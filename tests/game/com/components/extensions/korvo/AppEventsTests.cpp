@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/views/sections/InventoryView.hpp"
-#include "com/mediator/CluesMediator.hpp"
-#include "com/views/sections/CluesView.hpp"
-#include "game/support/PlayThroughFixture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/views/sections/InventoryView.hpp"
+#include "src/com/mediator/CluesMediator.hpp"
+#include "src/com/views/sections/CluesView.hpp"
+#include "tests/game/support/PlayThroughFixture.hpp"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ServiceContext.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "core/Singletons.hpp"
-#include "support/TempFolder.hpp"
+#include "services/ServiceContext.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using brellmoor::KorvoController;
 

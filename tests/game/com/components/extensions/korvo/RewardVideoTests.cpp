@@ -7,15 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/database/TWDataBase.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "com/mediator/SoundMediator.hpp"
-#include "com/views/MainView.hpp"
-#include "com/views/elements/LightboxView.hpp"
-#include "game/support/StartupFixture.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "src/com/mediator/SoundMediator.hpp"
+#include "src/com/views/MainView.hpp"
+#include "src/com/views/elements/LightboxView.hpp"
+#include "tests/game/support/StartupFixture.hpp"
 
 namespace {
 

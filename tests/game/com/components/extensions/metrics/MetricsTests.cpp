@@ -7,17 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/Brellmoor.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/extensions/charboost/CharboostPlugin.hpp"
-#include "com/components/extensions/korvo/KorvoController.hpp"
-#include "com/components/extensions/metrics/Metrics.hpp"
-#include "com/components/extensions/social/SocialMediaController.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/models/GameCenterAchievementsModel.hpp"
-#include "core/Singletons.hpp"
-#include "game/support/RealBundle.hpp"
-#include "game/support/StartupFixture.hpp"
+#include "src/com/Brellmoor.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/extensions/charboost/CharboostPlugin.hpp"
+#include "src/com/components/extensions/korvo/KorvoController.hpp"
+#include "src/com/components/extensions/metrics/Metrics.hpp"
+#include "src/com/components/extensions/social/SocialMediaController.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/models/GameCenterAchievementsModel.hpp"
+#include "engine/core/Singletons.hpp"
+#include "tests/game/support/RealBundle.hpp"
+#include "tests/game/support/StartupFixture.hpp"
 
 namespace {
 

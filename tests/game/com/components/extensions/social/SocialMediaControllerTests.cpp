@@ -1,7 +1,7 @@
 // The social controller in the whole game on its own bundle: its set-up after the home screen, the
 // Facebook login from the warning lightbox with each answer, the texts of the character and score
 // shares, the score overlay's bar (its sender decides who acts), and a dialog kept open for long.
-#include "com/components/extensions/social/SocialMediaController.hpp"
+#include "src/com/components/extensions/social/SocialMediaController.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/components/assets/Assets.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/grid/share/ShareModule.hpp"
-#include "com/components/screenshot/Screenshot.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/user/User.hpp"
-#include "game/support/PlayScreenFixture.hpp"
-#include "graphics/BitmapData.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/grid/share/ShareModule.hpp"
+#include "src/com/components/screenshot/Screenshot.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/user/User.hpp"
+#include "tests/game/support/PlayScreenFixture.hpp"
+#include "engine/graphics/BitmapData.hpp"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The share bar on the real bundle: its build and places, the payloads of its taps with their
 // sender, the slide-in of show() with the buttons' delays, and the idle loop of its icons.
-#include "com/components/grid/share/ShareModule.hpp"
+#include "src/com/components/grid/share/ShareModule.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "clip/Clip.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "game/support/PlayPartsFixture.hpp"
-#include "time/Time.hpp"
+#include "engine/clip/Clip.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "tests/game/support/PlayPartsFixture.hpp"
+#include "engine/time/Time.hpp"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <ostream>
 
-#include "com/components/constants/Constants.hpp"
-#include "com/components/hangletters/WordCalculator.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/ui/keyboard/Keyboard.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "game/support/PlayPartsFixture.hpp"
-#include "text/Utf8.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/ui/keyboard/Keyboard.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "tests/game/support/PlayPartsFixture.hpp"
+#include "engine/text/Utf8.hpp"
 
 using namespace brellmoor;
 

@@ -9,17 +9,17 @@
 #include <ostream>
 #include <set>
 
-#include "com/components/configuration/Config.hpp"
-#include "com/components/constants/Constants.hpp"
-#include "com/components/hangletters/HangLetters.hpp"
-#include "com/components/lang/Lang.hpp"
-#include "com/components/signals/SignalsManager.hpp"
-#include "com/components/ui/keyboard/Keyboard.hpp"
-#include "com/components/utils/Utils.hpp"
-#include "com/models/HangmanPlayModel.hpp"
-#include "com/models/XMLDataModel.hpp"
-#include "game/support/PlayPartsFixture.hpp"
-#include "text/UnicodeCase.hpp"
+#include "src/com/components/configuration/Config.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/hangletters/HangLetters.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/ui/keyboard/Keyboard.hpp"
+#include "src/com/components/utils/Utils.hpp"
+#include "src/com/models/HangmanPlayModel.hpp"
+#include "src/com/models/XMLDataModel.hpp"
+#include "tests/game/support/PlayPartsFixture.hpp"
+#include "engine/text/UnicodeCase.hpp"
 
 using namespace brellmoor;
 
