@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "app/App.hpp"
 #include "app/CommandLine.hpp"
@@ -12,12 +13,20 @@
 #include "BuiltinArtFiles.hpp"
 #include "EmbeddedContent.hpp"
 #include "com/Brellmoor.hpp"
+#include "com/components/utils/StageSizes.hpp"
 
 int main(int argc, char** argv) {
     engine::CommandLine::Result line = engine::CommandLine::parse(argc, argv);
     if (line.help) {
         std::fputs(engine::CommandLine::usage("brellmoor").c_str(), stdout);
         return 0;
+    }
+    const engine::StageFit stages = brellmoor::StageSizes::fit();
+    if (line.error.empty() && line.sizeGiven) {
+        const engine::PlatformSettings& given = line.options.platform;
+        if (!stages.accepts({given.stageWidth, given.stageHeight}))
+            line.error = "--size needs a stage " + stages.acceptedRange() + ", such as 720x1280, not '" +
+                         std::to_string(given.stageWidth) + "x" + std::to_string(given.stageHeight) + "'";
     }
     if (!line.error.empty()) {
         std::fprintf(stderr, "brellmoor: %s\n%s", line.error.c_str(), engine::CommandLine::usage("brellmoor").c_str());

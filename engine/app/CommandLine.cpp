@@ -93,6 +93,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             if (!value(v)) break;
             if (!parseSize(v, o.platform.stageWidth, o.platform.stageHeight))
                 r.error = "--size needs WxH with each side 16..8192, such as 720x1280, not '" + v + "'";
+            else r.sizeGiven = true;
         } else if (flag == "--data-dir") {
             if (value(v)) o.platform.dataDir = v;
         } else if (flag == "--app-dir") {
