@@ -14,6 +14,23 @@
 #include "EmbeddedContent.hpp"
 #include "com/Brellmoor.hpp"
 #include "com/components/utils/StageSizes.hpp"
+#include "core/EmbeddedFiles.hpp"
+#include "graphics/BitmapData.hpp"
+
+namespace {
+// The window's icon: the studio's emblem, built into the program with the other start-up pictures.
+std::shared_ptr<const engine::BitmapData> windowIcon() {
+    const std::string path = "builtin/QuendraLogo.png";
+    const auto bytes = engine::EmbeddedFiles::find(path);
+    if (!bytes) return nullptr;
+    try {
+        return std::make_shared<engine::BitmapData>(engine::BitmapData::decodePng(bytes->data(), bytes->size(), path));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brellmoor: no window icon: %s\n", e.what());
+        return nullptr;
+    }
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     engine::CommandLine::Result line = engine::CommandLine::parse(argc, argv);
@@ -34,6 +51,7 @@ int main(int argc, char** argv) {
     }
     engine::AppOptions options = line.options;
     options.platform.appName = "Brellmoor";
+    if (!line.sizeGiven) options.stageFromScreen = stages;
     if (!options.scriptFile.empty()) {
         try {
             engine::ScriptPlayer::fromFile(options.scriptFile);
@@ -45,6 +63,7 @@ int main(int argc, char** argv) {
     options.platform.openUrlsExternally = !options.headless;
     registerEmbeddedContent();
     registerBuiltinArt();
+    if (!options.headless) options.windowIcon = windowIcon();
     int code = 1;
     try {
         engine::App app(options, [](engine::App& a) { a.stage().addChild(std::make_unique<brellmoor::Brellmoor>()); });
