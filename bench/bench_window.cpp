@@ -1,7 +1,9 @@
 // The window's CPU under a private X server (Xvfb, no GPU), as a figure rather than a timed
-// test: the 720x1280 stage still, with two small clips moving, during a full-screen fade, and
-// the game itself at its home screen (goals: under 2%, 5% and 25% of a core; HOME, where only its
-// hero and its play button move, is a screen of small clips: under 5%).
+// test: the stage still, with two small clips moving, during a full-screen fade, and the game
+// itself at its home screen (goals: under 2%, 5% and 25% of a core, the fade under 15% at the
+// stage a 1920x1080 screen gives; HOME, where only its hero and its play button move, is a screen of
+// small clips: under 5%). Measured at that fitted stage (577x1026), and beside it the reference of
+// the same run: the 720x1280 stage of an 800x1400 screen, which every window had before.
 // Skips with a message when Xvfb is missing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 
 #include "bench/BenchScene.hpp"
 #include "engine/app/App.hpp"
+#include "src/com/components/utils/StageSizes.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/testing/ChildProcess.hpp"
 #include "engine/testing/XvfbServer.hpp"
@@ -49,13 +52,14 @@ struct Figure {
 constexpr int kWarmFrames = 60;
 constexpr int kMeasuredFrames = 180;
 
-// Runs `scene` in a real window for a second to settle and three more measured.
-Figure measure(engine::testing::XvfbServer& server, const std::function<void(engine::App&)>& scene,
+// Runs `scene` on a `stage` in a real window for a second to settle and three more measured.
+Figure measure(engine::testing::XvfbServer& server, engine::StageFit::Size stage,
+               const std::function<void(engine::App&)>& scene,
                engine::WindowRenderer how = engine::WindowRenderer::Auto) {
     engine::AppOptions options;
     options.windowRenderer = how;
-    options.platform.stageWidth = 720;
-    options.platform.stageHeight = 1280;
+    options.platform.stageWidth = stage.width;
+    options.platform.stageHeight = stage.height;
     options.frames = kWarmFrames + kMeasuredFrames;
     Figure figure;
     double cpuStart = 0, wallStart = 0, serverStart = 0;
@@ -96,10 +100,10 @@ void smallClips(engine::App& app, bench::SceneArt& art) {
 void fullScreenFade(engine::App& app, bench::SceneArt& art) {
     art.build(app.stage());
     auto* cover = app.stage().addChild(std::make_unique<engine::Bitmap>(art.placements.front().data));
-    cover->setScaleX(720.0 / art.placements.front().data->width());
-    cover->setScaleY(1280.0 / art.placements.front().data->height());
-    cover->setScaleY(-cover->scaleY());
-    cover->setY(1280);
+    const double width = app.stage().stageWidth(), height = app.stage().stageHeight();
+    cover->setScaleX(width / art.placements.front().data->width());
+    cover->setScaleY(-height / art.placements.front().data->height());
+    cover->setY(height);
     cover->setAlpha(0.0);
     auto fade = std::make_shared<std::function<void(double)>>();
     *fade = [cover, fade](double to) {
@@ -135,16 +139,49 @@ bool measureGame(engine::testing::XvfbServer& server, const fs::path& folder, Fi
     return true;
 }
 
+// The four figures of one stage on one screen.
+struct Figures {
+    Figure still, clips, fade, home;
+    bool homeMeasured = false;
+};
+
+Figures measureAll(const std::string& screen, engine::StageFit::Size stage, bench::SceneArt& art,
+                   const fs::path& folder, engine::WindowRenderer how = engine::WindowRenderer::Auto,
+                   bool withGame = true) {
+    Figures out;
+    engine::testing::XvfbServer server(screen);
+    if (!server.running()) return out;
+    setenv("DISPLAY", server.display().c_str(), 1);
+    const auto still = [&](engine::App& app) { art.build(app.stage()); };
+    const auto clips = [&](engine::App& app) { smallClips(app, art); };
+    const auto fade = [&](engine::App& app) { fullScreenFade(app, art); };
+    out.still = measure(server, stage, still, how);
+    out.clips = measure(server, stage, clips, how);
+    out.fade = measure(server, stage, fade, how);
+    if (withGame) out.homeMeasured = measureGame(server, folder, out.home);
+    return out;
+}
+
+void printHome(const Figures& f, const char* goal) {
+    if (f.homeMeasured)
+        std::printf("    the game at HOME  %5.1f%% of a core (%4.1f%%)  %s\n", f.home.appPercent, f.home.serverPercent,
+                    goal);
+    else
+        std::printf(
+            "    the game at HOME: not measured (no brellmoor beside this program, or no home screen in 60 s)\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    engine::testing::XvfbServer server("800x1400x24");
-    if (!server.running()) {
-        std::printf("window CPU: skipped, %s\n", server.error().c_str());
-        return 0;
+    {
+        engine::testing::XvfbServer probe("800x1400x24");
+        if (!probe.running()) {
+            std::printf("window CPU: skipped, %s\n", probe.error().c_str());
+            return 0;
+        }
     }
-    setenv("DISPLAY", server.display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::setStderr(false);
@@ -152,26 +189,47 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
 
     bench::SceneArt art;
-    Figure still = measure(server, [&](engine::App& app) { art.build(app.stage()); });
-    Figure clips = measure(server, [&](engine::App& app) { smallClips(app, art); });
-    Figure fade = measure(server, [&](engine::App& app) { fullScreenFade(app, art); });
-    std::printf("window CPU, 720x1280 under Xvfb, drawn %s (the X server's share in brackets):\n", still.path.c_str());
-    std::printf("  still stage       %5.1f%% of a core (%4.1f%%)  goal < 2%%\n", still.appPercent, still.serverPercent);
-    std::printf("  two small clips   %5.1f%% of a core (%4.1f%%)  goal < 5%%\n", clips.appPercent, clips.serverPercent);
-    std::printf("  full-screen fade  %5.1f%% of a core (%4.1f%%)  goal < 25%%\n", fade.appPercent, fade.serverPercent);
+    // The stage the game's window takes on a 1920x1080 screen.
+    const engine::StageFit::Size fitted = brellmoor::StageSizes::fit().onScreen({1920, 1080}, 1.0).stage;
+    const std::string size = std::to_string(fitted.width) + "x" + std::to_string(fitted.height);
+    const Figures now = measureAll("1920x1080x24", fitted, art, folder);
+    std::printf("window CPU under Xvfb, drawn %s (the X server's share in brackets):\n", now.still.path.c_str());
+    std::printf("  at the stage %s that a 1920x1080 screen gives:\n", size.c_str());
+    std::printf("    still stage       %5.1f%% of a core (%4.1f%%)  goal < 2%%\n", now.still.appPercent,
+                now.still.serverPercent);
+    std::printf("    two small clips   %5.1f%% of a core (%4.1f%%)  goal < 5%%\n", now.clips.appPercent,
+                now.clips.serverPercent);
+    std::printf("    full-screen fade  %5.1f%% of a core (%4.1f%%)  goal < 15%% at this size (< 25%%)\n",
+                now.fade.appPercent, now.fade.serverPercent);
+    printHome(now, "goal < 5% (its clips move)");
+
+    const Figures before = measureAll("800x1400x24", {720, 1280}, art, folder);
+    std::printf("  reference, the 720x1280 stage of an 800x1400 screen:\n");
+    std::printf("    still stage       %5.1f%% of a core (%4.1f%%)\n", before.still.appPercent,
+                before.still.serverPercent);
+    std::printf("    two small clips   %5.1f%% of a core (%4.1f%%)\n", before.clips.appPercent,
+                before.clips.serverPercent);
+    std::printf("    full-screen fade  %5.1f%% of a core (%4.1f%%)\n", before.fade.appPercent,
+                before.fade.serverPercent);
+    printHome(before, "(reference)");
+
+    // A given 720x1280 stage (--size) on the 1920x1080 screen: the window shows it averaged down to fit.
+    const Figures reduced = measureAll("1920x1080x24", {720, 1280}, art, folder, engine::WindowRenderer::Auto, false);
+    std::printf(
+        "  a given 720x1280 stage averaged into its window on the 1920x1080 screen: still %.1f%% (%.1f%%), two "
+        "small clips %.1f%% (%.1f%%), fade %.1f%% (%.1f%%)\n",
+        reduced.still.appPercent, reduced.still.serverPercent, reduced.clips.appPercent, reduced.clips.serverPercent,
+        reduced.fade.appPercent, reduced.fade.serverPercent);
+
     // The other path, for comparison: the accelerated renderer (Mesa's software GL without a GPU).
-    const auto other = still.path == std::string("software") ? engine::WindowRenderer::Accelerated : engine::WindowRenderer::Software;
-    Figure otherStill = measure(server, [&](engine::App& app) { art.build(app.stage()); }, other);
-    Figure otherClips = measure(server, [&](engine::App& app) { smallClips(app, art); }, other);
-    Figure otherFade = measure(server, [&](engine::App& app) { fullScreenFade(app, art); }, other);
-    std::printf("  drawn %s instead: still %.1f%% (%.1f%%), two small clips %.1f%% (%.1f%%), fade %.1f%% (%.1f%%)\n",
-                otherStill.path.c_str(), otherStill.appPercent, otherStill.serverPercent, otherClips.appPercent,
-                otherClips.serverPercent, otherFade.appPercent, otherFade.serverPercent);
-    Figure home;
-    if (measureGame(server, folder, home))
-        std::printf("  the game at HOME  %5.1f%% of a core (%4.1f%%)  goal < 5%% (its clips move)\n", home.appPercent, home.serverPercent);
-    else
-        std::printf("  the game at HOME: not measured (no brellmoor beside this program, or no home screen in 60 s)\n");
+    const auto other = now.still.path == std::string("software") ? engine::WindowRenderer::Accelerated
+                                                                 : engine::WindowRenderer::Software;
+    const Figures otherPath = measureAll("1920x1080x24", fitted, art, folder, other, false);
+    std::printf(
+        "  drawn %s instead, at %s: still %.1f%% (%.1f%%), two small clips %.1f%% (%.1f%%), fade %.1f%% (%.1f%%)\n",
+        otherPath.still.path.c_str(), size.c_str(), otherPath.still.appPercent, otherPath.still.serverPercent,
+        otherPath.clips.appPercent, otherPath.clips.serverPercent, otherPath.fade.appPercent,
+        otherPath.fade.serverPercent);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     benchmark::Shutdown();

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev xfonts-base fonts-terminus-otb
   lame
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick x11-utils
 )
 
 missing=()

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,7 @@ App::App(AppOptions options, SceneFactory scene)
         if (options_.headless) openHeadless();
         else openWindow();
     } catch (...) {
+        presenter_.reset();
         if (stageTexture_) SDL_DestroyTexture(stageTexture_);
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (surface_) SDL_FreeSurface(surface_);
@@ -63,6 +65,7 @@ App::~App() {
     // The tree goes first: its listeners may still reach the ticker or the clock.
     stage_.reset();
     renderer_.reset();
+    presenter_.reset();
     if (stageTexture_) SDL_DestroyTexture(stageTexture_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -139,20 +142,61 @@ bool App::openAccelerated(int width, int height) {
     return false;
 }
 
-void App::openWindow() {
-    const int w = platform_.stageWidth(), h = platform_.stageHeight();
-    // Scaled by the window to fit the desktop; the stage keeps its size.
-    double scale = 1.0;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-        scale = std::min({1.0, 0.95 * usable.w / w, 0.95 * usable.h / h});
-    int ww = std::max(1, static_cast<int>(w * scale)), wh = std::max(1, static_cast<int>(h * scale));
-    window_ = SDL_CreateWindow(options_.platform.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+void App::fitWindowToScreen() {
+    const StageFit::Size given{platform_.stageWidth(), platform_.stageHeight()};
+    // Opened hidden: the screen's density is known only once there is a window.
+    window_ =
+        SDL_CreateWindow(options_.platform.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, given.width,
+                         given.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        Log::line(std::string("app: the screen's size is unknown (") + SDL_GetError() + "), stage as given");
+        SDL_ShowWindow(window_);
+        return;
+    }
+    int units = 0, pixels = 0, height = 0;
+    SDL_GetWindowSize(window_, &units, &height);
+    SDL_GetWindowSizeInPixels(window_, &pixels, &height);
+    const double density = units > 0 && pixels > units ? static_cast<double>(pixels) / units : 1.0;
+    const StageFit::Window chosen = options_.stageFromScreen
+                                        ? options_.stageFromScreen->onScreen({usable.w, usable.h}, density)
+                                        : StageFit::given(given, {usable.w, usable.h});
+    platform_.setStageSize(chosen.stage.width, chosen.stage.height);
+    SDL_SetWindowSize(window_, chosen.window.width, chosen.window.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(window_);
+    char densityText[16];
+    std::snprintf(densityText, sizeof densityText, "%.2f", density);
+    Log::line("app: screen " + std::to_string(usable.w) + "x" + std::to_string(usable.h) + " usable, " + densityText +
+              " pixels a unit; stage " + std::to_string(chosen.stage.width) + "x" +
+              std::to_string(chosen.stage.height) + (options_.stageFromScreen ? " from the screen" : " as given") +
+              ", window " + std::to_string(chosen.window.width) + "x" + std::to_string(chosen.window.height));
+}
+
+void App::setWindowIcon() {
+    const std::shared_ptr<const BitmapData>& icon = options_.windowIcon;
+    if (!icon || icon->isEmpty()) return;
+    // SDL copies the pixels.
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon->pixels().data()), icon->width(),
+                                           icon->height(), 32, icon->width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) {
+        Log::line(std::string("app: no window icon (") + SDL_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window_, picture);
+    SDL_FreeSurface(picture);
+}
+
+void App::openWindow() {
+    fitWindowToScreen();
+    setWindowIcon();
+    const int w = platform_.stageWidth(), h = platform_.stageHeight();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (options_.windowRenderer != WindowRenderer::Software && openAccelerated(w, h)) {
         SDL_SetRenderTarget(sdlRenderer_, stageTexture_);
+        presenter_ = std::make_unique<WindowPresenter>(window_, sdlRenderer_, stageTexture_, w, h);
         return;
     }
     // The stage in the window surface's own layout, so that showing it is a plain copy.
@@ -162,6 +206,7 @@ void App::openWindow() {
     if (!surface_) throw std::runtime_error(std::string("cannot make the stage surface: ") + SDL_GetError());
     if (!SDL_GetWindowSurface(window_))
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    presenter_ = std::make_unique<WindowPresenter>(window_, surface_);
 }
 
 void App::key(int keyCode) {
@@ -183,18 +228,18 @@ void App::pollEvents() {
             case SDL_QUIT: platform_.quit(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
-                    const auto [x, y] = windowToStage(e.button.x, e.button.y);
+                    const auto [x, y] = presenter_->windowToStage(e.button.x, e.button.y);
                     pointerDown(x, y);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) {
-                    const auto [x, y] = windowToStage(e.button.x, e.button.y);
+                    const auto [x, y] = presenter_->windowToStage(e.button.x, e.button.y);
                     pointerUp(x, y);
                 }
                 break;
             case SDL_MOUSEMOTION: {
-                const auto [x, y] = windowToStage(e.motion.x, e.motion.y);
+                const auto [x, y] = presenter_->windowToStage(e.motion.x, e.motion.y);
                 pointerMove(x, y);
                 break;
             }
@@ -247,61 +292,8 @@ void App::draw() {
     const std::vector<PixelRect>& changed = renderer_->renderChanges(*stage_);
     if (!changed.empty()) ++renders_;
     for (const auto& r : changed) pixelsDrawn_ += static_cast<unsigned long long>(r.width) * r.height;
-    if (window_ && (presentAll_ || !changed.empty())) present(changed);
+    if (presenter_ && (presentAll_ || !changed.empty())) presenter_->present(changed, presentAll_);
     presentAll_ = false;
-}
-
-SDL_Rect App::windowArea(int outputWidth, int outputHeight) const {
-    // The whole stage, as large as fits, centred.
-    const int w = stage_->stageWidth(), h = stage_->stageHeight();
-    double scale = std::min(static_cast<double>(outputWidth) / w, static_cast<double>(outputHeight) / h);
-    int aw = std::max(1, static_cast<int>(std::lround(w * scale))), ah = std::max(1, static_cast<int>(std::lround(h * scale)));
-    return {(outputWidth - aw) / 2, (outputHeight - ah) / 2, aw, ah};
-}
-
-std::pair<double, double> App::windowToStage(int x, int y) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (w <= 0 || h <= 0) return {x, y};
-    // The same area as the one drawn: the window's size in its own (mouse) units keeps the shape
-    // of its size in pixels.
-    const SDL_Rect area = windowArea(w, h);
-    return {(x - area.x) * static_cast<double>(stage_->stageWidth()) / area.w,
-            (y - area.y) * static_cast<double>(stage_->stageHeight()) / area.h};
-}
-
-void App::present(const std::vector<PixelRect>& changed) {
-    if (sdlRenderer_) {
-        int ow = 0, oh = 0;
-        SDL_SetRenderTarget(sdlRenderer_, nullptr);
-        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-        SDL_Rect area = windowArea(ow, oh);
-        SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-        SDL_RenderClear(sdlRenderer_);
-        SDL_RenderCopy(sdlRenderer_, stageTexture_, nullptr, &area);
-        SDL_RenderPresent(sdlRenderer_);
-        SDL_SetRenderTarget(sdlRenderer_, stageTexture_);
-        return;
-    }
-    SDL_Surface* shown = SDL_GetWindowSurface(window_);
-    if (!shown) return;
-    if (shown->w == surface_->w && shown->h == surface_->h) {
-        std::vector<SDL_Rect> rects;
-        if (presentAll_) rects.push_back({0, 0, surface_->w, surface_->h});
-        else
-            for (const auto& r : changed) rects.push_back({r.x, r.y, r.width, r.height});
-        for (SDL_Rect r : rects) {
-            SDL_Rect to = r;
-            SDL_BlitSurface(surface_, &r, shown, &to);
-        }
-        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-        return;
-    }
-    // A window of another size shows the whole stage scaled, borders black.
-    SDL_Rect area = windowArea(shown->w, shown->h);
-    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
-    SDL_BlitScaled(surface_, nullptr, shown, &area);
-    SDL_UpdateWindowSurface(window_);
 }
 
 void App::takeDueSnapshots() {

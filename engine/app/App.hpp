@@ -2,12 +2,13 @@
 // the ticker (timers, tweens, delayed calls), enter-frame listeners; then the stage is drawn
 // where what it shows changed, and nothing is drawn when nothing did.
 // Headless: SDL's dummy video driver, the stage drawn into a surface, the virtual clock.
-// Window: a phone-shaped window scaled to fit the desktop (the stage keeps its size). The
-// steps follow the real time (at most kMaxCatchUpSteps at once after a stall, the rest is
-// dropped), so game time runs in whole steps as in the tests. Without a GPU the stage is drawn
-// by our own loops into a stage-size surface and only the changed rectangles are copied to
-// the window surface; with a GPU the accelerated renderer draws into a stage-size texture,
-// shown scaled to the window once per frame.
+// Window: the stage is the size the options give, or (options.stageFromScreen) the size their rule
+// takes from the screen, in the screen's pixels; the window opens at that size and shows it pixel
+// for pixel (WindowPresenter: at a whole multiple or averaged after a resize). The steps follow the
+// real time (at most kMaxCatchUpSteps at once after a stall, the rest is dropped), so game time runs
+// in whole steps as in the tests. Without a GPU the stage is drawn by our own loops into a
+// stage-size surface and only the changed rectangles are copied to the window surface; with a GPU
+// the accelerated renderer draws into a stage-size texture, shown once per frame.
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +21,7 @@
 #include "engine/app/AppOptions.hpp"
 #include "engine/app/ScriptPlayer.hpp"
 #include "engine/app/Stage.hpp"
+#include "engine/app/WindowPresenter.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/Renderer.hpp"
@@ -51,6 +53,9 @@ public:
     Ticker& ticker() { return ticker_; }
     Clock& clock() { return *clock_; }
     Renderer& renderer() { return *renderer_; }
+    // The window (none headless) and how it shows the stage.
+    SDL_Window* window() const { return window_; }
+    const WindowPresenter* presenter() const { return presenter_.get(); }
     const AppOptions& options() const { return options_; }
     bool headless() const { return options_.headless; }
     double now() const { return clock_->nowSeconds(); }
@@ -85,11 +90,10 @@ private:
     void pollEvents();
     void update();
     void draw();
-    void present(const std::vector<PixelRect>& changed);
-    SDL_Rect windowArea(int outputWidth, int outputHeight) const;
-    // A point of the window (the mouse's coordinates) on the stage, which the window may show
-    // scaled and centred.
-    std::pair<double, double> windowToStage(int x, int y) const;
+    // The stage size from the screen when the options ask for it, and the window's size in its own
+    // units; opens the window (hidden until the stage is set).
+    void fitWindowToScreen();
+    void setWindowIcon();
     void takeDueSnapshots();
     bool frameLimitReached() const;
 
@@ -106,6 +110,7 @@ private:
     SDL_Texture* stageTexture_ = nullptr;
     RealClock pacer_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<WindowPresenter> presenter_;
     std::optional<ScriptPlayer> script_;
     std::vector<SnapshotRequest> pendingSnapshots_;
     unsigned long long frames_ = 0;

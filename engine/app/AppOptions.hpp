@@ -1,9 +1,13 @@
 // How the app runs: window or headless, when it stops, its screenshots, log, script and platform values.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/app/StageFit.hpp"
+#include "engine/graphics/BitmapData.hpp"
 #include "engine/platform/Platform.hpp"
 
 namespace engine {
@@ -26,6 +30,11 @@ struct AppOptions {
     std::string scriptFile;
     PlatformSettings platform;
     WindowRenderer windowRenderer = WindowRenderer::Auto;
+    // The window's stage taken from the screen by this rule, in place of platform.stageWidth x
+    // stageHeight (which headless runs always keep).
+    std::optional<StageFit> stageFromScreen;
+    // The window's icon; none: the system's own.
+    std::shared_ptr<const BitmapData> windowIcon;
 };
 
 }  // namespace engine

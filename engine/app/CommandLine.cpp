@@ -40,7 +40,8 @@ std::string CommandLine::usage(const std::string& program) {
            "  --headless               no window: virtual clock, software renderer\n"
            "  --frames N               stop after N frames\n"
            "  --snapshot-at SECONDS:FILE  write a PNG of the stage at that game time (repeatable)\n"
-           "  --size WxH               stage size (default 720x1280)\n"
+           "  --size WxH               stage size (default: a window takes the largest that fits the\n"
+           "                           screen, a headless run 720x1280)\n"
            "  --data-dir DIR           private storage folder\n"
            "  --app-dir DIR            app folder (holds assets/)\n"
            "  --lang xx-YY             device language and region\n"
@@ -93,6 +94,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             if (!value(v)) break;
             if (!parseSize(v, o.platform.stageWidth, o.platform.stageHeight))
                 r.error = "--size needs WxH with each side 16..8192, such as 720x1280, not '" + v + "'";
+            else r.sizeGiven = true;
         } else if (flag == "--data-dir") {
             if (value(v)) o.platform.dataDir = v;
         } else if (flag == "--app-dir") {

@@ -13,6 +13,8 @@ public:
     struct Result {
         AppOptions options;
         bool help = false;
+        // --size was on the line (a window otherwise takes its stage from the screen).
+        bool sizeGiven = false;
         // Empty when the line is good; otherwise what is wrong, for the user.
         std::string error;
     };

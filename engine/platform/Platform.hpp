@@ -39,6 +39,12 @@ public:
 
     int stageWidth() const { return settings_.stageWidth; }
     int stageHeight() const { return settings_.stageHeight; }
+    // The stage size once the screen is known (the window takes it from the screen), before the
+    // stage is made.
+    void setStageSize(int width, int height) {
+        settings_.stageWidth = width;
+        settings_.stageHeight = height;
+    }
     // The device language, lower case: "es".
     const std::string& language() const { return language_; }
     // Preferred language tags, most preferred first: {"es-ES"}.

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/graphics/BitmapData.hpp"
 #include "tests/support/ReadPng.hpp"
@@ -59,6 +61,17 @@ TEST(AppRun, size_and_script_are_followed) {
     EXPECT_NE(output().find("leaving the app"), std::string::npos);
 }
 
+TEST(AppRun, the_smallest_accepted_stages_run_at_their_size) {
+    for (const auto& [size, width] : std::vector<std::pair<std::string, int>>{{"320x480", 320}, {"479x480", 479}}) {
+        const fs::path png = workDir() / ("edge-" + size + ".png");
+        ASSERT_EQ(runApp("--headless --frames 3 --snapshot-at 0:" + png.string() + " --size " + size + " --data-dir " +
+                         (workDir() / "data").string()),
+                  0)
+            << size << ": " << output();
+        EXPECT_EQ(testsupport::readPng(png.string()).width(), width) << size;
+    }
+}
+
 TEST(AppRun, log_file_holds_the_platform_values_given) {
     fs::path log = workDir() / "run.log";
     fs::remove(log);
@@ -74,6 +87,17 @@ TEST(AppRun, bad_flags_exit_with_2_and_say_why) {
         {"--headless --frames x", "--frames needs a whole number"},
         {"--headless --snapshot-at demo.png", "--snapshot-at needs SECONDS:FILE"},
         {"--size 12", "--size needs WxH"},
+        // Stages the play screen cannot use: the scale below 2, or a landscape or square one.
+        {"--headless --size 319x480",
+         "--size needs a stage taller than wide and at least 320x480, such as 720x1280, not '319x480'"},
+        {"--headless --size 320x479",
+         "--size needs a stage taller than wide and at least 320x480, such as 720x1280, not '320x479'"},
+        {"--headless --size 1280x720",
+         "--size needs a stage taller than wide and at least 320x480, such as 720x1280, not '1280x720'"},
+        {"--headless --size 720x720",
+         "--size needs a stage taller than wide and at least 320x480, such as 720x1280, not '720x720'"},
+        {"--frames 1 --size 160x240",
+         "--size needs a stage taller than wide and at least 320x480, such as 720x1280, not '160x240'"},
         {"--headless --script /nonexistent/brellmoor-script.txt", "cannot read the script"},
         {"--headless --script /tmp", "/tmp: cannot read the script (it is a folder, not a file)"},
         {"--headless --script /dev/zero", "/dev/zero: cannot read the script (it is not a regular file)"},

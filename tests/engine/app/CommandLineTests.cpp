@@ -11,6 +11,7 @@ TEST(CommandLine, reads_every_flag) {
                                  "2.5:b/c.png", "--size", "360x640", "--data-dir", "/tmp/d", "--lang", "es-ES", "--os",
                                  "Android", "--log", "run.log", "--script", "s.txt", "--app-dir", "/opt/b"});
     ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.sizeGiven);
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -27,9 +28,11 @@ TEST(CommandLine, reads_every_flag) {
     EXPECT_EQ(o.platform.appDir, "/opt/b");
 }
 
-TEST(CommandLine, defaults_are_a_window_of_720_by_1280) {
+// Without --size a window takes its stage from the screen; a headless run keeps 720x1280.
+TEST(CommandLine, defaults_are_a_window_of_no_given_size_and_a_stage_of_720_by_1280) {
     auto r = CommandLine::parse(std::vector<std::string>{});
     EXPECT_EQ(r.error, "");
+    EXPECT_FALSE(r.sizeGiven);
     EXPECT_FALSE(r.options.headless);
     EXPECT_EQ(r.options.platform.stageWidth, 720);
     EXPECT_EQ(r.options.platform.stageHeight, 1280);
