@@ -2,7 +2,7 @@
 // test: the stage still, with two small clips moving, during a full-screen fade, and the game
 // itself at its home screen (goals: under 2%, 5% and 25% of a core, the fade under 15% at the
 // stage a 1920x1080 screen gives; HOME, where only its hero and its play button move, is a screen of
-// small clips: under 5%). Measured at that fitted stage (577x1026), and beside it the reference of
+// small clips: under 5%). Measured at that fitted stage (540x960), and beside it the reference of
 // the same run: the 720x1280 stage of an 800x1400 screen, which every window had before.
 // Skips with a message when Xvfb is missing.
 #include <benchmark/benchmark.h>

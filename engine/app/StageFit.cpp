@@ -16,8 +16,8 @@ StageFit::Size room(StageFit::Size screen) {
 }
 }  // namespace
 
-StageFit::StageFit(Size smallest, Size shape, std::vector<Size> largeSizes)
-    : smallest_(smallest), shape_(shape), largeSizes_(std::move(largeSizes)) {}
+StageFit::StageFit(Size smallest, std::vector<Size> windowStages)
+    : smallest_(smallest), windowStages_(std::move(windowStages)) {}
 
 bool StageFit::accepts(Size stage) const { return stage.width < stage.height && inside(smallest_, stage); }
 
@@ -26,17 +26,11 @@ std::string StageFit::acceptedRange() const {
 }
 
 StageFit::Size StageFit::forScreen(Size screen) const {
+    if (windowStages_.empty()) return smallest_;
     const Size free = room(screen);
-    if (free.width <= 0 || free.height <= 0 || shape_.width <= 0 || shape_.height <= 0) return smallest_;
-    // In whole numbers, so that 1026 high gives 577 wide (1026 x 9 / 16 = 577.1) on every machine.
-    const long long fromWidth = static_cast<long long>(free.width) * shape_.height / shape_.width;
-    const int height = static_cast<int>(std::min<long long>(free.height, fromWidth));
-    const Size fitted{static_cast<int>(static_cast<long long>(height) * shape_.width / shape_.height), height};
-    if (!accepts(fitted)) return smallest_;
-    if (largeSizes_.empty() || inside(fitted, largeSizes_.front())) return fitted;
-    Size chosen = fitted;
-    for (const Size& size : largeSizes_)
-        if (inside(size, fitted)) chosen = size;
+    Size chosen = windowStages_.front();
+    for (const Size& stage : windowStages_)
+        if (inside(stage, free)) chosen = stage;
     return chosen;
 }
 

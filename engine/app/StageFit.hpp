@@ -1,6 +1,5 @@
 // Which stage sizes an app lays out on (portrait, no smaller than a given size), and which of them a
-// window takes on a screen: the largest of the app's shape that fits, growing past the first of its
-// large sizes only a whole large size at a time.
+// window takes on a screen: the largest of the app's window stages that fits.
 #pragma once
 
 #include <string>
@@ -26,19 +25,18 @@ public:
     // Left free around a window for its frame and title bar: this share of each side of the screen.
     static constexpr double frameMargin = 0.05;
 
-    // `smallest`: the smallest stage accepted. `shape`: the window's proportions (9:16 is {9, 16}).
-    // `largeSizes`, smallest first: a stage larger than the first is one of these.
-    StageFit(Size smallest, Size shape, std::vector<Size> largeSizes);
+    // `smallest`: the smallest stage accepted. `windowStages`, smallest first: the stages a window
+    // takes from a screen.
+    StageFit(Size smallest, std::vector<Size> windowStages);
 
     // Taller than wide and at least `smallest` on each side.
     bool accepts(Size stage) const;
     // What accepts() asks, for a message: "taller than wide and at least 320x480".
     std::string acceptedRange() const;
 
-    // The stage for a screen whose usable area is `screen` (in the pixels the window will draw):
-    // the largest size of the shape inside the screen less the frame margin; past the first large
-    // size, the largest large size inside it; `smallest` when even that does not fit (the window then
-    // shows it reduced).
+    // The stage for a screen whose usable area is `screen` (in the pixels the window will draw): the
+    // largest window stage inside the screen less the frame margin; the first when none fits (the
+    // window then shows it reduced).
     Size forScreen(Size screen) const;
     // The window size that shows `stage` whole on `screen`: the stage itself when it fits inside the
     // frame margin, else the stage scaled down to fit, keeping its shape.
@@ -54,8 +52,7 @@ public:
 
 private:
     Size smallest_;
-    Size shape_;
-    std::vector<Size> largeSizes_;
+    std::vector<Size> windowStages_;
 };
 
 }  // namespace engine

@@ -264,8 +264,8 @@ TEST_P(FittedWindow, opens_at_the_stage_the_screen_holds_pixel_for_pixel_and_pla
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FittedWindow,
-                         ::testing::Values(Screen{"1920x1080x24", 1920, 1080, 577, 1026},
-                                           Screen{"1366x768x24", 1366, 768, 410, 729}),
+                         ::testing::Values(Screen{"1920x1080x24", 1920, 1080, 540, 960},
+                                           Screen{"1366x768x24", 1366, 768, 360, 640}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                              return "screen_" + std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

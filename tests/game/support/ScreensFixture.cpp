@@ -9,7 +9,6 @@
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/MenuView.hpp"
 #include "src/com/views/sections/LevelsView.hpp"
-#include "engine/render/BitmapCapture.hpp"
 
 namespace testsupport {
 
@@ -76,28 +75,6 @@ engine::DisplayObject& ScreensFixture::named(const std::string& name) const {
 }
 
 engine::Rect ScreensFixture::boundsOf(const std::string& name) const { return named(name).getBounds(nullptr); }
-
-engine::BitmapData ScreensFixture::drawnStage() const {
-    engine::Stage& stage = driver_->stage();
-    engine::BitmapData shot(stage.stageWidth(), stage.stageHeight(), 0xFF000000);
-    engine::BitmapCapture::draw(stage, shot);
-    return shot;
-}
-
-engine::BitmapData ScreensFixture::drawnWithout(const std::vector<engine::DisplayObject*>& objects) const {
-    std::vector<bool> wasVisible;
-    for (engine::DisplayObject* object : objects) {
-        wasVisible.push_back(object->visible());
-        object->setVisible(false);
-    }
-    engine::BitmapData shot = drawnStage();
-    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->setVisible(wasVisible[i]);
-    return shot;
-}
-
-PixelMask ScreensFixture::drawnBy(const std::vector<engine::DisplayObject*>& objects) const {
-    return PixelMask(drawnStage(), drawnWithout(objects));
-}
 
 engine::PixelRect ScreensFixture::flatBoxAround(const engine::BitmapData& picture, int x, int y) {
     const std::uint32_t colour = picture.getPixel(x, y);

@@ -62,13 +62,6 @@ protected:
     // The stage rectangle of an object.
     engine::Rect boundsOf(const std::string& name) const;
 
-    // The stage as a snapshot draws it now.
-    engine::BitmapData drawnStage() const;
-    // The stage as drawn with these objects hidden; each keeps its visibility after.
-    engine::BitmapData drawnWithout(const std::vector<engine::DisplayObject*>& objects) const;
-    // The stage pixels that these objects account for as shown now: those that change when they
-    // are hidden (none for a hidden object).
-    PixelMask drawnBy(const std::vector<engine::DisplayObject*>& objects) const;
     // The flat box of one colour that holds (x, y) in a picture: the colour there, walked out
     // along the row and the column to the first pixel of another colour.
     static engine::PixelRect flatBoxAround(const engine::BitmapData& picture, int x, int y);

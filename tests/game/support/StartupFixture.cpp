@@ -11,6 +11,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
+#include "engine/render/BitmapCapture.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
 #include "tests/game/support/RealBundle.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -130,6 +131,28 @@ void StartupFixture::screenshot(const std::string& name) {
     std::filesystem::path dir = std::filesystem::path(BRELLMOOR_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     driver_->snapshot((dir / (name + ".png")).string());
+}
+
+engine::BitmapData StartupFixture::drawnStage() const {
+    engine::Stage& stage = driver_->stage();
+    engine::BitmapData shot(stage.stageWidth(), stage.stageHeight(), 0xFF000000);
+    engine::BitmapCapture::draw(stage, shot);
+    return shot;
+}
+
+engine::BitmapData StartupFixture::drawnWithout(const std::vector<engine::DisplayObject*>& objects) const {
+    std::vector<bool> wasVisible;
+    for (engine::DisplayObject* object : objects) {
+        wasVisible.push_back(object->visible());
+        object->setVisible(false);
+    }
+    engine::BitmapData shot = drawnStage();
+    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->setVisible(wasVisible[i]);
+    return shot;
+}
+
+PixelMask StartupFixture::drawnBy(const std::vector<engine::DisplayObject*>& objects) const {
+    return PixelMask(drawnStage(), drawnWithout(objects));
 }
 
 }  // namespace testsupport

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/support/PixelMask.hpp"
 #include "tests/game/support/StartupServicesDouble.hpp"
+#include "engine/graphics/BitmapData.hpp"
 #include "engine/testing/Driver.hpp"
 
 namespace testsupport {
@@ -53,6 +55,13 @@ protected:
     bool tapFreeClues(double x, double y);
     // A PNG of the stage into the build's screenshot folder.
     void screenshot(const std::string& name);
+    // The stage as a snapshot draws it now.
+    engine::BitmapData drawnStage() const;
+    // The stage as drawn with these objects hidden; each keeps its visibility after.
+    engine::BitmapData drawnWithout(const std::vector<engine::DisplayObject*>& objects) const;
+    // The stage pixels that these objects account for as shown now: those that change when they
+    // are hidden (none for a hidden object).
+    PixelMask drawnBy(const std::vector<engine::DisplayObject*>& objects) const;
 
     std::filesystem::path folder_;
     // The operating-system string the next launch reports.

@@ -6,8 +6,8 @@
 namespace brellmoor {
 
 engine::StageFit StageSizes::fit() {
-    return engine::StageFit({Scale::DESIGN_WIDTH * SMALLEST_SCALE, Scale::DESIGN_HEIGHT * SMALLEST_SCALE}, {9, 16},
-                            {{720, 1280}, {1080, 1920}, {1440, 2560}});
+    return engine::StageFit({Scale::DESIGN_WIDTH * SMALLEST_SCALE, Scale::DESIGN_HEIGHT * SMALLEST_SCALE},
+                            {{360, 640}, {540, 960}, {720, 1280}, {1080, 1920}, {1440, 2560}});
 }
 
 }  // namespace brellmoor

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(StageSizesTest, a_screen_gives_the_largest_9_16_stage_it_holds_drawn_pixel_for_pixel) {
+TEST_F(StageSizesTest, a_screen_gives_the_largest_phone_stage_it_holds_drawn_pixel_for_pixel) {
     struct Case {
         Size usable;
         double density;
@@ -42,18 +42,18 @@ TEST_F(StageSizesTest, a_screen_gives_the_largest_9_16_stage_it_holds_drawn_pixe
     // clang-format off
     const std::vector<Case> cases = {
         {{800, 1400},  1, {720, 1280},  4, {720, 1280}},  // the window tests' screen: the stage of a headless run
-        {{1920, 1080}, 1, {577, 1026},  3, {577, 1026}},
-        {{1366, 768},  1, {410, 729},   2, {410, 729}},
-        {{1280, 720},  1, {384, 684},   2, {384, 684}},
-        {{1024, 600},  1, {320, 570},   2, {320, 570}},
+        {{1920, 1080}, 1, {540, 960},   3, {540, 960}},   // holds 577x1026: the phone stage below it
+        {{1366, 768},  1, {360, 640},   2, {360, 640}},
+        {{1280, 720},  1, {360, 640},   2, {360, 640}},
         {{2560, 1440}, 1, {720, 1280},  4, {720, 1280}},  // holds 769x1368: capped, no larger scale
         {{3840, 2160}, 1, {1080, 1920}, 6, {1080, 1920}},
         {{5120, 2880}, 1, {1440, 2560}, 9, {1440, 2560}},
         {{1440, 900},  2, {720, 1280},  4, {360, 640}},   // a high-density screen: the stage in its pixels
         {{1920, 1080}, 2, {1080, 1920}, 6, {540, 960}},
-        // Too small even for the smallest stage: that stage, shown reduced.
-        {{640, 480},   1, {320, 480},   2, {304, 456}},
-        {{320, 240},   1, {320, 480},   2, {152, 228}},
+        // Too small even for the smallest window stage: that stage, shown reduced.
+        {{1024, 600},  1, {360, 640},   2, {320, 570}},
+        {{640, 480},   1, {360, 640},   2, {256, 456}},
+        {{320, 240},   1, {360, 640},   2, {128, 228}},
     };
     // clang-format on
     const engine::StageFit fit = StageSizes::fit();

@@ -1,5 +1,6 @@
 // The play screen's view on the game's own bundle: the tile backgrounds and bolt marks by prize, as
-// a level's grid is first built from the save and as a win marks its tile.
+// a level's grid is first built from the save and as a win marks its tile; the typing mode's letter
+// slots between the character and the keyboard at every stage a window takes.
 #include "src/com/views/sections/GridView.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/utils/StageSizes.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
 
@@ -74,6 +76,38 @@ TEST_F(GridViewTest, a_tile_shows_the_background_of_its_prize_and_the_bolt_of_a_
         EXPECT_EQ(cellHasBolt(column, row), prizes[i].bolt);
     }
     screenshot("grid_view_prizes");
+}
+
+// The stages a desktop window takes from a screen, from the smallest to the largest.
+std::vector<engine::StageFit::Size> windowStages() {
+    std::vector<engine::StageFit::Size> stages;
+    const engine::StageFit fit = brellmoor::StageSizes::fit();
+    for (engine::StageFit::Size screen : {engine::StageFit::Size{400, 700}, {600, 1050}, {800, 1400}, {1200, 2100}, {1600, 2800}})
+        stages.push_back(fit.forScreen(screen));
+    return stages;
+}
+
+TEST_F(GridViewTest, at_every_window_stage_the_letter_slots_stand_clear_of_the_character_and_the_keyboard) {
+    const std::vector<engine::StageFit::Size> stages = windowStages();
+    ASSERT_EQ(stages.size(), 5u);
+    for (const auto& stage : stages) {
+        const std::string size = std::to_string(stage.width) + "x" + std::to_string(stage.height);
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(launchToHome(stage.width, stage.height));
+        openLevel("LEVEL1");
+        openTypingOn(0, 0);
+        ASSERT_FALSE(HasFatalFailure());
+        auto& view = this->view();
+        const engine::PixelRect slots = drawnBy({view.hangLetters}).bounds();
+        const engine::PixelRect character = drawnBy({view.getHolderGrid(1)}).bounds();
+        const engine::PixelRect keyboard = drawnBy({view.keyboard}).bounds();
+        ASSERT_GT(slots.width, 0);
+        ASSERT_GT(character.width, 0);
+        EXPECT_GT(slots.y, character.y + character.height) << "the slots sink onto the character";
+        EXPECT_LT(slots.y + slots.height, keyboard.y) << "the slots run into the keyboard";
+        screenshot("typing_at_" + size);
+        quit();
+    }
 }
 
 }  // namespace
