@@ -19,6 +19,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/TestFonts.hpp"
 #include "engine/time/Time.hpp"
 
 namespace testsupport {
@@ -75,7 +76,7 @@ void AssetsFixture::SetUp() {
     brellmoor::Lang::setDevice({"en", {"en-GB"}});
     brellmoor::Assets::setBundleFolder(folder_.string());
     registerDefaultUiTexts();
-    brellmoor::FontManager::setFontFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets/fonts");
+    brellmoor::FontManager::setFontFolder(testfonts::folder());
     setStage(640, 960);
 }
 
