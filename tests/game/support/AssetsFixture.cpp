@@ -16,7 +16,6 @@
 #include "src/com/components/text/FontManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/TestFonts.hpp"
@@ -71,7 +70,6 @@ void AssetsFixture::SetUp() {
     folder_ = testsupport::testFolder();
     engine::Ticker::setCurrent(&ticker_);
     engine::Time::setClock(&clock_);
-    sink_ = engine::Log::addSink([this](std::string_view line) { logLines.emplace_back(line); });
     engine::Singletons::destroyAll();
     brellmoor::Lang::setDevice({"en", {"en-GB"}});
     brellmoor::Assets::setBundleFolder(folder_.string());
@@ -83,7 +81,6 @@ void AssetsFixture::SetUp() {
 void AssetsFixture::TearDown() {
     engine::Singletons::destroyAll();
     brellmoor::Utils::setRandomSource(nullptr);
-    engine::Log::removeSink(sink_);
     engine::Time::setClock(nullptr);
     engine::Ticker::setCurrent(nullptr);
 }

@@ -17,7 +17,6 @@
 #include "src/com/components/user/User.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/sql/SqlConnection.hpp"
 #include "engine/sql/SqlStatement.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -64,7 +63,6 @@ void registerLevelsFixture(int levels) {
 void GameDataFixture::SetUp() {
     folder_ = testsupport::testFolder();
     engine::Ticker::setCurrent(&ticker_);
-    sink_ = engine::Log::addSink([this](std::string_view line) { logLines.emplace_back(line); });
     registerLevelsFixture(9);
     restartApp();
 }
@@ -75,7 +73,6 @@ void GameDataFixture::dropGameData() {
 
 void GameDataFixture::TearDown() {
     dropGameData();
-    engine::Log::removeSink(sink_);
     engine::Ticker::setCurrent(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/time/Ticker.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace testsupport {
 
@@ -48,14 +49,13 @@ protected:
     void expectSaveIntact() const;
     // The saves put aside next to the save file ("bz1.db.broken-<time>").
     std::vector<std::filesystem::path> asideFiles() const;
-    std::vector<std::string> logLines;
+    // Every log line of the test.
+    testsupport::LogCapture log_{testsupport::LogCapture::Stderr::through};
+    std::vector<std::string>& logLines = log_.lines;
 
     std::filesystem::path folder_;
     engine::Ticker ticker_;
     double now_ = 0;
-
-private:
-    int sink_ = 0;
 };
 
 }  // namespace testsupport

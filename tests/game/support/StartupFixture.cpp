@@ -9,7 +9,6 @@
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Clock.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
 #include "tests/game/support/RealBundle.hpp"
@@ -21,7 +20,6 @@ using brellmoor::SignalsManager;
 
 void StartupFixture::SetUp() {
     folder_ = testsupport::testFolder();
-    sink_ = engine::Log::addSink([this](std::string_view line) { logLines_.emplace_back(line); });
     useRealBundle();
     seam_ = StartupServicesDouble::install();
 }
@@ -29,7 +27,6 @@ void StartupFixture::SetUp() {
 void StartupFixture::TearDown() {
     quit();
     brellmoor::StartupServices::uninstall();
-    engine::Log::removeSink(sink_);
 }
 
 void StartupFixture::launch(int width, int height) {
