@@ -1,19 +1,9 @@
-// Kill-point helpers: a body run in a child process that may kill itself, and a kill inside the
-// save's n-th commit.
+// Kills inside the save's steps: a kill inside the save's n-th commit or n-th row change, and one row of a
+// table of such kills. A test kills a game in a child case (tests/support/ChildCase.hpp), a fresh program.
 #pragma once
-
-#include <functional>
-#include <string>
 
 namespace testsupport {
 
-// A child of inChild still running after this is killed, and the test fails.
-constexpr int childLimitSeconds = 120;
-// Runs `body` in a forked child process, which ends when it kills itself or when `body` returns.
-// Returns the last line the child wrote to `report` before it ended. The child is a copy of this
-// process: keep `body` to the save's own steps (a whole game in a fresh program is started as the
-// kill run does).
-std::string inChild(const std::function<void(int report)>& body);
 // Kills this process inside the save's `n`-th commit, before that commit lands.
 void killAtCommit(int n);
 // Kills this process inside the save's `n`-th row change, before its statement ends.
