@@ -134,9 +134,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     if (firstStart.frames > 0) {
         const double bareMs = bare.cpuMs / bare.frames * firstStart.frames;
-        std::printf("start-up to HOME (new save): %.0f ms of CPU over %.0f frames; the bare engine %.1f ms for as many "
-                    "frames; ratio %.1fx; %.0f ms besides the splash, fade and set-up waits (goal under 150 ms)\n",
-                    firstStart.cpuMs, firstStart.frames, bareMs, firstStart.cpuMs / bareMs, firstStart.besidesWaitsMs);
+        std::printf(
+            "start-up to HOME (new save): %.0f ms of CPU over %.0f frames; the bare engine %.1f ms for as many "
+            "frames; ratio %.1fx; %.0f ms besides the splash, fade and set-up waits (goal under 150 ms)\n",
+            firstStart.cpuMs, firstStart.frames, bareMs, firstStart.cpuMs / bareMs, firstStart.besidesWaitsMs);
         std::printf("peak memory at HOME: %.1f MB; the bare engine %.1f MB; ratio %.2fx (goal under 60 MB)\n",
                     firstStart.peakMB, bare.peakMB, firstStart.peakMB / bare.peakMB);
     }

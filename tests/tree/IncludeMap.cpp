@@ -81,7 +81,8 @@ IncludeMap::IncludeMap(const std::string& document) {
     }
     for (const auto& cells : tableUnder(document, layersHeading)) {
         if (cells.size() < 2 || quotedIn(cells[1]).empty()) {
-            problems_.push_back("a row of the layers table names no files: " + (cells.empty() ? std::string() : cells[0]));
+            problems_.push_back("a row of the layers table names no files: " +
+                                (cells.empty() ? std::string() : cells[0]));
             continue;
         }
         layers_.push_back({cells[0], quotedIn(cells[1])});
@@ -137,7 +138,8 @@ std::string IncludeMap::refusal(const std::string& file, const std::string& targ
     const Folder* from = folderOf(file);
     const Folder* to = folderOf(target);
     if (!from) return "the map has no folder for " + file;
-    if (!to) return "\"" + target + "\" names no folder of the map (an include names its path from the repository root)";
+    if (!to)
+        return "\"" + target + "\" names no folder of the map (an include names its path from the repository root)";
     const int fromLayer = layerOf(file), toLayer = layerOf(target);
     if (fromLayer >= 0 || toLayer >= 0) {
         if (fromLayer >= 0 && toLayer >= 0) {

@@ -54,10 +54,9 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
     for (const auto& p : points) {
         SCOPED_TRACE(p.name);
         putSaveBack(start);
-        ChildCase::run("ConsumeClueCommandTest.one_clue_killed_at_a_write",
-                       {{"folder", folder_.string()},
-                        {"rowChange", std::to_string(p.rowChange)},
-                        {"commit", std::to_string(p.commit)}});
+        ChildCase::run("ConsumeClueCommandTest.one_clue_killed_at_a_write", {{"folder", folder_.string()},
+                                                                             {"rowChange", std::to_string(p.rowChange)},
+                                                                             {"commit", std::to_string(p.commit)}});
         restartApp();
         expectSaveIntact();
         startGame();
@@ -69,7 +68,8 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
 
 // One spend of the table above, run only as its child: on the save it is given, killed at the write it is given.
 TEST_F(ConsumeClueCommandTest, one_clue_killed_at_a_write) {
-    if (!ChildCase::isChild()) GTEST_SKIP() << "runs only as a child of a_clue_killed_between_its_writes_is_stored_whole_or_not_at_all";
+    if (!ChildCase::isChild())
+        GTEST_SKIP() << "runs only as a child of a_clue_killed_between_its_writes_is_stored_whole_or_not_at_all";
     folder_ = ChildCase::value("folder");
     restartApp();
     startGame();

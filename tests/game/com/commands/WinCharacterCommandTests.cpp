@@ -194,10 +194,9 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
     for (const auto& p : points) {
         SCOPED_TRACE(p.name);
         putSaveBack(start);
-        ChildCase::run("WinCharacterCommandTest.one_win_killed_at_a_write",
-                       {{"folder", folder_.string()},
-                        {"rowChange", std::to_string(p.rowChange)},
-                        {"commit", std::to_string(p.commit)}});
+        ChildCase::run("WinCharacterCommandTest.one_win_killed_at_a_write", {{"folder", folder_.string()},
+                                                                             {"rowChange", std::to_string(p.rowChange)},
+                                                                             {"commit", std::to_string(p.commit)}});
         restartApp();
         expectSaveIntact();
         startGame();
@@ -223,7 +222,8 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
 
 // One win of the table above, run only as its child: on the save it is given, killed at the write it is given.
 TEST_F(WinCharacterCommandTest, one_win_killed_at_a_write) {
-    if (!ChildCase::isChild()) GTEST_SKIP() << "runs only as a child of a_win_killed_at_any_write_is_stored_whole_or_not_at_all";
+    if (!ChildCase::isChild())
+        GTEST_SKIP() << "runs only as a child of a_win_killed_at_any_write_is_stored_whole_or_not_at_all";
     folder_ = ChildCase::value("folder");
     restartApp();
     startGame();

@@ -153,10 +153,9 @@ TEST_F(TWDataBaseRecoveryTest, a_set_up_killed_at_any_point_is_finished_at_the_n
         SCOPED_TRACE(p.name);
         for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove(e.path());
         restartApp();
-        ChildCase::run("TWDataBaseRecoveryTest.one_set_up_killed_at_a_point",
-                       {{"folder", folder_.string()},
-                        {"frame", std::to_string(p.frame)},
-                        {"commit", std::to_string(p.commit)}});
+        ChildCase::run(
+            "TWDataBaseRecoveryTest.one_set_up_killed_at_a_point",
+            {{"folder", folder_.string()}, {"frame", std::to_string(p.frame)}, {"commit", std::to_string(p.commit)}});
         restartApp();
         if (std::filesystem::exists(dbPath())) {
             engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadWrite);
@@ -174,7 +173,8 @@ TEST_F(TWDataBaseRecoveryTest, a_set_up_killed_at_any_point_is_finished_at_the_n
 
 // One set-up of the table above, run only as its child: killed after the frames or inside the commit it is given.
 TEST_F(TWDataBaseRecoveryTest, one_set_up_killed_at_a_point) {
-    if (!ChildCase::isChild()) GTEST_SKIP() << "runs only as a child of a_set_up_killed_at_any_point_is_finished_at_the_next_start";
+    if (!ChildCase::isChild())
+        GTEST_SKIP() << "runs only as a child of a_set_up_killed_at_any_point_is_finished_at_the_next_start";
     folder_ = ChildCase::value("folder");
     restartApp();
     const int frame = ChildCase::number("frame"), commit = ChildCase::number("commit");
@@ -238,7 +238,8 @@ TEST_F(TWDataBaseRecoveryTest, every_call_that_returned_before_a_kill_is_stored)
 // One run of the calls above, run only as its child: each call that returns is reported; killed before the call or
 // inside the commit it is given.
 TEST_F(TWDataBaseRecoveryTest, one_run_of_the_calls_killed) {
-    if (!ChildCase::isChild()) GTEST_SKIP() << "runs only as a child of every_call_that_returned_before_a_kill_is_stored";
+    if (!ChildCase::isChild())
+        GTEST_SKIP() << "runs only as a child of every_call_that_returned_before_a_kill_is_stored";
     folder_ = ChildCase::value("folder");
     restartApp();
     const int afterCall = ChildCase::number("afterCall"), commit = ChildCase::number("commit");
