@@ -34,7 +34,7 @@ std::string lastLine(std::string text) {
 
 }  // namespace
 
-std::string ChildCase::run(const std::string& name, const std::map<std::string, std::string>& values) {
+std::string ChildCase::run(const std::string& name, const std::map<std::string, std::string>& values, Ending ending) {
     // The child's report, its output and its own temp folders go with this run, also those of a child that
     // is killed.
     const TempFolder scratch("child");
@@ -55,7 +55,7 @@ std::string ChildCase::run(const std::string& name, const std::map<std::string, 
         child.stop();
         ADD_FAILURE() << name << ": the child did not end within " << limitSeconds << " s; it was stopped\n"
                       << readFile(output);
-    } else if (exitCode >= 0) {
+    } else if (exitCode >= 0 && ending == Ending::byItsKill) {
         ADD_FAILURE() << name << ": the child exited (code " << exitCode << ") instead of ending by its kill\n"
                       << readFile(output);
     }

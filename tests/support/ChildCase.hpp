@@ -4,7 +4,8 @@
 //
 // The parent test calls run() with the case's name and the values the case needs. The case is a test of the
 // same suite that starts with `if (!ChildCase::isChild()) GTEST_SKIP() << "...";`, reads its values with
-// value() or number(), reports lines with report() and ends by killing itself.
+// value() or number(), reports lines with report() and ends by killing itself (or, where the parent allows
+// it, by running to its end).
 #pragma once
 
 #include <map>
@@ -16,11 +17,14 @@ class ChildCase {
 public:
     // A child still running after this is stopped, and the test fails.
     static constexpr double limitSeconds = 120;
+    // How the case may end: only by its kill, or also by running to its end (a kill that may come too late).
+    enum class Ending { byItsKill, byItsKillOrItsEnd };
 
     // Runs test `name` ("Suite.case") of this program in a fresh program with `values` handed over, and waits
     // for it to end. Returns the last line the case reported ("" when none). The test fails when the child
-    // does not start, does not end within limitSeconds, or ends by exiting instead of being killed.
-    static std::string run(const std::string& name, const std::map<std::string, std::string>& values = {});
+    // does not start, does not end within limitSeconds, or exits where only its kill may end it.
+    static std::string run(const std::string& name, const std::map<std::string, std::string>& values = {},
+                           Ending ending = Ending::byItsKill);
 
     // In the case: true when this program was started by run() for the running test.
     static bool isChild();
