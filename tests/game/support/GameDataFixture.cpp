@@ -19,6 +19,7 @@
 #include "engine/core/EmbeddedFiles.hpp"
 #include "engine/sql/SqlConnection.hpp"
 #include "engine/sql/SqlStatement.hpp"
+#include "tests/support/ChildCase.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace testsupport {
@@ -82,6 +83,11 @@ void GameDataFixture::restartApp() {
     brellmoor::Lang::setDevice({"en", {"en-GB"}});
     brellmoor::TWDataBase::setLocation({folder_.string(), folder_.string(), "Linux"});
     services::ServiceContext::setDataFolder(folder_.string());
+}
+
+void GameDataFixture::restartOnHandedFolder() {
+    folder_ = ChildCase::value("folder");
+    restartApp();
 }
 
 int GameDataFixture::initDatabase(int frameLimit) {

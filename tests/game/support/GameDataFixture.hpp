@@ -31,6 +31,9 @@ protected:
 
     // Drops every singleton and starts again on the same data folder (a new run of the app).
     void restartApp();
+    // In a child case (tests/support/ChildCase.hpp): the app started again on the data folder the parent
+    // handed over as "folder".
+    void restartOnHandedFolder();
     // The singletons of the game data, gone (the bus, languages, files, save, player).
     static void dropGameData();
     // Calls DatabaseCommand and runs frames until ON_DATABASE_INITIALIZED; returns the frames it took.

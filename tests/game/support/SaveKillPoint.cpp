@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "src/com/components/database/TWDataBase.hpp"
+#include "tests/support/ChildCase.hpp"
 
 namespace testsupport {
 
@@ -39,5 +40,13 @@ void armKill(const SaveKillPoint& point) {
     if (point.rowChange > 0) killAtRowChange(point.rowChange);
     if (point.commit > 0) killAtCommit(point.commit);
 }
+
+std::map<std::string, std::string> killValues(const SaveKillPoint& point, const std::filesystem::path& folder) {
+    return {{"folder", folder.string()},
+            {"rowChange", std::to_string(point.rowChange)},
+            {"commit", std::to_string(point.commit)}};
+}
+
+void armHandedKill() { armKill({"handed over", ChildCase::number("rowChange"), ChildCase::number("commit"), false}); }
 
 }  // namespace testsupport

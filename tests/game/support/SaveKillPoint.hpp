@@ -2,6 +2,10 @@
 // table of such kills. A test kills a game in a child case (tests/support/ChildCase.hpp), a fresh program.
 #pragma once
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 namespace testsupport {
 
 // Kills this process inside the save's `n`-th commit, before that commit lands.
@@ -19,5 +23,9 @@ struct SaveKillPoint {
 };
 // Arms the point's kill; call it in the child, just before the step.
 void armKill(const SaveKillPoint& point);
+// What a child case needs to make the point's kill on the save in `folder` ("folder", "rowChange", "commit"),
+// and, in that child case, the kill armed from them.
+std::map<std::string, std::string> killValues(const SaveKillPoint& point, const std::filesystem::path& folder);
+void armHandedKill();
 
 }  // namespace testsupport

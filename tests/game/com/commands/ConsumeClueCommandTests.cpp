@@ -54,9 +54,7 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
     for (const auto& p : points) {
         SCOPED_TRACE(p.name);
         putSaveBack(start);
-        ChildCase::run("ConsumeClueCommandTest.one_clue_killed_at_a_write", {{"folder", folder_.string()},
-                                                                             {"rowChange", std::to_string(p.rowChange)},
-                                                                             {"commit", std::to_string(p.commit)}});
+        ChildCase::run("ConsumeClueCommandTest.one_clue_killed_at_a_write", testsupport::killValues(p, folder_));
         restartApp();
         expectSaveIntact();
         startGame();
@@ -70,10 +68,9 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
 TEST_F(ConsumeClueCommandTest, one_clue_killed_at_a_write) {
     if (!ChildCase::isChild())
         GTEST_SKIP() << "runs only as a child of a_clue_killed_between_its_writes_is_stored_whole_or_not_at_all";
-    folder_ = ChildCase::value("folder");
-    restartApp();
+    restartOnHandedFolder();
     startGame();
-    testsupport::armKill({"handed over", ChildCase::number("rowChange"), ChildCase::number("commit"), false});
+    testsupport::armHandedKill();
     ConsumeClueCommand().execute("c1_1");
     raise(SIGKILL);
 }

@@ -194,9 +194,7 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
     for (const auto& p : points) {
         SCOPED_TRACE(p.name);
         putSaveBack(start);
-        ChildCase::run("WinCharacterCommandTest.one_win_killed_at_a_write", {{"folder", folder_.string()},
-                                                                             {"rowChange", std::to_string(p.rowChange)},
-                                                                             {"commit", std::to_string(p.commit)}});
+        ChildCase::run("WinCharacterCommandTest.one_win_killed_at_a_write", testsupport::killValues(p, folder_));
         restartApp();
         expectSaveIntact();
         startGame();
@@ -224,11 +222,10 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
 TEST_F(WinCharacterCommandTest, one_win_killed_at_a_write) {
     if (!ChildCase::isChild())
         GTEST_SKIP() << "runs only as a child of a_win_killed_at_any_write_is_stored_whole_or_not_at_all";
-    folder_ = ChildCase::value("folder");
-    restartApp();
+    restartOnHandedFolder();
     startGame();
     onCharacter(20);
-    testsupport::armKill({"handed over", ChildCase::number("rowChange"), ChildCase::number("commit"), false});
+    testsupport::armHandedKill();
     WinCharacterCommand("c1_20", 4321, 1, false, 0);
     raise(SIGKILL);
 }

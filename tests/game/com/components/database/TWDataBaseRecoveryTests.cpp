@@ -175,8 +175,7 @@ TEST_F(TWDataBaseRecoveryTest, a_set_up_killed_at_any_point_is_finished_at_the_n
 TEST_F(TWDataBaseRecoveryTest, one_set_up_killed_at_a_point) {
     if (!ChildCase::isChild())
         GTEST_SKIP() << "runs only as a child of a_set_up_killed_at_any_point_is_finished_at_the_next_start";
-    folder_ = ChildCase::value("folder");
-    restartApp();
+    restartOnHandedFolder();
     const int frame = ChildCase::number("frame"), commit = ChildCase::number("commit");
     brellmoor::DatabaseCommand command;
     if (commit > 0) killAtCommit(commit);
@@ -240,8 +239,7 @@ TEST_F(TWDataBaseRecoveryTest, every_call_that_returned_before_a_kill_is_stored)
 TEST_F(TWDataBaseRecoveryTest, one_run_of_the_calls_killed) {
     if (!ChildCase::isChild())
         GTEST_SKIP() << "runs only as a child of every_call_that_returned_before_a_kill_is_stored";
-    folder_ = ChildCase::value("folder");
-    restartApp();
+    restartOnHandedFolder();
     const int afterCall = ChildCase::number("afterCall"), commit = ChildCase::number("commit");
     User::getInstance();
     initDatabase();
