@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 #include "bench/BenchScene.hpp"
+#include "bench/RatioReporter.hpp"
 #include "engine/testing/Driver.hpp"
 
 namespace {
@@ -41,18 +40,6 @@ void fullFrame(benchmark::State& state) {
     for (auto _ : state) driver.app().step();
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median of the repetitions.
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                usPerFrame[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> usPerFrame;
-};
-
 }  // namespace
 
 BENCHMARK(idleFrame)->Name("frame/idle")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -60,11 +47,11 @@ BENCHMARK(fullFrame)->Name("frame/full_redraw")->Unit(benchmark::kMicrosecond)->
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto idle = reporter.usPerFrame.find("frame/idle");
-    auto full = reporter.usPerFrame.find("frame/full_redraw");
-    if (idle != reporter.usPerFrame.end() && full != reporter.usPerFrame.end() && full->second > 0)
+    auto idle = reporter.medians.find("frame/idle");
+    auto full = reporter.medians.find("frame/full_redraw");
+    if (idle != reporter.medians.end() && full != reporter.medians.end() && full->second > 0)
         std::printf("idle frame %.2f us, full redraw %.1f us: idle is %.2f%% of a full redraw (goal < 2%%)\n",
                     idle->second, full->second, 100.0 * idle->second / full->second);
     benchmark::Shutdown();

@@ -9,10 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
-#include <string>
 
 #include "bench/BenchScene.hpp"
+#include "bench/RatioReporter.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace {
@@ -104,18 +103,6 @@ std::pair<double, double> pairedMedians(int rounds) {
     return {median(treeMs), median(bareMs)};
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median of the repetitions.
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                msPerFrame[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> msPerFrame;
-};
-
 }  // namespace
 
 BENCHMARK(treeFrame)->Name("render/display_tree")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -123,11 +110,11 @@ BENCHMARK(bareFrame)->Name("render/bare_sdl")->Unit(benchmark::kMillisecond)->Re
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto tree = reporter.msPerFrame.find("render/display_tree");
-    auto bare = reporter.msPerFrame.find("render/bare_sdl");
-    if (tree != reporter.msPerFrame.end() && bare != reporter.msPerFrame.end() && bare->second > 0)
+    auto tree = reporter.medians.find("render/display_tree");
+    auto bare = reporter.medians.find("render/bare_sdl");
+    if (tree != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0)
         std::printf("full frame 720x1280: display tree %.3f ms, bare SDL %.3f ms, ratio %.2fx (goal <= 1.00x)\n",
                     tree->second, bare->second, tree->second / bare->second);
     auto [treeMs, bareMs] = pairedMedians(1000);

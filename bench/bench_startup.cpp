@@ -1,7 +1,9 @@
 // Benchmark: launch to the home screen shown, headless on the virtual clock at 720 x 1280, with a
-// 9 x 25 levels file (goals: under 150 ms of CPU besides the specified waits; under 60 MB at HOME,
-// which the soundtrack streamed rather than decoded whole allows). The reference, measured first in the
-// same run: the bare engine (an empty stage) run for the same number of frames, and its peak memory.
+// 9 x 25 levels file (goals: under 150 ms of CPU besides the start-up's waits: the splash logos' 7 s,
+// the fades, the render ticks and the database set-up's frames, each frame of them counted at what an
+// idle or a drawn frame costs; under 60 MB at HOME, which the soundtrack streamed rather than decoded
+// whole allows). The reference, measured first in the same run: the bare engine (an empty stage) run
+// for the same number of frames, and its peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -132,9 +134,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     if (firstStart.frames > 0) {
         const double bareMs = bare.cpuMs / bare.frames * firstStart.frames;
-        std::printf("start-up to HOME (new save): %.0f ms of CPU over %.0f frames; the bare engine %.1f ms for as many "
-                    "frames; ratio %.1fx; %.0f ms besides the specified waits (goal under 150 ms)\n",
-                    firstStart.cpuMs, firstStart.frames, bareMs, firstStart.cpuMs / bareMs, firstStart.besidesWaitsMs);
+        std::printf(
+            "start-up to HOME (new save): %.0f ms of CPU over %.0f frames; the bare engine %.1f ms for as many "
+            "frames; ratio %.1fx; %.0f ms besides the splash, fade and set-up waits (goal under 150 ms)\n",
+            firstStart.cpuMs, firstStart.frames, bareMs, firstStart.cpuMs / bareMs, firstStart.besidesWaitsMs);
         std::printf("peak memory at HOME: %.1f MB; the bare engine %.1f MB; ratio %.2fx (goal under 60 MB)\n",
                     firstStart.peakMB, bare.peakMB, firstStart.peakMB / bare.peakMB);
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/content/ContentFiles.hpp"
-#include "tests/engine/text/TestFonts.hpp"
+#include "tests/support/TestFonts.hpp"
 
 using namespace content_tests;
 

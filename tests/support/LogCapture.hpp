@@ -1,4 +1,4 @@
-// Collects the debug log lines written while it lives, and keeps them off stderr.
+// Collects the debug log lines written while it lives, and keeps them off stderr (or lets them through).
 #pragma once
 
 #include <algorithm>
@@ -11,13 +11,17 @@ namespace testsupport {
 
 class LogCapture {
 public:
-    LogCapture() {
-        engine::Log::setStderr(false);
+    // A test that causes log lines keeps them off stderr; a fixture that collects every line of its
+    // test lets them through, so that a failing test's output still shows them.
+    enum class Stderr { off, through };
+
+    explicit LogCapture(Stderr stderrLines = Stderr::off) : stderrOff_(stderrLines == Stderr::off) {
+        if (stderrOff_) engine::Log::setStderr(false);
         id_ = engine::Log::addSink([this](std::string_view line) { lines.emplace_back(line); });
     }
     ~LogCapture() {
         engine::Log::removeSink(id_);
-        engine::Log::setStderr(true);
+        if (stderrOff_) engine::Log::setStderr(true);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -30,6 +34,7 @@ public:
     std::vector<std::string> lines;
 
 private:
+    bool stderrOff_;
     int id_ = 0;
 };
 

@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "tests/engine/sound/DummyAudio.hpp"
+#include "tests/support/DummyAudio.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "engine/sound/AudioDevice.hpp"
 

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/engine/sound/DummyAudio.hpp"
-#include "tests/engine/sound/WavFile.hpp"
+#include "tests/support/DummyAudio.hpp"
+#include "tests/support/WavFile.hpp"
 #include "engine/core/AssetError.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempFolder.hpp"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AssetError.hpp"
-#include "tests/engine/sound/DummyAudio.hpp"
-#include "tests/engine/sound/WavFile.hpp"
+#include "tests/support/DummyAudio.hpp"
+#include "tests/support/WavFile.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "engine/sound/AudioDevice.hpp"
 #include "engine/sound/Sound.hpp"

@@ -7,7 +7,7 @@
 #include "engine/core/AssetError.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "engine/text/FontAtlas.hpp"
-#include "tests/engine/text/TestFonts.hpp"
+#include "tests/support/TestFonts.hpp"
 #include "tests/support/TempFolder.hpp"
 
 using engine::AssetError;

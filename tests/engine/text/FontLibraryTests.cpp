@@ -3,7 +3,7 @@
 
 #include "engine/core/AssetError.hpp"
 #include "engine/text/FontLibrary.hpp"
-#include "tests/engine/text/TestFonts.hpp"
+#include "tests/support/TestFonts.hpp"
 
 using engine::AssetError;
 using engine::FontLibrary;

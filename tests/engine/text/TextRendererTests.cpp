@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
-#include "tests/engine/text/TestFonts.hpp"
+#include "tests/support/TestFonts.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "engine/text/TextRenderer.hpp"
 

@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -22,21 +21,15 @@
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "tests/game/support/PlayThroughFixture.hpp"
 #include "engine/sql/SqlConnection.hpp"
-#include "tests/support/ReadFile.hpp"
-#include "tests/support/TempFolder.hpp"
-#include "engine/testing/ChildProcess.hpp"
+#include "tests/support/ChildCase.hpp"
 
 namespace {
 
 using brellmoor::Constants;
 
-// What the parent hands one cut: the save's folder, the frame to die at, the file to say how it ended in.
-constexpr const char* kFolderVariable = "BRELLMOOR_KILL_RUN_FOLDER";
-constexpr const char* kFrameVariable = "BRELLMOOR_KILL_RUN_FRAME";
-constexpr const char* kReportVariable = "BRELLMOOR_KILL_RUN_REPORT";
+using testsupport::ChildCase;
+
 constexpr const char* kOneCut = "KillRun.one_cut_of_the_play_through";
-// A cut dies within its first 1800 frames; a child still running after this is stuck.
-constexpr double kCutLimitSeconds = 120;
 
 class KillRun : public testsupport::PlayThroughFixture {
 protected:
@@ -80,35 +73,11 @@ protected:
     }
 
     // One cut in a fresh program on the save in folder_: "finished" or "stuck" when it ran to its
-    // end, "" when it was killed, "did not end" when it had to be stopped.
-    std::string runCut(int cut, int frame) {
-        const std::filesystem::path report = cuts_.path() / ("cut-" + std::to_string(cut) + ".txt");
-        const std::filesystem::path output = cuts_.path() / ("cut-" + std::to_string(cut) + "-output.txt");
-        engine::testing::ChildProcess child(
-            {std::filesystem::read_symlink("/proc/self/exe").string(), std::string("--gtest_filter=") + kOneCut},
-            {{kFolderVariable, folder_.string()},
-             {kFrameVariable, std::to_string(frame)},
-             {kReportVariable, report.string()},
-             // The child's own temp folders go with this test's, also those of a cut that is killed.
-             {"TMPDIR", cuts_.path().string()}},
-            output.string());
-        if (!child.running()) {
-            ADD_FAILURE() << "cut " << cut << ": the child did not start";
-            return "did not end";
-        }
-        child.wait(kCutLimitSeconds);
-        if (child.running()) {
-            child.stop();
-            ADD_FAILURE() << "cut " << cut << ": the child did not end within " << kCutLimitSeconds << " s\n"
-                          << testsupport::readFile(output);
-            return "did not end";
-        }
-        std::string last = std::filesystem::exists(report) ? testsupport::readFile(report) : "";
-        while (!last.empty() && last.back() == '\n') last.pop_back();
-        return last;
+    // end, "" when it was killed (or did not end within the child cases' limit: the test then fails).
+    std::string runCut(int frame) {
+        return ChildCase::run(kOneCut, {{"folder", folder_.string()}, {"frame", std::to_string(frame)}},
+                              ChildCase::Ending::byItsKillOrItsEnd);
     }
-
-    testsupport::TempFolder cuts_{"kill-run-cuts"};
 
     int solvedCount() {
         if (!std::filesystem::exists(dbPath())) return 0;
@@ -140,7 +109,7 @@ TEST_F(KillRun, the_play_through_killed_at_random_frames_keeps_a_sound_save_and_
         const int frame = when(random);
         SCOPED_TRACE("cut " + std::to_string(cut) + ", seed " + std::to_string(seed) + ", frame " +
                      std::to_string(frame));
-        const std::string last = runCut(cut, frame);
+        const std::string last = runCut(frame);
         std::cout << "kill run: cut " << cut << " seed " << seed << " at frame " << frame << ": "
                   << (last.empty() ? "killed" : last) << ", " << solvedCount() << " solved" << std::endl;
         EXPECT_NE(last, "stuck");
@@ -157,19 +126,16 @@ TEST_F(KillRun, the_play_through_killed_at_random_frames_keeps_a_sound_save_and_
 // One cut, run only as the child of the play-through above: it carries on from the save it is
 // given and kills itself at the frame it is given.
 TEST_F(KillRun, one_cut_of_the_play_through) {
-    const char* folder = std::getenv(kFolderVariable);
-    const char* frameText = std::getenv(kFrameVariable);
-    const char* reportPath = std::getenv(kReportVariable);
-    if (!folder || !frameText || !reportPath) GTEST_SKIP() << "runs only as a cut of the kill run";
-    folder_ = folder;
-    const int frame = std::atoi(frameText);
+    if (!ChildCase::isChild()) GTEST_SKIP() << "runs only as a cut of the kill run";
+    folder_ = ChildCase::value("folder");
+    const int frame = ChildCase::number("frame");
     int frames = 0;
     launch();
     engine::Registration registration = driver_->stage().listen(engine::EventType::EnterFrame, [&](engine::Event&) {
         if (++frames == frame) raise(SIGKILL);
     });
     const bool finished = runUntil(brellmoor::SignalsManager::ON_HOME_SHOW_FINISHED, 30) && playFromHome();
-    std::ofstream(reportPath) << (finished ? "finished\n" : "stuck\n");
+    ChildCase::report(finished ? "finished" : "stuck");
 }
 
 }  // namespace

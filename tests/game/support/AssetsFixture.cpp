@@ -16,9 +16,9 @@
 #include "src/com/components/text/FontManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/TestFonts.hpp"
 #include "engine/time/Time.hpp"
 
 namespace testsupport {
@@ -70,19 +70,17 @@ void AssetsFixture::SetUp() {
     folder_ = testsupport::testFolder();
     engine::Ticker::setCurrent(&ticker_);
     engine::Time::setClock(&clock_);
-    sink_ = engine::Log::addSink([this](std::string_view line) { logLines.emplace_back(line); });
     engine::Singletons::destroyAll();
     brellmoor::Lang::setDevice({"en", {"en-GB"}});
     brellmoor::Assets::setBundleFolder(folder_.string());
     registerDefaultUiTexts();
-    brellmoor::FontManager::setFontFolder(std::string(BRELLMOOR_BINARY_DIR) + "/assets/fonts");
+    brellmoor::FontManager::setFontFolder(testfonts::folder());
     setStage(640, 960);
 }
 
 void AssetsFixture::TearDown() {
     engine::Singletons::destroyAll();
     brellmoor::Utils::setRandomSource(nullptr);
-    engine::Log::removeSink(sink_);
     engine::Time::setClock(nullptr);
     engine::Ticker::setCurrent(nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Clock.hpp"
 #include "engine/time/Ticker.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace testsupport {
 
@@ -47,10 +48,9 @@ protected:
     std::filesystem::path folder_;
     engine::Ticker ticker_;
     engine::VirtualClock clock_;
-    std::vector<std::string> logLines;
-
-private:
-    int sink_ = 0;
+    // Every log line of the test.
+    testsupport::LogCapture log_{testsupport::LogCapture::Stderr::through};
+    std::vector<std::string>& logLines = log_.lines;
 };
 
 }  // namespace testsupport

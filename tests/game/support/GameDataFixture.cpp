@@ -17,9 +17,9 @@
 #include "src/com/components/user/User.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/sql/SqlConnection.hpp"
 #include "engine/sql/SqlStatement.hpp"
+#include "tests/support/ChildCase.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace testsupport {
@@ -64,7 +64,6 @@ void registerLevelsFixture(int levels) {
 void GameDataFixture::SetUp() {
     folder_ = testsupport::testFolder();
     engine::Ticker::setCurrent(&ticker_);
-    sink_ = engine::Log::addSink([this](std::string_view line) { logLines.emplace_back(line); });
     registerLevelsFixture(9);
     restartApp();
 }
@@ -75,7 +74,6 @@ void GameDataFixture::dropGameData() {
 
 void GameDataFixture::TearDown() {
     dropGameData();
-    engine::Log::removeSink(sink_);
     engine::Ticker::setCurrent(nullptr);
 }
 
@@ -85,6 +83,11 @@ void GameDataFixture::restartApp() {
     brellmoor::Lang::setDevice({"en", {"en-GB"}});
     brellmoor::TWDataBase::setLocation({folder_.string(), folder_.string(), "Linux"});
     services::ServiceContext::setDataFolder(folder_.string());
+}
+
+void GameDataFixture::restartOnHandedFolder() {
+    folder_ = ChildCase::value("folder");
+    restartApp();
 }
 
 int GameDataFixture::initDatabase(int frameLimit) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/time/Ticker.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace testsupport {
 
@@ -30,6 +31,9 @@ protected:
 
     // Drops every singleton and starts again on the same data folder (a new run of the app).
     void restartApp();
+    // In a child case (tests/support/ChildCase.hpp): the app started again on the data folder the parent
+    // handed over as "folder".
+    void restartOnHandedFolder();
     // The singletons of the game data, gone (the bus, languages, files, save, player).
     static void dropGameData();
     // Calls DatabaseCommand and runs frames until ON_DATABASE_INITIALIZED; returns the frames it took.
@@ -48,14 +52,13 @@ protected:
     void expectSaveIntact() const;
     // The saves put aside next to the save file ("bz1.db.broken-<time>").
     std::vector<std::filesystem::path> asideFiles() const;
-    std::vector<std::string> logLines;
+    // Every log line of the test.
+    testsupport::LogCapture log_{testsupport::LogCapture::Stderr::through};
+    std::vector<std::string>& logLines = log_.lines;
 
     std::filesystem::path folder_;
     engine::Ticker ticker_;
     double now_ = 0;
-
-private:
-    int sink_ = 0;
 };
 
 }  // namespace testsupport

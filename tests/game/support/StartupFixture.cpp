@@ -9,7 +9,6 @@
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Clock.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/render/BitmapCapture.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
@@ -22,7 +21,6 @@ using brellmoor::SignalsManager;
 
 void StartupFixture::SetUp() {
     folder_ = testsupport::testFolder();
-    sink_ = engine::Log::addSink([this](std::string_view line) { logLines_.emplace_back(line); });
     useRealBundle();
     seam_ = StartupServicesDouble::install();
 }
@@ -30,7 +28,6 @@ void StartupFixture::SetUp() {
 void StartupFixture::TearDown() {
     quit();
     brellmoor::StartupServices::uninstall();
-    engine::Log::removeSink(sink_);
 }
 
 void StartupFixture::launch(int width, int height) {

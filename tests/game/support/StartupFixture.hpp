@@ -16,6 +16,7 @@
 #include "tests/game/support/StartupServicesDouble.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "engine/testing/Driver.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace testsupport {
 
@@ -71,10 +72,11 @@ protected:
     std::shared_ptr<StartupServicesDouble::State> seam_;
     std::unique_ptr<engine::testing::Driver> driver_;
     std::vector<Heard> heard_;
-    std::vector<std::string> logLines_;
+    // Every log line of the test.
+    testsupport::LogCapture log_{testsupport::LogCapture::Stderr::through};
+    std::vector<std::string>& logLines_ = log_.lines;
 
 private:
-    int sink_ = 0;
     int owner_ = 0;
 };
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "src/Tamsa/tweens/TamsaTween.hpp"
-#include "tests/engine/sound/DummyAudio.hpp"
-#include "tests/engine/sound/WavFile.hpp"
+#include "tests/support/DummyAudio.hpp"
+#include "tests/support/WavFile.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/engine/support/TickerTest.hpp"
 #include "tests/support/LogCapture.hpp"

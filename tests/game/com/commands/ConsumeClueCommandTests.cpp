@@ -6,15 +6,16 @@
 
 #include <signal.h>
 
-
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/user/User.hpp"
-#include "tests/game/support/ChildProcess.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/SaveKillPoint.hpp"
+#include "tests/support/ChildCase.hpp"
 
 using brellmoor::ConsumeClueCommand;
 using brellmoor::TWDataBase;
 using brellmoor::User;
+using testsupport::ChildCase;
 
 namespace {
 
@@ -53,12 +54,7 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
     for (const auto& p : points) {
         SCOPED_TRACE(p.name);
         putSaveBack(start);
-        testsupport::inChild([&](int) {
-            startGame();
-            testsupport::armKill(p);
-            ConsumeClueCommand().execute("c1_1");
-            raise(SIGKILL);
-        });
+        ChildCase::run("ConsumeClueCommandTest.one_clue_killed_at_a_write", testsupport::killValues(p, folder_));
         restartApp();
         expectSaveIntact();
         startGame();
@@ -66,6 +62,17 @@ TEST_F(ConsumeClueCommandTest, a_clue_killed_between_its_writes_is_stored_whole_
         EXPECT_EQ(spent(), p.stored ? 1 : 0);
         EXPECT_EQ(User::getInstance().clues, p.stored ? 14 : 15);
     }
+}
+
+// One spend of the table above, run only as its child: on the save it is given, killed at the write it is given.
+TEST_F(ConsumeClueCommandTest, one_clue_killed_at_a_write) {
+    if (!ChildCase::isChild())
+        GTEST_SKIP() << "runs only as a child of a_clue_killed_between_its_writes_is_stored_whole_or_not_at_all";
+    restartOnHandedFolder();
+    startGame();
+    testsupport::armHandedKill();
+    ConsumeClueCommand().execute("c1_1");
+    raise(SIGKILL);
 }
 
 TEST_F(ConsumeClueCommandTest, a_failing_second_write_undoes_the_first_and_spends_nothing) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <optional>
@@ -15,15 +14,17 @@
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
 #include "src/com/mediator/WinInformationMediator.hpp"
-#include "tests/game/support/ChildProcess.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/SaveKillPoint.hpp"
 #include "tests/game/support/SaveRefusal.hpp"
+#include "tests/support/ChildCase.hpp"
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;
 using brellmoor::TWDataBase;
 using brellmoor::User;
 using brellmoor::WinCharacterCommand;
+using testsupport::ChildCase;
 using testsupport::SaveRefusal;
 
 namespace {
@@ -193,13 +194,7 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
     for (const auto& p : points) {
         SCOPED_TRACE(p.name);
         putSaveBack(start);
-        testsupport::inChild([&](int) {
-            startGame();
-            onCharacter(20);
-            testsupport::armKill(p);
-            WinCharacterCommand("c1_20", 4321, 1, false, 0);
-            raise(SIGKILL);
-        });
+        ChildCase::run("WinCharacterCommandTest.one_win_killed_at_a_write", testsupport::killValues(p, folder_));
         restartApp();
         expectSaveIntact();
         startGame();
@@ -221,6 +216,18 @@ TEST_F(WinCharacterCommandTest, a_win_killed_at_any_write_is_stored_whole_or_not
             EXPECT_EQ(player->level, 1);
         }
     }
+}
+
+// One win of the table above, run only as its child: on the save it is given, killed at the write it is given.
+TEST_F(WinCharacterCommandTest, one_win_killed_at_a_write) {
+    if (!ChildCase::isChild())
+        GTEST_SKIP() << "runs only as a child of a_win_killed_at_any_write_is_stored_whole_or_not_at_all";
+    restartOnHandedFolder();
+    startGame();
+    onCharacter(20);
+    testsupport::armHandedKill();
+    WinCharacterCommand("c1_20", 4321, 1, false, 0);
+    raise(SIGKILL);
 }
 
 TEST_F(WinCharacterCommandTest, a_win_the_save_refuses_books_nothing_and_the_player_stays_as_the_save_holds_him) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -18,16 +17,17 @@
 #include "src/com/models/XMLDataModel.hpp"
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
-#include "tests/game/support/ChildProcess.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
 #include "engine/text/UnicodeCase.hpp"
 #include "engine/time/Time.hpp"
+#include "tests/support/ChildCase.hpp"
 
 namespace {
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;
 using brellmoor::StarsMediator;
+using testsupport::ChildCase;
 
 constexpr std::int64_t kWall = 1'800'000'000;
 
@@ -512,16 +512,8 @@ TEST_F(ThunderboltTest, the_panel_takes_every_tap_the_back_key_closes_it_and_a_l
 }
 
 TEST_F(ThunderboltTest, an_app_killed_while_the_name_is_written_keeps_its_thunderbolt_and_its_character_unsolved) {
-    const std::string last = testsupport::inChild([&](int report) {
-        launchAt(kWall);
-        typeOn(0);
-        openPanel();
-        tapPanel("redeem");
-        driver_->advance(1.0);  // the first letters are written; the win is not booked yet
-        const std::string line = count(SignalsManager::ON_REDEEM) == 1 ? "redeemed\n" : "no redeem\n";
-        (void)!write(report, line.data(), line.size());
-        raise(SIGKILL);
-    });
+    const std::string last =
+        ChildCase::run("ThunderboltTest.one_redeem_killed_while_the_name_is_written", {{"folder", folder_.string()}});
     ASSERT_EQ(last, "redeemed");
     launchAt(kWall + 60);
     EXPECT_TRUE(stars().isCharged()) << "the thunderbolt is still there";
@@ -529,6 +521,21 @@ TEST_F(ThunderboltTest, an_app_killed_while_the_name_is_written_keeps_its_thunde
     EXPECT_EQ(player().golds, 0);
     EXPECT_EQ(player().punctuation, 0);
     EXPECT_LE(player().lightningCounter, static_cast<double>(kWall + 60));
+}
+
+// The redeem of the test above, run only as its child, on the save folder it is given.
+TEST_F(ThunderboltTest, one_redeem_killed_while_the_name_is_written) {
+    if (!ChildCase::isChild())
+        GTEST_SKIP() << "runs only as a child of "
+                        "an_app_killed_while_the_name_is_written_keeps_its_thunderbolt_and_its_character_unsolved";
+    folder_ = ChildCase::value("folder");
+    launchAt(kWall);
+    typeOn(0);
+    openPanel();
+    tapPanel("redeem");
+    driver_->advance(1.0);  // the first letters are written; the win is not booked yet
+    ChildCase::report(count(SignalsManager::ON_REDEEM) == 1 ? "redeemed" : "no redeem");
+    raise(SIGKILL);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -14,17 +12,18 @@
 #include "src/com/commands/DatabaseCommand.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/user/User.hpp"
-#include "tests/game/support/ChildProcess.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
+#include "tests/game/support/SaveKillPoint.hpp"
 #include "tests/game/support/SaveRefusal.hpp"
 #include "engine/sql/SqlConnection.hpp"
 #include "engine/sql/SqlError.hpp"
 #include "engine/sql/SqlStatement.hpp"
 #include "engine/time/Time.hpp"
+#include "tests/support/ChildCase.hpp"
 
 using brellmoor::TWDataBase;
 using brellmoor::User;
-using testsupport::inChild;
+using testsupport::ChildCase;
 using testsupport::killAtCommit;
 
 namespace {
@@ -37,6 +36,19 @@ std::string bytesOf(const std::filesystem::path& file) {
 void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// The calls that every_call_that_returned_before_a_kill_is_stored kills a game among, in their order.
+const std::vector<std::function<void()>>& callsToKill() {
+    static const std::vector<std::function<void()>> calls = {
+        [] { User::getInstance().updatePunctuation(1, 100, false); },
+        [] { User::getInstance().consumeClue("c1_1"); },
+        [] { TWDataBase::getInstance().updateUserProperty("lightningCounter", 1234.0); },
+        [] { User::getInstance().updatePunctuation(2, 75, false); },
+        [] { User::getInstance().consumeClue("c1_1"); },
+        [] { TWDataBase::getInstance().updateUserProperty("firstGPS", false); },
+    };
+    return calls;
 }
 
 class TWDataBaseRecoveryTest : public testsupport::GameDataFixture {
@@ -141,12 +153,9 @@ TEST_F(TWDataBaseRecoveryTest, a_set_up_killed_at_any_point_is_finished_at_the_n
         SCOPED_TRACE(p.name);
         for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove(e.path());
         restartApp();
-        inChild([&](int) {
-            brellmoor::DatabaseCommand command;
-            if (p.commit > 0) killAtCommit(p.commit);
-            runFrames(p.frame > 0 ? p.frame : 2000);
-            raise(SIGKILL);
-        });
+        ChildCase::run(
+            "TWDataBaseRecoveryTest.one_set_up_killed_at_a_point",
+            {{"folder", folder_.string()}, {"frame", std::to_string(p.frame)}, {"commit", std::to_string(p.commit)}});
         restartApp();
         if (std::filesystem::exists(dbPath())) {
             engine::SqlConnection c(dbPath().string(), engine::SqlOpenMode::ReadWrite);
@@ -162,6 +171,18 @@ TEST_F(TWDataBaseRecoveryTest, a_set_up_killed_at_any_point_is_finished_at_the_n
     }
 }
 
+// One set-up of the table above, run only as its child: killed after the frames or inside the commit it is given.
+TEST_F(TWDataBaseRecoveryTest, one_set_up_killed_at_a_point) {
+    if (!ChildCase::isChild())
+        GTEST_SKIP() << "runs only as a child of a_set_up_killed_at_any_point_is_finished_at_the_next_start";
+    restartOnHandedFolder();
+    const int frame = ChildCase::number("frame"), commit = ChildCase::number("commit");
+    brellmoor::DatabaseCommand command;
+    if (commit > 0) killAtCommit(commit);
+    runFrames(frame > 0 ? frame : 2000);
+    raise(SIGKILL);
+}
+
 TEST_F(TWDataBaseRecoveryTest, every_call_that_returned_before_a_kill_is_stored) {
     initDatabase();
     restartApp();
@@ -170,15 +191,8 @@ TEST_F(TWDataBaseRecoveryTest, every_call_that_returned_before_a_kill_is_stored)
         double punctuation, golds, silvers, clues, spent, lightningCounter;
         bool firstGPS;
     };
-    // The calls, and what the save holds once each has returned.
-    const std::vector<std::function<void()>> calls = {
-        [] { User::getInstance().updatePunctuation(1, 100, false); },
-        [] { User::getInstance().consumeClue("c1_1"); },
-        [] { TWDataBase::getInstance().updateUserProperty("lightningCounter", 1234.0); },
-        [] { User::getInstance().updatePunctuation(2, 75, false); },
-        [] { User::getInstance().consumeClue("c1_1"); },
-        [] { TWDataBase::getInstance().updateUserProperty("firstGPS", false); },
-    };
+    // What the save holds once each of the calls has returned.
+    const auto& calls = callsToKill();
     const std::vector<State> after = {
         {0, 0, 0, 15, 0, 0, true},      {100, 1, 0, 15, 0, 0, true},    {100, 1, 0, 14, 1, 0, true},
         {100, 1, 0, 14, 1, 1234, true}, {175, 1, 1, 14, 1, 1234, true}, {175, 1, 1, 13, 2, 1234, true},
@@ -196,20 +210,10 @@ TEST_F(TWDataBaseRecoveryTest, every_call_that_returned_before_a_kill_is_stored)
         std::filesystem::remove(dbPath().string() + "-journal");
         writeBytes(dbPath(), start);
         restartApp();
-        std::string last = inChild([&](int report) {
-            User::getInstance();
-            initDatabase();
-            User::getInstance().currentGridNum = 1;
-            User::getInstance().currentCharacterGridNumber = 1;
-            if (p.commit > 0) killAtCommit(p.commit);
-            for (std::size_t i = 0; i < calls.size(); ++i) {
-                if (static_cast<int>(i) == p.afterCall) raise(SIGKILL);
-                calls[i]();
-                std::string line = std::to_string(i + 1) + "\n";
-                if (write(report, line.data(), line.size()) < 0) _exit(3);
-            }
-            raise(SIGKILL);
-        });
+        std::string last = ChildCase::run("TWDataBaseRecoveryTest.one_run_of_the_calls_killed",
+                                          {{"folder", folder_.string()},
+                                           {"afterCall", std::to_string(p.afterCall)},
+                                           {"commit", std::to_string(p.commit)}});
         std::size_t returned = last.empty() ? 0 : std::stoul(last);
         if (p.afterCall >= 0) {
             EXPECT_EQ(returned, static_cast<std::size_t>(p.afterCall));
@@ -228,6 +232,27 @@ TEST_F(TWDataBaseRecoveryTest, every_call_that_returned_before_a_kill_is_stored)
         EXPECT_EQ(user->firstGPS, want.firstGPS);
         EXPECT_EQ(db().getPersonajeInfo("c1_1", 0).spent_clues, want.spent);
     }
+}
+
+// One run of the calls above, run only as its child: each call that returns is reported; killed before the call or
+// inside the commit it is given.
+TEST_F(TWDataBaseRecoveryTest, one_run_of_the_calls_killed) {
+    if (!ChildCase::isChild())
+        GTEST_SKIP() << "runs only as a child of every_call_that_returned_before_a_kill_is_stored";
+    restartOnHandedFolder();
+    const int afterCall = ChildCase::number("afterCall"), commit = ChildCase::number("commit");
+    User::getInstance();
+    initDatabase();
+    User::getInstance().currentGridNum = 1;
+    User::getInstance().currentCharacterGridNumber = 1;
+    if (commit > 0) killAtCommit(commit);
+    const auto& calls = callsToKill();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (static_cast<int>(i) == afterCall) raise(SIGKILL);
+        calls[i]();
+        ChildCase::report(std::to_string(i + 1));
+    }
+    raise(SIGKILL);
 }
 
 TEST_F(TWDataBaseRecoveryTest, failing_writes_are_logged_and_the_next_whole_row_write_stores_the_current_state) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/LogWatch.hpp"
 #include "tests/support/SendProbe.hpp"
 
@@ -205,12 +205,11 @@ TEST_F(SignalsManagerTest, unknown_ids_do_nothing) {
 }
 
 TEST_F(SignalsManagerTest, a_second_add_signal_warns_and_keeps_the_hearers) {
-    std::vector<std::string> lines;
-    int sink = engine::Log::addSink([&](std::string_view l) { lines.emplace_back(l); });
+    testsupport::LogCapture log;
+    std::vector<std::string>& lines = log.lines;
     Hearer a(journal, "a");
     bus().addCallback(SignalsManager::ON_GRID_MOVED, &a, &Hearer::onSignal);
     bus().addSignal(SignalsManager::ON_GRID_MOVED);
-    engine::Log::removeSink(sink);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "WARNING! Adding to a non existent signal! [ON_GRID_MOVED]");
     EXPECT_EQ(bus().callbackCount(SignalsManager::ON_GRID_MOVED), 1u);
@@ -231,8 +230,8 @@ TEST_F(SignalsManagerTest, a_hearer_throwing_anything_is_logged_with_the_id_and_
         SCOPED_TRACE(c.what);
         engine::Singletons::destroyAll();
         journal.clear();
-        std::vector<std::string> lines;
-        int sink = engine::Log::addSink([&](std::string_view l) { lines.emplace_back(l); });
+        testsupport::LogCapture log;
+        std::vector<std::string>& lines = log.lines;
         int o1 = 0, o2 = 0, o3 = 0;
         bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o1, "before", [&](const Payload*) { journal.push_back("before"); });
         bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o2, "throws", [&](const Payload*) { c.fail(); });
@@ -240,7 +239,6 @@ TEST_F(SignalsManagerTest, a_hearer_throwing_anything_is_logged_with_the_id_and_
         Payload level{{"level", 2}};
         EXPECT_NO_THROW(bus().dispatchSignal(SignalsManager::ON_LEVEL_CLICKED, &level));
         bus().dispatchSignal(SignalsManager::ON_LEVEL_CLICKED, &level);  // the bus still works
-        engine::Log::removeSink(sink);
         EXPECT_EQ(journal, (std::vector<std::string>{"before", "after", "before", "after"}));
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_NE(lines[0].find("ON_LEVEL_CLICKED"), std::string::npos);
@@ -250,14 +248,13 @@ TEST_F(SignalsManagerTest, a_hearer_throwing_anything_is_logged_with_the_id_and_
 
 TEST_F(SignalsManagerTest, a_failing_hearer_is_logged_and_the_send_goes_on) {
     testsupport::expectLogLine("[HEARER] hearer of ON_WIN_CHARACTER failed: boom");
-    std::vector<std::string> lines;
-    int sink = engine::Log::addSink([&](std::string_view l) { lines.emplace_back(l); });
+    testsupport::LogCapture log;
+    std::vector<std::string>& lines = log.lines;
     int o1 = 0, o2 = 0;
     bus().addCallback(SignalsManager::ON_WIN_CHARACTER, &o1, "throws",
                       [](const Payload*) { throw std::runtime_error("boom"); });
     bus().addCallback(SignalsManager::ON_WIN_CHARACTER, &o2, "after", [&](const Payload*) { journal.push_back("after"); });
     bus().dispatchSignal(SignalsManager::ON_WIN_CHARACTER, nullptr);
-    engine::Log::removeSink(sink);
     EXPECT_EQ(journal, std::vector<std::string>{"after"});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("ON_WIN_CHARACTER"), std::string::npos);

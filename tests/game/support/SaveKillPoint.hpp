@@ -1,19 +1,13 @@
-// Kill-point helpers: a body run in a child process that may kill itself, and a kill inside the
-// save's n-th commit.
+// Kills inside the save's steps: a kill inside the save's n-th commit or n-th row change, and one row of a
+// table of such kills. A test kills a game in a child case (tests/support/ChildCase.hpp), a fresh program.
 #pragma once
 
-#include <functional>
+#include <filesystem>
+#include <map>
 #include <string>
 
 namespace testsupport {
 
-// A child of inChild still running after this is killed, and the test fails.
-constexpr int childLimitSeconds = 120;
-// Runs `body` in a forked child process, which ends when it kills itself or when `body` returns.
-// Returns the last line the child wrote to `report` before it ended. The child is a copy of this
-// process: keep `body` to the save's own steps (a whole game in a fresh program is started as the
-// kill run does).
-std::string inChild(const std::function<void(int report)>& body);
 // Kills this process inside the save's `n`-th commit, before that commit lands.
 void killAtCommit(int n);
 // Kills this process inside the save's `n`-th row change, before its statement ends.
@@ -29,5 +23,9 @@ struct SaveKillPoint {
 };
 // Arms the point's kill; call it in the child, just before the step.
 void armKill(const SaveKillPoint& point);
+// What a child case needs to make the point's kill on the save in `folder` ("folder", "rowChange", "commit"),
+// and, in that child case, the kill armed from them.
+std::map<std::string, std::string> killValues(const SaveKillPoint& point, const std::filesystem::path& folder);
+void armHandedKill();
 
 }  // namespace testsupport
