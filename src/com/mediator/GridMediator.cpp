@@ -125,14 +125,15 @@ void GridMediator::sendCharactersLeft() {
     } catch (const engine::SqlError&) {
         return;  // the menu keeps the count it shows
     }
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CHARACTERS_LEFT,
-                                                 Payload{{"level", currentGrid}, {"completed", completed}, {"total", 25}});
+    SignalsManager::getInstance().dispatchSignal(
+        SignalsManager::ON_CHARACTERS_LEFT,
+        Payload{{"level", currentGrid}, {"completed", completed}, {"total", Constants::CHARACTERS_PER_LEVEL}});
 }
 
 void GridMediator::checkArrows() {
     if (currentCharacter > 1) view->showArrow(Constants::PREV_ARROW);
     else view->hideArrow(Constants::PREV_ARROW);
-    if (currentCharacter < 25) view->showArrow(Constants::NEXT_ARROW);
+    if (currentCharacter < Constants::CHARACTERS_PER_LEVEL) view->showArrow(Constants::NEXT_ARROW);
     else view->hideArrow(Constants::NEXT_ARROW);
 }
 
@@ -314,7 +315,8 @@ void GridMediator::onLevelClicked(const Payload* payload) {
 
 void GridMediator::onShowGridFirstTime(const Payload*) {
     const auto characters = TWDataBase::getInstance().getPersonajesLevel("LEVEL" + std::to_string(currentGrid));
-    for (std::size_t i = 0; i < characters.size() && i < 25; ++i) {
+    const std::size_t places = static_cast<std::size_t>(Constants::CHARACTERS_PER_LEVEL);
+    for (std::size_t i = 0; i < characters.size() && i < places; ++i) {
         const CharacterModel& character = characters[i];
         if (character.state != Constants::COMPLETED) continue;
         const int place = static_cast<int>(i);
@@ -359,7 +361,7 @@ void GridMediator::onCharacterArrowClicked(const Payload* payload) {
         if (p == 0) return;
         characterController.prevCharacter();
     } else if (id == "nextButton") {
-        if (p == 24) return;
+        if (p == Constants::CHARACTERS_PER_LEVEL - 1) return;
         characterController.nextCharacter();
     } else {
         return;

@@ -72,6 +72,7 @@ public:
     static inline const std::string LEVEL8_TITLE = "Galactic";
     static inline const std::string LEVEL9_TITLE = "Eternal";
     static inline const double TOTAL_LEVELS = 9.0;
+    static inline const int CHARACTERS_PER_LEVEL = 25;
     static inline const double PORCENTAJE_DESBLOQUEO_NIVEL = 0.8;
     static inline const std::string LEVEL_STATE_LOCKED = "LEVEL_STATE_LOCKED";
     static inline const std::string LEVEL_STATE_STARTED = "LEVEL_STATE_STARTED";

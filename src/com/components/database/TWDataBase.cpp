@@ -209,7 +209,8 @@ bool TWDataBase::isCompleteSave() {
         auto levels = connection_.prepare("SELECT level, COUNT(*) FROM personajes GROUP BY level");
         for (const auto& row : levels.all()) {
             auto it = expected.find(row.columns()[0].second.toText());
-            if (row.columns()[1].second.toInt() != (it == expected.end() ? 25 : it->second)) return false;
+            const std::int64_t whole = it == expected.end() ? Constants::CHARACTERS_PER_LEVEL : it->second;
+            if (row.columns()[1].second.toInt() != whole) return false;
         }
         return true;
     } catch (const engine::SqlError& e) {

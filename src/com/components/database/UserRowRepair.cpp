@@ -106,7 +106,8 @@ UserRowRepair::Totals UserRowRepair::totalsFromCharacters() {
     }
     // The same rule that opens levels during play: 20 of the 25 of the highest open level.
     while (t.level < static_cast<int>(Constants::TOTAL_LEVELS) &&
-           perLevel["LEVEL" + std::to_string(t.level)] >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL * 25) {
+           perLevel["LEVEL" + std::to_string(t.level)] >=
+               Constants::PORCENTAJE_DESBLOQUEO_NIVEL * Constants::CHARACTERS_PER_LEVEL) {
         ++t.level;
     }
     return t;

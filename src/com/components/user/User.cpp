@@ -117,7 +117,7 @@ WinCharacterModel User::updatePunctuation(int numTries, int amount, bool hasStar
         int solved = TWDataBase::getInstance().getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(current));
         // The highest open level opens the next one once 20 of its 25 are solved. Testing ">= 20"
         // rather than "exactly 20" lets a save that somehow passed 20 without opening it recover.
-        if (solved / 25.0 >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL) {
+        if (static_cast<double>(solved) / Constants::CHARACTERS_PER_LEVEL >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL) {
             win.isLevelUnlocked = true;
             win.levelUnlocked = current + 1;
             user_obj.level = level = current + 1;
@@ -220,7 +220,7 @@ ConsumeClueModel User::consumeClue(const std::string& characterId) {
 
 void User::setCurrentCharacterNumber(int currentNum, int currentLevel) {
     currentCharacterGridNumber = currentNum;
-    currentCharacterTotalNumber_ = currentNum + 25 * (currentLevel - 1);
+    currentCharacterTotalNumber_ = currentNum + Constants::CHARACTERS_PER_LEVEL * (currentLevel - 1);
 }
 
 void User::onRewardVideoFinished(const Payload* payload) {

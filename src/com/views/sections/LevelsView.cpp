@@ -57,8 +57,10 @@ void LevelsView::setupButtons() {
     for (int n = 1; n <= totalLevelButtons; ++n) counts.push_back(db.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(n)));
     for (std::size_t i = 0; i < buttonsCollection.size() && i < counts.size(); ++i) {
         const std::string* state = &Constants::LEVEL_STATE_LOCKED;
-        if (counts[i] == 25) state = &Constants::LEVEL_STATE_COMPLETED;
-        else if (i == 0 || counts[i - 1] / 25.0 >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL) state = &Constants::LEVEL_STATE_STARTED;
+        if (counts[i] == Constants::CHARACTERS_PER_LEVEL) state = &Constants::LEVEL_STATE_COMPLETED;
+        else if (i == 0 || static_cast<double>(counts[i - 1]) / Constants::CHARACTERS_PER_LEVEL >=
+                               Constants::PORCENTAJE_DESBLOQUEO_NIVEL)
+            state = &Constants::LEVEL_STATE_STARTED;
         buttonsCollection[i]->setup(*state);
     }
 }
