@@ -121,7 +121,7 @@ void GridMediator::sendTitle() {
 void GridMediator::sendCharactersLeft() {
     int completed = 0;
     try {
-        completed = TWDataBase::getInstance().getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(currentGrid));
+        completed = TWDataBase::getInstance().getNumPersonajesCompletedByLevel(Constants::levelId(currentGrid));
     } catch (const engine::SqlError&) {
         return;  // the menu keeps the count it shows
     }
@@ -314,7 +314,7 @@ void GridMediator::onLevelClicked(const Payload* payload) {
 }
 
 void GridMediator::onShowGridFirstTime(const Payload*) {
-    const auto characters = TWDataBase::getInstance().getPersonajesLevel("LEVEL" + std::to_string(currentGrid));
+    const auto characters = TWDataBase::getInstance().getPersonajesLevel(Constants::levelId(currentGrid));
     const std::size_t places = static_cast<std::size_t>(Constants::CHARACTERS_PER_LEVEL);
     for (std::size_t i = 0; i < characters.size() && i < places; ++i) {
         const CharacterModel& character = characters[i];

@@ -27,7 +27,7 @@ std::vector<std::string> XMLDataCheck::levels(const pugi::xml_document& doc, con
     int n = 0;
     for (const pugi::xml_node level : doc.child("data").children("level")) {
         ++n;
-        const std::string expected = "LEVEL" + std::to_string(n);
+        const std::string expected = Constants::levelId(n);
         const std::string id = level.attribute("id").value();
         if (id != expected)
             problems.push_back(path + ": level " + std::to_string(n) + " is \"" + id + "\", not " + expected);

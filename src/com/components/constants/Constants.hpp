@@ -272,7 +272,11 @@ public:
 
     // The badge threshold of index 0..11; -1 outside.
     static int pointsBadge(int index);
-    // "LEVEL" + n + "_TITLE" for n 1..9; "" otherwise.
+    // "LEVEL" + n: the id of level n in the levels file, the save and the level buttons.
+    static std::string levelId(int level);
+    // The n of a level id "LEVEL1" to "LEVEL9"; 0 for any other text.
+    static int levelNumber(const std::string& id);
+    // The field LEVEL<n>_TITLE for n 1..9; "" otherwise.
     static std::string levelTitle(int level);
     // "LANG_LABEL_" + code for the 11 interface codes; "" otherwise.
     static std::string langLabel(const std::string& code);

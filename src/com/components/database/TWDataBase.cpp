@@ -658,7 +658,7 @@ int TWDataBase::getGoldsPerLevel(int currentLevel) {
     // Only solved characters count: one wrong answer also leaves tries at 1.
     return static_cast<int>(
         read("SELECT * FROM personajes WHERE level=:level AND tries=1 AND state=:state ORDER BY id",
-             {{":level", text("LEVEL" + std::to_string(currentLevel))}, {":state", text(Constants::COMPLETED)}})
+             {{":level", text(Constants::levelId(currentLevel))}, {":state", text(Constants::COMPLETED)}})
             .size());
 }
 

@@ -106,7 +106,7 @@ UserRowRepair::Totals UserRowRepair::totalsFromCharacters() {
     }
     // The same rule that opens levels during play: 20 of the 25 of the highest open level.
     while (t.level < static_cast<int>(Constants::TOTAL_LEVELS) &&
-           perLevel["LEVEL" + std::to_string(t.level)] >=
+           perLevel[Constants::levelId(t.level)] >=
                Constants::PORCENTAJE_DESBLOQUEO_NIVEL * Constants::CHARACTERS_PER_LEVEL) {
         ++t.level;
     }

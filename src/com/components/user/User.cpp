@@ -114,7 +114,7 @@ WinCharacterModel User::updatePunctuation(int numTries, int amount, bool hasStar
     }
     if (level != Constants::TOTAL_LEVELS) {
         int current = static_cast<int>(level);
-        int solved = TWDataBase::getInstance().getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(current));
+        int solved = TWDataBase::getInstance().getNumPersonajesCompletedByLevel(Constants::levelId(current));
         // The highest open level opens the next one once 20 of its 25 are solved. Testing ">= 20"
         // rather than "exactly 20" lets a save that somehow passed 20 without opening it recover.
         if (static_cast<double>(solved) / Constants::CHARACTERS_PER_LEVEL >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL) {

@@ -217,7 +217,7 @@ void GameServiceController::onWin(const Payload* payload) {
 
         const int level = user_.currentGridNum;
         const int golds = database_.getGoldsPerLevel(level);
-        const int done = database_.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(level));
+        const int done = database_.getNumPersonajesCompletedByLevel(Constants::levelId(level));
         log("goldsCompletedPerCurrentLevel: " + std::to_string(golds));
         if (golds == Constants::CHARACTERS_PER_LEVEL && !achievementAlreadyAccomplished(record.achi_all_golds_level)) {
             earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
@@ -276,7 +276,7 @@ void GameServiceController::earnDueAchievements() {
         record = database_.getAchievements();
         solved = static_cast<int>(database_.getPersonajesCompleted().size());
         for (int n = 1; n <= 9; ++n) {
-            done[n - 1] = database_.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(n));
+            done[n - 1] = database_.getNumPersonajesCompletedByLevel(Constants::levelId(n));
             golds[n - 1] = database_.getGoldsPerLevel(n);
         }
     } catch (const engine::SqlError&) {
