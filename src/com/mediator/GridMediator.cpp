@@ -547,9 +547,9 @@ void GridMediator::onWinInformationFinished(const Payload*) {
     if (t < 4) {
         view->hideArrowsDirect();
         const int grid = currentGrid, column = tileI, row = tileJ;
-        if (t == -1) {
+        if (t == Constants::THUNDERBOLT_TRIES) {
             engine::Tween::delayedCall(0.5, [this, grid, column, row] {
-                view->winCharacterAnimateTrophy(grid, column, row, -1);
+                view->winCharacterAnimateTrophy(grid, column, row, Constants::THUNDERBOLT_TRIES);
             });
         }
         engine::Tween::delayedCall(1.0, [this] {

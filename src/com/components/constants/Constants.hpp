@@ -85,6 +85,8 @@ public:
     static inline const double ZOOM_IN_SCALE = 5.0;
     static inline const int MAX_LETTERS_PER_ROW_IN_CLUES = 22;
     static inline const int SECONDS_IN_24_HOURS = 86400;
+    // The tries stored for a character the thunderbolt solved; it counts as a gold.
+    static inline const int THUNDERBOLT_TRIES = -1;
 
     // Badge thresholds
     static inline const int POINTS_BADGE_0 = 0;

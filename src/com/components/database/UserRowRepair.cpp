@@ -100,7 +100,7 @@ UserRowRepair::Totals UserRowRepair::totalsFromCharacters() {
         t.points += row.getReal("points");
         t.time += row.getReal("time");
         auto tries = row.getInt("tries");
-        if (tries == 1 || tries == -1) ++t.golds;
+        if (tries == 1 || tries == Constants::THUNDERBOLT_TRIES) ++t.golds;
         else if (tries == 2) ++t.silvers;
         else if (tries == 3) ++t.bronzes;
     }

@@ -93,7 +93,7 @@ void User::setTime(int ms) {
 WinCharacterModel User::updatePunctuation(int numTries, int amount, bool hasStars) {
     WinCharacterModel win;
     win.points = amount;
-    if (numTries == -1 || numTries == 1) {
+    if (numTries == Constants::THUNDERBOLT_TRIES || numTries == 1) {
         user_obj.golds = ++golds_;
     } else if (numTries == 2) {
         user_obj.silvers = ++silvers_;
