@@ -106,8 +106,6 @@ private:
     };
 
     void openOrSetAside();
-    bool isCompleteSave();
-    void setAside(const std::string& why);
     void queueSchemaSteps();
     void queueNewFile();
     void queueExistingFile();
@@ -125,7 +123,6 @@ private:
     void parsePersonajesInfo(const pugi::xml_node& levels);
     bool runPersonajes();
     void checkDataBaseVersion();
-    void waitForLocks();
     void repairUserRow();
     // Appends the characters of every level numbered above `storedLevels`.
     void createPersonajesNuevos(const pugi::xml_node& levels, int storedLevels);
