@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -97,8 +99,7 @@ bool SaveRecovery::isCompleteSave() {
         bool progress =
             count("SELECT COUNT(*) FROM personajes WHERE state='completed' OR tries<>0 OR spent_clues<>0") > 0 ||
             (count("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='usuario'") > 0 &&
-             count("SELECT COUNT(*) FROM usuario WHERE punctuation<>0 OR clues<>15 OR level<>'1' OR "
-                   "lightningCounter<>0 OR soundOn=0 OR musicOn=0 OR firstGPS=0") > 0);
+             playerDiffersFromNew());
         if (progress) return true;
     } catch (const engine::SqlError&) {
         return true;  // tables of another shape (an older build): kept, never rebuilt over
@@ -127,6 +128,24 @@ bool SaveRecovery::isCompleteSave() {
         // reason to put the file aside.
         return e.code() != SQLITE_ERROR;
     }
+}
+
+// The player columns that a run changes first: points, clues, the level, the thunderbolt's
+// stamp and the settings. One of them off a new player's value is progress.
+bool SaveRecovery::playerDiffersFromNew() {
+    static const std::set<std::string> played = {"punctuation", "clues",   "level",   "lightningCounter",
+                                                 "soundOn",     "musicOn", "firstGPS"};
+    std::string sql = "SELECT COUNT(*) FROM usuario WHERE ";
+    std::vector<TWDataBase::UserColumn> compared;
+    for (auto& column : TWDataBase::userColumns(UserModel{})) {
+        if (!played.count(column.name)) continue;
+        sql += (compared.empty() ? "" : " OR ") + column.name + "<>:" + column.name;
+        compared.push_back(std::move(column));
+    }
+    auto st = connection_.prepare(sql);
+    for (const auto& column : compared) st.bind(":" + column.name, column.value);
+    auto row = st.first();
+    return row && row->columns().front().second.toInt() > 0;
 }
 
 void SaveRecovery::setAside(const std::string& why) {

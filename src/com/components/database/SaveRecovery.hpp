@@ -29,6 +29,8 @@ private:
     // A file whose first set-up was cut short lacks its first rows or holds a level that is not
     // whole; false only for such a file.
     bool isCompleteSave();
+    // Whether the player row holds anything a run changes away from a new player's values.
+    bool playerDiffersFromNew();
     void setAside(const std::string& why);
     void waitForLocks();
 

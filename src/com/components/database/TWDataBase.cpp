@@ -31,12 +31,6 @@ TWDataBase::Location& location() {
     return where;
 }
 
-const std::vector<std::string> kUserColumns = {
-    "id",      "level",      "levelCompleted", "punctuation", "punctuationGC",    "state",
-    "golds",   "silvers",    "bronzes",        "time",        "firstPlayed",      "tries",
-    "stars",   "clues",      "lightningCounter", "lightningVideoRewardUses", "soundOn", "musicOn",
-    "isTutorialSeen", "firstGPS"};
-
 const char* kInsertPersonaje =
     "REPLACE INTO personajes (name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, "
     "time,spent_clues, clue_letter, points, version) VALUES (:name, :label, :level, :state,:clue1, :clue2, "
@@ -179,12 +173,10 @@ void TWDataBase::createTableRurure() {
 }
 
 void TWDataBase::createTableUser() {
-    execLogged(connection_, "createTableUser",
-               "CREATE  TABLE IF NOT EXISTS usuario (id INTEGER PRIMARY KEY,level TEXT,levelCompleted TEXT,"
-               "punctuation INTEGER,punctuationGC INTEGER,state TEXT,golds INTEGER,silvers INTEGER,bronzes INTEGER,"
-               "time INTEGER,firstPlayed INTEGER,tries INTEGER,stars INTEGER,clues INTEGER,lightningCounter INTEGER,"
-               "lightningVideoRewardUses INTEGER,soundOn BOOLEAN,musicOn BOOLEAN,isTutorialSeen BOOLEAN,"
-               "firstGPS BOOLEAN)");
+    std::string sql = "CREATE  TABLE IF NOT EXISTS usuario (id INTEGER PRIMARY KEY";
+    for (const auto& column : userColumns(UserModel{})) sql += "," + column.name + " " + column.type;
+    sql += ")";
+    execLogged(connection_, "createTableUser", sql);
 }
 
 void TWDataBase::createTableAchievements() {
@@ -202,12 +194,7 @@ void TWDataBase::initUser() {
             "musicOn, isTutorialSeen, firstGPS)VALUES (:id, :level, :levelCompleted, :punctuation,:punctuationGC, "
             ":state, :golds, :silvers, :bronzes, :time, :firstPlayed, :tries, :stars, :clues, :lightningCounter, "
             ":lightningVideoRewardUses, :soundOn, :musicOn, :isTutorialSeen, :firstGPS) ");
-        st.bind(":id", USER_ID).bind(":level", "1").bind(":levelCompleted", "0");
-        st.bind(":punctuation", "0").bind(":punctuationGC", "0").bind(":state", "jugando");
-        st.bind(":golds", 0).bind(":silvers", 0).bind(":bronzes", 0).bind(":time", 0);
-        st.bind(":firstPlayed", 0).bind(":tries", 0).bind(":stars", 5).bind(":clues", 15);
-        st.bind(":lightningCounter", 0).bind(":lightningVideoRewardUses", 0);
-        st.bind(":soundOn", true).bind(":musicOn", true).bind(":isTutorialSeen", true).bind(":firstGPS", true);
+        bindUser(st, UserModel{});
         st.run();
     });
 }
@@ -587,32 +574,33 @@ std::optional<UserModel> TWDataBase::getUser() {
     if (rows.empty()) return std::nullopt;
     const auto& r = rows.front();
     UserModel u;
-    // A column the file lacks reads as a new save's value instead of losing the whole row.
+    // A column the file lacks reads as a new player's value instead of losing the whole row.
+    const UserModel fresh;
     auto real = [&](const char* column, double fallback) { return r.has(column) ? r.getReal(column) : fallback; };
     auto flag = [&](const char* column, bool fallback) { return r.has(column) ? r.getBool(column) : fallback; };
     auto words = [&](const char* column, const std::string& fallback) {
         return r.has(column) ? r.getText(column) : fallback;
     };
-    u.id = words("id", "33");
-    u.level = real("level", 1);
-    u.levelCompleted = words("levelCompleted", "0");
-    u.punctuation = real("punctuation", 0);
-    u.punctuationGC = real("punctuationGC", 0);
-    u.state = words("state", "jugando");
-    u.golds = real("golds", 0);
-    u.silvers = real("silvers", 0);
-    u.bronzes = real("bronzes", 0);
-    u.time = real("time", 0);
-    u.firstPlayed = real("firstPlayed", 0);
-    u.tries = real("tries", 0);
-    u.stars = real("stars", 5);
-    u.clues = real("clues", 15);
-    u.lightningCounter = real("lightningCounter", 0);
-    u.lightningVideoRewardUses = real("lightningVideoRewardUses", 0);
-    u.soundOn = flag("soundOn", true);
-    u.musicOn = flag("musicOn", true);
-    u.isTutorialSeen = flag("isTutorialSeen", true);
-    u.firstGPS = flag("firstGPS", true);
+    u.id = words("id", fresh.id);
+    u.level = real("level", fresh.level);
+    u.levelCompleted = words("levelCompleted", fresh.levelCompleted);
+    u.punctuation = real("punctuation", fresh.punctuation);
+    u.punctuationGC = real("punctuationGC", fresh.punctuationGC);
+    u.state = words("state", fresh.state);
+    u.golds = real("golds", fresh.golds);
+    u.silvers = real("silvers", fresh.silvers);
+    u.bronzes = real("bronzes", fresh.bronzes);
+    u.time = real("time", fresh.time);
+    u.firstPlayed = real("firstPlayed", fresh.firstPlayed);
+    u.tries = real("tries", fresh.tries);
+    u.stars = real("stars", fresh.stars);
+    u.clues = real("clues", fresh.clues);
+    u.lightningCounter = real("lightningCounter", fresh.lightningCounter);
+    u.lightningVideoRewardUses = real("lightningVideoRewardUses", fresh.lightningVideoRewardUses);
+    u.soundOn = flag("soundOn", fresh.soundOn);
+    u.musicOn = flag("musicOn", fresh.musicOn);
+    u.isTutorialSeen = flag("isTutorialSeen", fresh.isTutorialSeen);
+    u.firstGPS = flag("firstGPS", fresh.firstGPS);
     return u;
 }
 
@@ -624,22 +612,44 @@ bool TWDataBase::updateUser(const UserModel& u) {
             "musicOn, isTutorialSeen, firstGPS)VALUES (:id, :level, :levelCompleted, :punctuation, :punctuationGC, "
             ":state, :golds, :silvers, :bronzes, :time, :firstPlayed, :tries, :stars, :clues, :lightningCounter, "
             ":lightningVideoRewardUses, :soundOn, :musicOn, :isTutorialSeen, :firstGPS) ");
-        st.bind(":id", rowIdOf(u.id, USER_ID));
-        st.bind(":level", number(u.level).toText()).bind(":levelCompleted", u.levelCompleted);
-        st.bind(":punctuation", number(u.punctuation)).bind(":punctuationGC", number(u.punctuationGC));
-        st.bind(":state", u.state).bind(":golds", number(u.golds)).bind(":silvers", number(u.silvers));
-        st.bind(":bronzes", number(u.bronzes)).bind(":time", number(u.time)).bind(":firstPlayed", number(u.firstPlayed));
-        st.bind(":tries", number(u.tries)).bind(":stars", number(u.stars)).bind(":clues", number(u.clues));
-        st.bind(":lightningCounter", number(u.lightningCounter));
-        st.bind(":lightningVideoRewardUses", number(u.lightningVideoRewardUses));
-        st.bind(":soundOn", u.soundOn).bind(":musicOn", u.musicOn).bind(":isTutorialSeen", u.isTutorialSeen);
-        st.bind(":firstGPS", u.firstGPS);
+        bindUser(st, u);
         st.run();
     });
 }
 
+std::vector<TWDataBase::UserColumn> TWDataBase::userColumns(const UserModel& u) {
+    // The level is a number kept as its text.
+    return {
+        {"level", "TEXT", text(number(u.level).toText())},
+        {"levelCompleted", "TEXT", text(u.levelCompleted)},
+        {"punctuation", "INTEGER", number(u.punctuation)},
+        {"punctuationGC", "INTEGER", number(u.punctuationGC)},
+        {"state", "TEXT", text(u.state)},
+        {"golds", "INTEGER", number(u.golds)},
+        {"silvers", "INTEGER", number(u.silvers)},
+        {"bronzes", "INTEGER", number(u.bronzes)},
+        {"time", "INTEGER", number(u.time)},
+        {"firstPlayed", "INTEGER", number(u.firstPlayed)},
+        {"tries", "INTEGER", number(u.tries)},
+        {"stars", "INTEGER", number(u.stars)},
+        {"clues", "INTEGER", number(u.clues)},
+        {"lightningCounter", "INTEGER", number(u.lightningCounter)},
+        {"lightningVideoRewardUses", "INTEGER", number(u.lightningVideoRewardUses)},
+        {"soundOn", "BOOLEAN", flag(u.soundOn)},
+        {"musicOn", "BOOLEAN", flag(u.musicOn)},
+        {"isTutorialSeen", "BOOLEAN", flag(u.isTutorialSeen)},
+        {"firstGPS", "BOOLEAN", flag(u.firstGPS)},
+    };
+}
+
+void TWDataBase::bindUser(engine::SqlStatement& st, const UserModel& u) {
+    st.bind(":id", rowIdOf(u.id, USER_ID));
+    for (const auto& column : userColumns(u)) st.bind(":" + column.name, column.value);
+}
+
 bool TWDataBase::isUserColumn(const std::string& column) {
-    return column != "id" && std::find(kUserColumns.begin(), kUserColumns.end(), column) != kUserColumns.end();
+    const auto columns = userColumns(UserModel{});
+    return std::any_of(columns.begin(), columns.end(), [&](const UserColumn& c) { return c.name == column; });
 }
 
 void TWDataBase::updateUserProperty(const std::string& prop, double value) { updateUserColumn(prop, number(value), false); }
