@@ -33,6 +33,7 @@
 #include "src/com/views/sections/LoadingView.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
+#include "engine/events/KeyCode.hpp"
 #include "engine/platform/Platform.hpp"
 
 namespace brellmoor {
@@ -138,9 +139,9 @@ void Brellmoor::init() {
 }
 
 void Brellmoor::keyDownHandler(engine::Event& event) {
-    if (event.keyCode == 65) {
+    if (event.keyCode == engine::KeyCode::A) {
         SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLICK_NEW_LANG, Payload{{"lang", "en"}});
-    } else if (event.keyCode == 87) {
+    } else if (event.keyCode == engine::KeyCode::W) {
         SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLICK_NEW_LANG, Payload{{"lang", "es"}});
     }
 }

@@ -27,13 +27,13 @@ RequestLevelCommand::~RequestLevelCommand() {
 }
 
 void RequestLevelCommand::requestLevel(const std::string& levelToRequest) {
-    const char digit = levelToRequest.size() > 5 ? levelToRequest[5] : '\0';
-    if (digit < '1' || digit > '9') {
+    const int level = Constants::levelNumber(levelToRequest);
+    if (level == 0) {
         engine::Log::line("[WARNING] RequestLevelCommand: no level in the id \"" + levelToRequest + "\"");
         return;
     }
     LevelsLoadedModel::getInstance();
-    Assets::getInstance().loadImagesLevel(digit - '0');
+    Assets::getInstance().loadImagesLevel(level);
     SignalsManager::getInstance().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
                                               &RequestLevelCommand::onImagesLevelCompleted);
 }

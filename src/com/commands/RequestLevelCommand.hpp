@@ -21,7 +21,7 @@ public:
     ~RequestLevelCommand();
     static RequestLevelCommand& getInstance();
 
-    // `levelToRequest` is "LEVEL1" to "LEVEL9"; the digit after "LEVEL" is the level.
+    // `levelToRequest` is "LEVEL1" to "LEVEL9" (Constants::levelId); any other text opens nothing.
     void requestLevel(const std::string& levelToRequest);
 
 private:

@@ -41,7 +41,7 @@ WinCharacterCommand::WinCharacterCommand(const std::string& id_personaje, double
     PrizeModel prize = Calculator::calculatePoints(timeLapsed, tries, id_personaje);
     personaje.state = Constants::COMPLETED;
     personaje.time = timeLapsed;
-    const int storedTries = isRedeem ? -1 : tries;
+    const int storedTries = isRedeem ? Constants::THUNDERBOLT_TRIES : tries;
     personaje.tries = storedTries;
     personaje.points = isRedeem ? 100 : prize.points;
 

@@ -121,18 +121,19 @@ void GridMediator::sendTitle() {
 void GridMediator::sendCharactersLeft() {
     int completed = 0;
     try {
-        completed = TWDataBase::getInstance().getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(currentGrid));
+        completed = TWDataBase::getInstance().getNumPersonajesCompletedByLevel(Constants::levelId(currentGrid));
     } catch (const engine::SqlError&) {
         return;  // the menu keeps the count it shows
     }
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CHARACTERS_LEFT,
-                                                 Payload{{"level", currentGrid}, {"completed", completed}, {"total", 25}});
+    SignalsManager::getInstance().dispatchSignal(
+        SignalsManager::ON_CHARACTERS_LEFT,
+        Payload{{"level", currentGrid}, {"completed", completed}, {"total", Constants::CHARACTERS_PER_LEVEL}});
 }
 
 void GridMediator::checkArrows() {
     if (currentCharacter > 1) view->showArrow(Constants::PREV_ARROW);
     else view->hideArrow(Constants::PREV_ARROW);
-    if (currentCharacter < 25) view->showArrow(Constants::NEXT_ARROW);
+    if (currentCharacter < Constants::CHARACTERS_PER_LEVEL) view->showArrow(Constants::NEXT_ARROW);
     else view->hideArrow(Constants::NEXT_ARROW);
 }
 
@@ -313,8 +314,9 @@ void GridMediator::onLevelClicked(const Payload* payload) {
 }
 
 void GridMediator::onShowGridFirstTime(const Payload*) {
-    const auto characters = TWDataBase::getInstance().getPersonajesLevel("LEVEL" + std::to_string(currentGrid));
-    for (std::size_t i = 0; i < characters.size() && i < 25; ++i) {
+    const auto characters = TWDataBase::getInstance().getPersonajesLevel(Constants::levelId(currentGrid));
+    const std::size_t places = static_cast<std::size_t>(Constants::CHARACTERS_PER_LEVEL);
+    for (std::size_t i = 0; i < characters.size() && i < places; ++i) {
         const CharacterModel& character = characters[i];
         if (character.state != Constants::COMPLETED) continue;
         const int place = static_cast<int>(i);
@@ -359,7 +361,7 @@ void GridMediator::onCharacterArrowClicked(const Payload* payload) {
         if (p == 0) return;
         characterController.prevCharacter();
     } else if (id == "nextButton") {
-        if (p == 24) return;
+        if (p == Constants::CHARACTERS_PER_LEVEL - 1) return;
         characterController.nextCharacter();
     } else {
         return;
@@ -545,9 +547,9 @@ void GridMediator::onWinInformationFinished(const Payload*) {
     if (t < 4) {
         view->hideArrowsDirect();
         const int grid = currentGrid, column = tileI, row = tileJ;
-        if (t == -1) {
+        if (t == Constants::THUNDERBOLT_TRIES) {
             engine::Tween::delayedCall(0.5, [this, grid, column, row] {
-                view->winCharacterAnimateTrophy(grid, column, row, -1);
+                view->winCharacterAnimateTrophy(grid, column, row, Constants::THUNDERBOLT_TRIES);
             });
         }
         engine::Tween::delayedCall(1.0, [this] {

@@ -7,12 +7,6 @@
 
 namespace brellmoor {
 
-namespace {
-bool isLevelId(const std::string& id) {
-    return id.size() == 6 && id.compare(0, 5, "LEVEL") == 0 && id[5] >= '1' && id[5] <= '9';
-}
-}  // namespace
-
 LevelsMediator::LevelsMediator(LevelsView* view) : SectionMediator(view, Constants::LEVELS), navigator(Navigator::getInstance()) {
     auto& bus = SignalsManager::getInstance();
     hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &LevelsMediator::onButtonClicked);
@@ -33,7 +27,7 @@ void LevelsMediator::onButtonClicked(const Payload* o) {
         }
         return;
     }
-    if (!isLevelId(id)) return;
+    if (Constants::levelNumber(id) == 0) return;
     // Opening a level takes a while (its pictures load); later taps must not queue more levels.
     if (!pendingLevel_.empty()) return;
     pendingLevel_ = id;

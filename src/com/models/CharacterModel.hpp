@@ -18,7 +18,7 @@ struct CharacterModel {
     std::string clue2;
     double clue3_word = unset;
     std::string clue3_text;
-    double tries = unset;  // -1 marks a thunderbolt win
+    double tries = unset;  // Constants::THUNDERBOLT_TRIES marks a thunderbolt win
     double time = unset;   // ms
     double spent_clues = unset;
     bool clue_letter = false;

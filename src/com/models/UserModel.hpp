@@ -5,6 +5,8 @@
 
 namespace brellmoor {
 
+// As built, a new player's row: the save's set-up, the repair of a lost column or row, the check for
+// a cut-short set-up and the reading of a missing column all take a new player's values from here.
 struct UserModel {
     std::string id = "33";
     double level = 1;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/text/Utf8.hpp"
+#include "src/com/components/constants/Constants.hpp"
 
 namespace brellmoor {
 
@@ -26,7 +27,7 @@ std::vector<std::string> XMLDataCheck::levels(const pugi::xml_document& doc, con
     int n = 0;
     for (const pugi::xml_node level : doc.child("data").children("level")) {
         ++n;
-        const std::string expected = "LEVEL" + std::to_string(n);
+        const std::string expected = Constants::levelId(n);
         const std::string id = level.attribute("id").value();
         if (id != expected)
             problems.push_back(path + ": level " + std::to_string(n) + " is \"" + id + "\", not " + expected);
@@ -36,9 +37,9 @@ std::vector<std::string> XMLDataCheck::levels(const pugi::xml_document& doc, con
             if (isBlank(ch.attribute("id").value()))
                 problems.push_back(path + ": " + expected + " character " + std::to_string(characters) + " has no id");
         }
-        if (characters != charactersPerLevel)
+        if (characters != Constants::CHARACTERS_PER_LEVEL)
             problems.push_back(path + ": " + expected + " holds " + std::to_string(characters) + " characters, not " +
-                               std::to_string(charactersPerLevel));
+                               std::to_string(Constants::CHARACTERS_PER_LEVEL));
     }
     if (n != levelCount)
         problems.push_back(path + " holds " + std::to_string(n) + " levels, not " + std::to_string(levelCount));

@@ -13,7 +13,6 @@ namespace brellmoor {
 class XMLDataCheck {
 public:
     static constexpr int levelCount = 9;
-    static constexpr int charactersPerLevel = 25;
 
     // Parses `bytes` into `doc`. A file that does not parse is left empty, never half read, and the
     // problem says where the parse stopped.

@@ -1,11 +1,12 @@
 // XMLDataModel: the embedded files parsed and checked once, and their lookups.
 #include "src/com/models/XMLDataModel.hpp"
 
-#include "src/com/components/lang/Lang.hpp"
-#include "src/com/models/XMLDataCheck.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/models/XMLDataCheck.hpp"
 
 namespace brellmoor {
 
@@ -68,8 +69,7 @@ XMLDataModel::XMLDataModel(Token) {
 }
 
 pugi::xml_node XMLDataModel::charAt(int grid, int place) const {
-    auto level =
-        dataXML_.child("data").find_child_by_attribute("level", "id", ("LEVEL" + std::to_string(grid)).c_str());
+    auto level = dataXML_.child("data").find_child_by_attribute("level", "id", Constants::levelId(grid).c_str());
     if (!level || place < 1) return {};
     int k = 0;
     for (auto ch : level.children("char")) {

@@ -36,9 +36,7 @@ std::string Assets::levelRowPath(int level, int row) {
     return "grids/row_" + std::to_string(level) + "-" + std::to_string(row) + ".png";
 }
 
-std::string Assets::levelRowId(int level, int row) {
-    return "LEVEL" + std::to_string(level) + "_Row" + std::to_string(row);
-}
+std::string Assets::levelRowId(int level, int row) { return Constants::levelId(level) + "_Row" + std::to_string(row); }
 
 void Assets::setBundleFolder(std::string folder) { bundleFolder() = std::move(folder); }
 

@@ -1,3 +1,4 @@
+// Constants: the badge thresholds, the level ids, the fields by their built names, the run-time fields' reset.
 #include "src/com/components/constants/Constants.hpp"
 
 #include <array>
@@ -27,7 +28,16 @@ std::string Constants::byName(const std::string& name) {
     return it == named.end() ? std::string() : it->second;
 }
 
-std::string Constants::levelTitle(int level) { return byName("LEVEL" + std::to_string(level) + "_TITLE"); }
+std::string Constants::levelId(int level) { return "LEVEL" + std::to_string(level); }
+
+int Constants::levelNumber(const std::string& id) {
+    for (int n = 1; n <= static_cast<int>(TOTAL_LEVELS); ++n) {
+        if (id == levelId(n)) return n;
+    }
+    return 0;
+}
+
+std::string Constants::levelTitle(int level) { return byName(levelId(level) + "_TITLE"); }
 
 std::string Constants::langLabel(const std::string& code) { return byName("LANG_LABEL_" + code); }
 

@@ -72,6 +72,7 @@ public:
     static inline const std::string LEVEL8_TITLE = "Galactic";
     static inline const std::string LEVEL9_TITLE = "Eternal";
     static inline const double TOTAL_LEVELS = 9.0;
+    static inline const int CHARACTERS_PER_LEVEL = 25;
     static inline const double PORCENTAJE_DESBLOQUEO_NIVEL = 0.8;
     static inline const std::string LEVEL_STATE_LOCKED = "LEVEL_STATE_LOCKED";
     static inline const std::string LEVEL_STATE_STARTED = "LEVEL_STATE_STARTED";
@@ -84,6 +85,8 @@ public:
     static inline const double ZOOM_IN_SCALE = 5.0;
     static inline const int MAX_LETTERS_PER_ROW_IN_CLUES = 22;
     static inline const int SECONDS_IN_24_HOURS = 86400;
+    // The tries stored for a character the thunderbolt solved; it counts as a gold.
+    static inline const int THUNDERBOLT_TRIES = -1;
 
     // Badge thresholds
     static inline const int POINTS_BADGE_0 = 0;
@@ -271,7 +274,11 @@ public:
 
     // The badge threshold of index 0..11; -1 outside.
     static int pointsBadge(int index);
-    // "LEVEL" + n + "_TITLE" for n 1..9; "" otherwise.
+    // "LEVEL" + n: the id of level n in the levels file, the save and the level buttons.
+    static std::string levelId(int level);
+    // The n of a level id "LEVEL1" to "LEVEL9"; 0 for any other text.
+    static int levelNumber(const std::string& id);
+    // The field LEVEL<n>_TITLE for n 1..9; "" otherwise.
     static std::string levelTitle(int level);
     // "LANG_LABEL_" + code for the 11 interface codes; "" otherwise.
     static std::string langLabel(const std::string& code);

@@ -1,18 +1,15 @@
+// The local database: its set-up steps, the transactions, and the reads and writes of every table.
 #include "src/com/components/database/TWDataBase.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <iterator>
-#include <map>
-#include <set>
 #include <stdexcept>
 #include <utility>
 
-#include <sqlite3.h>
-
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/SaveRecovery.hpp"
 #include "src/com/components/database/UserRowRepair.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/threads/GreenThread.hpp"
@@ -21,7 +18,6 @@
 #include "engine/core/Singletons.hpp"
 #include "engine/sql/SqlError.hpp"
 #include "engine/sql/SqlStatement.hpp"
-#include "engine/time/Time.hpp"
 
 namespace brellmoor {
 
@@ -34,12 +30,6 @@ TWDataBase::Location& location() {
     static TWDataBase::Location where;
     return where;
 }
-
-const std::vector<std::string> kUserColumns = {
-    "id",      "level",      "levelCompleted", "punctuation", "punctuationGC",    "state",
-    "golds",   "silvers",    "bronzes",        "time",        "firstPlayed",      "tries",
-    "stars",   "clues",      "lightningCounter", "lightningVideoRewardUses", "soundOn", "musicOn",
-    "isTutorialSeen", "firstGPS"};
 
 const char* kInsertPersonaje =
     "REPLACE INTO personajes (name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, "
@@ -116,125 +106,13 @@ void TWDataBase::init() {
 }
 
 void TWDataBase::openOrSetAside() {
-    std::error_code ec;
-    fs::create_directories(fs::path(path_).parent_path(), ec);
-    if (fs::exists(path_)) {
-        try {
-            connection_.open(path_, engine::SqlOpenMode::ReadWrite);
-            waitForLocks();
-            auto check = connection_.prepare("PRAGMA quick_check");
-            auto row = check.first();
-            std::string verdict = row ? row->columns().front().second.toText() : "";
-            if (verdict != "ok") throw engine::SqlError(path_, "integrity check: " + verdict, SQLITE_CORRUPT);
-        } catch (const engine::SqlError& e) {
-            closeConnection();
-            if (e.code() != SQLITE_NOTADB && e.code() != SQLITE_CORRUPT) {
-                // Locked by another program, unreadable, an I/O error: the file may hold progress
-                // and may well be fine next time, so it stays where it is and this run has no save.
-                engine::Log::line(std::string("[DB] no save this run: cannot open ") + path_ + ": " + e.what());
-                return;
-            }
-            setAside(std::string("the save is damaged or not a database (") + e.what() + ")");
-            if (fs::exists(path_)) return;  // it could not be moved; never build over it
-        }
+    // Prepared statements belong to the connection that the recovery may close and open again.
+    statements_.clear();
+    switch (SaveRecovery(connection_, path_).open()) {
+        case SaveRecovery::Opened::Existing: queueExistingFile(); break;
+        case SaveRecovery::Opened::New: queueNewFile(); break;
+        case SaveRecovery::Opened::None: break;
     }
-    if (connection_.isOpen()) {
-        if (isCompleteSave()) {
-            queueExistingFile();
-            return;
-        }
-        closeConnection();
-        setAside("the save's first set-up never finished");
-        if (fs::exists(path_)) {
-            // It could not be moved: it holds no progress, so its tables are emptied and built again.
-            try {
-                connection_.open(path_, engine::SqlOpenMode::ReadWrite);
-                waitForLocks();
-                connection_.exec(
-                    "DROP TABLE IF EXISTS info; DROP TABLE IF EXISTS personajes; DROP TABLE IF EXISTS usuario; "
-                    "DROP TABLE IF EXISTS gcachievements");
-                queueNewFile();
-            } catch (const engine::SqlError& e) {
-                closeConnection();
-                engine::Log::line(std::string("[DB] no save this run: cannot rebuild ") + path_ + ": " + e.what());
-            }
-            return;
-        }
-    }
-    try {
-        connection_.open(path_, engine::SqlOpenMode::ReadWriteCreate);
-        waitForLocks();
-        queueNewFile();
-    } catch (const engine::SqlError& e) {
-        engine::Log::line(std::string("[DB] cannot create ") + path_ + ": " + e.what());
-    }
-}
-
-// A file whose first set-up was cut short lacks its first rows or holds a level that is not
-// whole. Such a file can hold no progress yet, so it is rebuilt; a file with progress is kept.
-bool TWDataBase::isCompleteSave() {
-    auto count = [&](const char* sql) {
-        auto st = connection_.prepare(sql);
-        auto row = st.first();
-        return row ? row->columns().front().second.toInt() : 0;
-    };
-    try {
-        // The four tables are made before any row, so without the character table nothing was stored.
-        if (count("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='personajes'") == 0) return false;
-    } catch (const engine::SqlError&) {
-        return true;  // cannot tell: the file stays as it is
-    }
-    try {
-        bool progress =
-            count("SELECT COUNT(*) FROM personajes WHERE state='completed' OR tries<>0 OR spent_clues<>0") > 0 ||
-            (count("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='usuario'") > 0 &&
-             count("SELECT COUNT(*) FROM usuario WHERE punctuation<>0 OR clues<>15 OR level<>'1' OR "
-                   "lightningCounter<>0 OR soundOn=0 OR musicOn=0 OR firstGPS=0") > 0);
-        if (progress) return true;
-    } catch (const engine::SqlError&) {
-        return true;  // tables of another shape (an older build): kept, never rebuilt over
-    }
-    try {
-        if (count("SELECT COUNT(*) FROM info") == 0) return false;
-        if (count("SELECT COUNT(*) FROM usuario WHERE id=33") == 0) return false;
-        if (count("SELECT COUNT(*) FROM gcachievements WHERE id=33") == 0) return false;
-        if (count("SELECT COUNT(*) FROM personajes") == 0) return false;
-        // Every stored level holds as many characters as the levels file gives it (25 in the game's
-        // own file), so a levels file with a short level is not mistaken for a cut-short set-up.
-        std::map<std::string, std::int64_t> expected;
-        for (auto level : XMLDataModel::getInstance().getXML().child("data").children("level")) {
-            auto chars = level.children("char");
-            expected[level.attribute("id").value()] = std::distance(chars.begin(), chars.end());
-        }
-        auto levels = connection_.prepare("SELECT level, COUNT(*) FROM personajes GROUP BY level");
-        for (const auto& row : levels.all()) {
-            auto it = expected.find(row.columns()[0].second.toText());
-            if (row.columns()[1].second.toInt() != (it == expected.end() ? 25 : it->second)) return false;
-        }
-        return true;
-    } catch (const engine::SqlError& e) {
-        // A missing table means the set-up stopped before it was made; any other failure is no
-        // reason to put the file aside.
-        return e.code() != SQLITE_ERROR;
-    }
-}
-
-void TWDataBase::setAside(const std::string& why) {
-    std::string aside = path_ + ".broken-" + std::to_string(engine::Time::wallSeconds());
-    std::error_code ec;
-    // Two starts within one second must not put the second file over the first.
-    for (int n = 2; fs::exists(aside, ec); ++n) {
-        aside = path_ + ".broken-" + std::to_string(engine::Time::wallSeconds()) + "-" + std::to_string(n);
-    }
-    fs::rename(path_, aside, ec);
-    if (ec) {
-        engine::Log::line("[DB] " + why + "; could not move " + path_ + " aside: " + ec.message());
-        return;
-    }
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (fs::exists(path_ + suffix)) fs::rename(path_ + suffix, aside + suffix, ec);
-    }
-    engine::Log::line("[DB] " + why + "; kept it as " + aside + " and started a new save");
 }
 
 void TWDataBase::queueSchemaSteps() {
@@ -295,12 +173,10 @@ void TWDataBase::createTableRurure() {
 }
 
 void TWDataBase::createTableUser() {
-    execLogged(connection_, "createTableUser",
-               "CREATE  TABLE IF NOT EXISTS usuario (id INTEGER PRIMARY KEY,level TEXT,levelCompleted TEXT,"
-               "punctuation INTEGER,punctuationGC INTEGER,state TEXT,golds INTEGER,silvers INTEGER,bronzes INTEGER,"
-               "time INTEGER,firstPlayed INTEGER,tries INTEGER,stars INTEGER,clues INTEGER,lightningCounter INTEGER,"
-               "lightningVideoRewardUses INTEGER,soundOn BOOLEAN,musicOn BOOLEAN,isTutorialSeen BOOLEAN,"
-               "firstGPS BOOLEAN)");
+    std::string sql = "CREATE  TABLE IF NOT EXISTS usuario (id INTEGER PRIMARY KEY";
+    for (const auto& column : userColumns(UserModel{})) sql += "," + column.name + " " + column.type;
+    sql += ")";
+    execLogged(connection_, "createTableUser", sql);
 }
 
 void TWDataBase::createTableAchievements() {
@@ -318,12 +194,7 @@ void TWDataBase::initUser() {
             "musicOn, isTutorialSeen, firstGPS)VALUES (:id, :level, :levelCompleted, :punctuation,:punctuationGC, "
             ":state, :golds, :silvers, :bronzes, :time, :firstPlayed, :tries, :stars, :clues, :lightningCounter, "
             ":lightningVideoRewardUses, :soundOn, :musicOn, :isTutorialSeen, :firstGPS) ");
-        st.bind(":id", USER_ID).bind(":level", "1").bind(":levelCompleted", "0");
-        st.bind(":punctuation", "0").bind(":punctuationGC", "0").bind(":state", "jugando");
-        st.bind(":golds", 0).bind(":silvers", 0).bind(":bronzes", 0).bind(":time", 0);
-        st.bind(":firstPlayed", 0).bind(":tries", 0).bind(":stars", 5).bind(":clues", 15);
-        st.bind(":lightningCounter", 0).bind(":lightningVideoRewardUses", 0);
-        st.bind(":soundOn", true).bind(":musicOn", true).bind(":isTutorialSeen", true).bind(":firstGPS", true);
+        bindUser(st, UserModel{});
         st.run();
     });
 }
@@ -408,12 +279,6 @@ void TWDataBase::checkDataBaseVersion() {
         createPersonajesNuevos(XMLDataModel::getInstance().getXML().child("data"), k);
         updateInfo(hasRow, stored);
     });
-}
-
-void TWDataBase::waitForLocks() {
-    // A backup or sync tool may hold the file for a moment; a write then waits for it rather than
-    // failing at once and dropping the player's progress.
-    sqlite3_busy_timeout(connection_.handle(), BUSY_TIMEOUT_MS);
 }
 
 void TWDataBase::repairUserRow() {
@@ -657,7 +522,7 @@ int TWDataBase::getGoldsPerLevel(int currentLevel) {
     // Only solved characters count: one wrong answer also leaves tries at 1.
     return static_cast<int>(
         read("SELECT * FROM personajes WHERE level=:level AND tries=1 AND state=:state ORDER BY id",
-             {{":level", text("LEVEL" + std::to_string(currentLevel))}, {":state", text(Constants::COMPLETED)}})
+             {{":level", text(Constants::levelId(currentLevel))}, {":state", text(Constants::COMPLETED)}})
             .size());
 }
 
@@ -709,32 +574,33 @@ std::optional<UserModel> TWDataBase::getUser() {
     if (rows.empty()) return std::nullopt;
     const auto& r = rows.front();
     UserModel u;
-    // A column the file lacks reads as a new save's value instead of losing the whole row.
+    // A column the file lacks reads as a new player's value instead of losing the whole row.
+    const UserModel fresh;
     auto real = [&](const char* column, double fallback) { return r.has(column) ? r.getReal(column) : fallback; };
     auto flag = [&](const char* column, bool fallback) { return r.has(column) ? r.getBool(column) : fallback; };
     auto words = [&](const char* column, const std::string& fallback) {
         return r.has(column) ? r.getText(column) : fallback;
     };
-    u.id = words("id", "33");
-    u.level = real("level", 1);
-    u.levelCompleted = words("levelCompleted", "0");
-    u.punctuation = real("punctuation", 0);
-    u.punctuationGC = real("punctuationGC", 0);
-    u.state = words("state", "jugando");
-    u.golds = real("golds", 0);
-    u.silvers = real("silvers", 0);
-    u.bronzes = real("bronzes", 0);
-    u.time = real("time", 0);
-    u.firstPlayed = real("firstPlayed", 0);
-    u.tries = real("tries", 0);
-    u.stars = real("stars", 5);
-    u.clues = real("clues", 15);
-    u.lightningCounter = real("lightningCounter", 0);
-    u.lightningVideoRewardUses = real("lightningVideoRewardUses", 0);
-    u.soundOn = flag("soundOn", true);
-    u.musicOn = flag("musicOn", true);
-    u.isTutorialSeen = flag("isTutorialSeen", true);
-    u.firstGPS = flag("firstGPS", true);
+    u.id = words("id", fresh.id);
+    u.level = real("level", fresh.level);
+    u.levelCompleted = words("levelCompleted", fresh.levelCompleted);
+    u.punctuation = real("punctuation", fresh.punctuation);
+    u.punctuationGC = real("punctuationGC", fresh.punctuationGC);
+    u.state = words("state", fresh.state);
+    u.golds = real("golds", fresh.golds);
+    u.silvers = real("silvers", fresh.silvers);
+    u.bronzes = real("bronzes", fresh.bronzes);
+    u.time = real("time", fresh.time);
+    u.firstPlayed = real("firstPlayed", fresh.firstPlayed);
+    u.tries = real("tries", fresh.tries);
+    u.stars = real("stars", fresh.stars);
+    u.clues = real("clues", fresh.clues);
+    u.lightningCounter = real("lightningCounter", fresh.lightningCounter);
+    u.lightningVideoRewardUses = real("lightningVideoRewardUses", fresh.lightningVideoRewardUses);
+    u.soundOn = flag("soundOn", fresh.soundOn);
+    u.musicOn = flag("musicOn", fresh.musicOn);
+    u.isTutorialSeen = flag("isTutorialSeen", fresh.isTutorialSeen);
+    u.firstGPS = flag("firstGPS", fresh.firstGPS);
     return u;
 }
 
@@ -746,22 +612,44 @@ bool TWDataBase::updateUser(const UserModel& u) {
             "musicOn, isTutorialSeen, firstGPS)VALUES (:id, :level, :levelCompleted, :punctuation, :punctuationGC, "
             ":state, :golds, :silvers, :bronzes, :time, :firstPlayed, :tries, :stars, :clues, :lightningCounter, "
             ":lightningVideoRewardUses, :soundOn, :musicOn, :isTutorialSeen, :firstGPS) ");
-        st.bind(":id", rowIdOf(u.id, USER_ID));
-        st.bind(":level", number(u.level).toText()).bind(":levelCompleted", u.levelCompleted);
-        st.bind(":punctuation", number(u.punctuation)).bind(":punctuationGC", number(u.punctuationGC));
-        st.bind(":state", u.state).bind(":golds", number(u.golds)).bind(":silvers", number(u.silvers));
-        st.bind(":bronzes", number(u.bronzes)).bind(":time", number(u.time)).bind(":firstPlayed", number(u.firstPlayed));
-        st.bind(":tries", number(u.tries)).bind(":stars", number(u.stars)).bind(":clues", number(u.clues));
-        st.bind(":lightningCounter", number(u.lightningCounter));
-        st.bind(":lightningVideoRewardUses", number(u.lightningVideoRewardUses));
-        st.bind(":soundOn", u.soundOn).bind(":musicOn", u.musicOn).bind(":isTutorialSeen", u.isTutorialSeen);
-        st.bind(":firstGPS", u.firstGPS);
+        bindUser(st, u);
         st.run();
     });
 }
 
+std::vector<TWDataBase::UserColumn> TWDataBase::userColumns(const UserModel& u) {
+    // The level is a number kept as its text.
+    return {
+        {"level", "TEXT", text(number(u.level).toText())},
+        {"levelCompleted", "TEXT", text(u.levelCompleted)},
+        {"punctuation", "INTEGER", number(u.punctuation)},
+        {"punctuationGC", "INTEGER", number(u.punctuationGC)},
+        {"state", "TEXT", text(u.state)},
+        {"golds", "INTEGER", number(u.golds)},
+        {"silvers", "INTEGER", number(u.silvers)},
+        {"bronzes", "INTEGER", number(u.bronzes)},
+        {"time", "INTEGER", number(u.time)},
+        {"firstPlayed", "INTEGER", number(u.firstPlayed)},
+        {"tries", "INTEGER", number(u.tries)},
+        {"stars", "INTEGER", number(u.stars)},
+        {"clues", "INTEGER", number(u.clues)},
+        {"lightningCounter", "INTEGER", number(u.lightningCounter)},
+        {"lightningVideoRewardUses", "INTEGER", number(u.lightningVideoRewardUses)},
+        {"soundOn", "BOOLEAN", flag(u.soundOn)},
+        {"musicOn", "BOOLEAN", flag(u.musicOn)},
+        {"isTutorialSeen", "BOOLEAN", flag(u.isTutorialSeen)},
+        {"firstGPS", "BOOLEAN", flag(u.firstGPS)},
+    };
+}
+
+void TWDataBase::bindUser(engine::SqlStatement& st, const UserModel& u) {
+    st.bind(":id", rowIdOf(u.id, USER_ID));
+    for (const auto& column : userColumns(u)) st.bind(":" + column.name, column.value);
+}
+
 bool TWDataBase::isUserColumn(const std::string& column) {
-    return column != "id" && std::find(kUserColumns.begin(), kUserColumns.end(), column) != kUserColumns.end();
+    const auto columns = userColumns(UserModel{});
+    return std::any_of(columns.begin(), columns.end(), [&](const UserColumn& c) { return c.name == column; });
 }
 
 void TWDataBase::updateUserProperty(const std::string& prop, double value) { updateUserColumn(prop, number(value), false); }

@@ -94,6 +94,18 @@ public:
     void updateUserProperty(const std::string& prop, bool value);
     static bool isUserColumn(const std::string& column);
 
+    // One column of the player table after the id: its SQL type, and its value in a player's row.
+    struct UserColumn {
+        std::string name;
+        std::string type;
+        engine::SqlValue value;
+    };
+    // The player table's columns after the id, in table order, with `player`'s values as the save
+    // stores them. Those of a UserModel as built are a new player's: the set-up stores them, the
+    // repair of a lost column or row starts from them, and the check for a cut-short set-up tells
+    // progress by them.
+    static std::vector<UserColumn> userColumns(const UserModel& player);
+
     // The achievements row.
     GameCenterAchievementsModel getAchievements();
     void updateGCAchievements(const GameCenterAchievementsModel& model);
@@ -106,8 +118,6 @@ private:
     };
 
     void openOrSetAside();
-    bool isCompleteSave();
-    void setAside(const std::string& why);
     void queueSchemaSteps();
     void queueNewFile();
     void queueExistingFile();
@@ -125,7 +135,6 @@ private:
     void parsePersonajesInfo(const pugi::xml_node& levels);
     bool runPersonajes();
     void checkDataBaseVersion();
-    void waitForLocks();
     void repairUserRow();
     // Appends the characters of every level numbered above `storedLevels`.
     void createPersonajesNuevos(const pugi::xml_node& levels, int storedLevels);
@@ -133,6 +142,7 @@ private:
     void insertPersonajeIntoDB(const PersonajeRecord& record);
     static PersonajeRecord recordOf(const pugi::xml_node& ch, const std::string& levelId);
     void updateUserColumn(const std::string& prop, engine::SqlValue value, bool asFlag);
+    static void bindUser(engine::SqlStatement& statement, const UserModel& player);
 
     // One write: its own transaction, or a part of the one runInTransaction holds open.
     bool write(const std::string& what, const std::function<void()>& statement);

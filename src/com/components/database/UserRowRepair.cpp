@@ -16,35 +16,11 @@ namespace brellmoor {
 
 namespace {
 
-struct Column {
-    const char* name;
-    const char* type;
-    engine::SqlValue first;  // the value a new save starts with
-};
+using Column = TWDataBase::UserColumn;
 
-// The player table's columns after the id, with the values a new save writes.
+// The player table's columns after the id, with a new player's values.
 const std::vector<Column>& columns() {
-    static const std::vector<Column> all = {
-        {"level", "TEXT", engine::SqlValue(std::string("1"))},
-        {"levelCompleted", "TEXT", engine::SqlValue(std::string("0"))},
-        {"punctuation", "INTEGER", engine::SqlValue(std::string("0"))},
-        {"punctuationGC", "INTEGER", engine::SqlValue(std::string("0"))},
-        {"state", "TEXT", engine::SqlValue(std::string("jugando"))},
-        {"golds", "INTEGER", engine::SqlValue(std::int64_t{0})},
-        {"silvers", "INTEGER", engine::SqlValue(std::int64_t{0})},
-        {"bronzes", "INTEGER", engine::SqlValue(std::int64_t{0})},
-        {"time", "INTEGER", engine::SqlValue(std::int64_t{0})},
-        {"firstPlayed", "INTEGER", engine::SqlValue(std::int64_t{0})},
-        {"tries", "INTEGER", engine::SqlValue(std::int64_t{0})},
-        {"stars", "INTEGER", engine::SqlValue(std::int64_t{5})},
-        {"clues", "INTEGER", engine::SqlValue(std::int64_t{15})},
-        {"lightningCounter", "INTEGER", engine::SqlValue(std::int64_t{0})},
-        {"lightningVideoRewardUses", "INTEGER", engine::SqlValue(std::int64_t{0})},
-        {"soundOn", "BOOLEAN", engine::SqlValue(std::int64_t{1})},
-        {"musicOn", "BOOLEAN", engine::SqlValue(std::int64_t{1})},
-        {"isTutorialSeen", "BOOLEAN", engine::SqlValue(std::int64_t{1})},
-        {"firstGPS", "BOOLEAN", engine::SqlValue(std::int64_t{1})},
-    };
+    static const std::vector<Column> all = TWDataBase::userColumns(UserModel{});
     return all;
 }
 
@@ -83,10 +59,10 @@ void UserRowRepair::addColumn(const std::string& name) {
     // The name and type are the fixed ones of the table above; only the value is a parameter.
     connection_.exec("ALTER TABLE usuario ADD COLUMN " + name + " " + it->type);
     auto st = connection_.prepare("UPDATE usuario SET " + name + " = :first");
-    st.bind(":first", it->first);
+    st.bind(":first", it->value);
     st.run();
     engine::Log::line("[DB] the player table had no column " + name + "; added it with its first value " +
-                      it->first.toText());
+                      it->value.toText());
 }
 
 UserRowRepair::Totals UserRowRepair::totalsFromCharacters() {
@@ -100,13 +76,14 @@ UserRowRepair::Totals UserRowRepair::totalsFromCharacters() {
         t.points += row.getReal("points");
         t.time += row.getReal("time");
         auto tries = row.getInt("tries");
-        if (tries == 1 || tries == -1) ++t.golds;
+        if (tries == 1 || tries == Constants::THUNDERBOLT_TRIES) ++t.golds;
         else if (tries == 2) ++t.silvers;
         else if (tries == 3) ++t.bronzes;
     }
     // The same rule that opens levels during play: 20 of the 25 of the highest open level.
     while (t.level < static_cast<int>(Constants::TOTAL_LEVELS) &&
-           perLevel["LEVEL" + std::to_string(t.level)] >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL * 25) {
+           perLevel[Constants::levelId(t.level)] >=
+               Constants::PORCENTAJE_DESBLOQUEO_NIVEL * Constants::CHARACTERS_PER_LEVEL) {
         ++t.level;
     }
     return t;
@@ -129,14 +106,14 @@ void UserRowRepair::recreateRow() {
     auto others = connection_.prepare("SELECT * FROM usuario ORDER BY id").all();
     std::string names = "id", values = ":id";
     for (const auto& column : columns()) {
-        names += std::string(", ") + column.name;
-        values += std::string(", :") + column.name;
+        names += ", " + column.name;
+        values += ", :" + column.name;
     }
     auto st = connection_.prepare("REPLACE INTO usuario (" + names + ") VALUES (" + values + ")");
     st.bind(":id", TWDataBase::USER_ID);
     for (const auto& column : columns()) {
         bool kept = !others.empty() && others.front().has(column.name) && !others.front().isNull(column.name);
-        st.bind(std::string(":") + column.name, kept ? others.front()[column.name] : column.first);
+        st.bind(":" + column.name, kept ? others.front()[column.name] : column.value);
     }
     st.run();
     auto drop = connection_.prepare("DELETE FROM usuario WHERE id <> :id");

@@ -2,6 +2,7 @@
 #include "src/com/components/grid/Row.hpp"
 
 #include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
 #include "engine/tween/Tween.hpp"
@@ -30,7 +31,7 @@ Row::Row(const std::string& row_id, const std::string& signal_id) {
 
 std::string Row::backgroundOf(int prize) {
     switch (prize) {
-        case -1:
+        case Constants::THUNDERBOLT_TRIES:
         case 1: return "bg_gold";
         case 2: return "bg_silver";
         case 3: return "bg_bronze";
@@ -50,7 +51,7 @@ void Row::setBackground(int prize, int col) {
 }
 
 engine::Bitmap* Row::setTrophyStatic(int prize, int col, bool isAnimated) {
-    if (prize != -1) return nullptr;
+    if (prize != Constants::THUNDERBOLT_TRIES) return nullptr;
     const double cs = Utils::getInstance().characterScale;
     auto picture = Assets::getInstance().getImage("bolt_mini", cellScaleIncrement());
     picture->setPosition(col * GridElementSizeModel::WIDTH + 3 * cs, 3 * cs);

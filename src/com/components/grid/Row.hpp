@@ -19,7 +19,7 @@ public:
     // The background of a solved cell, then its mark without animation.
     void setWin(int prize, int col);
     void setBackground(int prize, int col);
-    // The bolt of a thunderbolt win (prize -1), faded in when animated; null for every other prize.
+    // The bolt of a thunderbolt win (prize Constants::THUNDERBOLT_TRIES), faded in when animated; else null.
     engine::Bitmap* setTrophyStatic(int prize, int col, bool isAnimated = false);
 
     // The row picture's bounds alone: backgrounds and marks never change the row's size.

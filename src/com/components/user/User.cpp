@@ -93,7 +93,7 @@ void User::setTime(int ms) {
 WinCharacterModel User::updatePunctuation(int numTries, int amount, bool hasStars) {
     WinCharacterModel win;
     win.points = amount;
-    if (numTries == -1 || numTries == 1) {
+    if (numTries == Constants::THUNDERBOLT_TRIES || numTries == 1) {
         user_obj.golds = ++golds_;
     } else if (numTries == 2) {
         user_obj.silvers = ++silvers_;
@@ -114,10 +114,10 @@ WinCharacterModel User::updatePunctuation(int numTries, int amount, bool hasStar
     }
     if (level != Constants::TOTAL_LEVELS) {
         int current = static_cast<int>(level);
-        int solved = TWDataBase::getInstance().getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(current));
+        int solved = TWDataBase::getInstance().getNumPersonajesCompletedByLevel(Constants::levelId(current));
         // The highest open level opens the next one once 20 of its 25 are solved. Testing ">= 20"
         // rather than "exactly 20" lets a save that somehow passed 20 without opening it recover.
-        if (solved / 25.0 >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL) {
+        if (static_cast<double>(solved) / Constants::CHARACTERS_PER_LEVEL >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL) {
             win.isLevelUnlocked = true;
             win.levelUnlocked = current + 1;
             user_obj.level = level = current + 1;
@@ -220,7 +220,7 @@ ConsumeClueModel User::consumeClue(const std::string& characterId) {
 
 void User::setCurrentCharacterNumber(int currentNum, int currentLevel) {
     currentCharacterGridNumber = currentNum;
-    currentCharacterTotalNumber_ = currentNum + 25 * (currentLevel - 1);
+    currentCharacterTotalNumber_ = currentNum + Constants::CHARACTERS_PER_LEVEL * (currentLevel - 1);
 }
 
 void User::onRewardVideoFinished(const Payload* payload) {

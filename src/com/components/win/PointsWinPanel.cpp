@@ -93,10 +93,10 @@ void PointsWinPanel::setup(const WinPointsModel& model) {
     const Tip& tip = hintPanels()[static_cast<std::size_t>(tipIndex_)];
     hintPanel->updatePanel(tip.id, assets.getText(tip.text_id), tip.color);
 
-    const char* trophy = model.tries == -1 || model.tries == 1 ? "gold_badge"
-                         : model.tries == 2                    ? "silver_badge"
-                         : model.tries == 3                    ? "bronze_badge"
-                                                               : nullptr;
+    const char* trophy = model.tries == Constants::THUNDERBOLT_TRIES || model.tries == 1 ? "gold_badge"
+                         : model.tries == 2                                              ? "silver_badge"
+                         : model.tries == 3                                              ? "bronze_badge"
+                                                                                         : nullptr;
     badgeToShow = trophy != nullptr;
     if (trophy) swapPicture(assets, *badgeIcon, trophy);
     engine::Tween::killTweensOf(badgeIcon);

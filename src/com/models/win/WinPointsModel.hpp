@@ -7,7 +7,7 @@ struct WinPointsModel {
     int numCharacter = 0;  // the character's number in the whole game
     int points = 0;
     bool hasStar = false;
-    int tries = 0;  // the attempt that solved the character; -1 for a thunderbolt win
+    int tries = 0;  // the attempt that solved the character; Constants::THUNDERBOLT_TRIES for a thunderbolt win
 };
 
 }  // namespace brellmoor

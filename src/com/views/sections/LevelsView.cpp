@@ -30,9 +30,10 @@ void LevelsView::renderView() {
     for (int n = 1; n <= totalLevelButtons; ++n) {
         const std::string level = std::to_string(n);
         auto button = std::make_unique<AButtonLevel>(
-            std::array<std::string, 3>{"level" + level + "_locked", "level" + level + "_unlocked", "level" + level + "_completed"},
-            "LEVEL" + level, Constants::levelTitle(n), n);
-        button->setName("LEVEL" + level);
+            std::array<std::string, 3>{"level" + level + "_locked", "level" + level + "_unlocked",
+                                       "level" + level + "_completed"},
+            Constants::levelId(n), Constants::levelTitle(n), n);
+        button->setName(Constants::levelId(n));
         AButtonLevel* raw = button.get();
         button->addEventListener(engine::EventType::PointerDown, [this, raw](engine::Event& e) { onTap(raw, e); });
         button->renderButton();
@@ -54,11 +55,14 @@ void LevelsView::renderView() {
 void LevelsView::setupButtons() {
     auto& db = TWDataBase::getInstance();
     std::vector<int> counts;
-    for (int n = 1; n <= totalLevelButtons; ++n) counts.push_back(db.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(n)));
+    for (int n = 1; n <= totalLevelButtons; ++n)
+        counts.push_back(db.getNumPersonajesCompletedByLevel(Constants::levelId(n)));
     for (std::size_t i = 0; i < buttonsCollection.size() && i < counts.size(); ++i) {
         const std::string* state = &Constants::LEVEL_STATE_LOCKED;
-        if (counts[i] == 25) state = &Constants::LEVEL_STATE_COMPLETED;
-        else if (i == 0 || counts[i - 1] / 25.0 >= Constants::PORCENTAJE_DESBLOQUEO_NIVEL) state = &Constants::LEVEL_STATE_STARTED;
+        if (counts[i] == Constants::CHARACTERS_PER_LEVEL) state = &Constants::LEVEL_STATE_COMPLETED;
+        else if (i == 0 || static_cast<double>(counts[i - 1]) / Constants::CHARACTERS_PER_LEVEL >=
+                               Constants::PORCENTAJE_DESBLOQUEO_NIVEL)
+            state = &Constants::LEVEL_STATE_STARTED;
         buttonsCollection[i]->setup(*state);
     }
 }

@@ -217,12 +217,12 @@ void GameServiceController::onWin(const Payload* payload) {
 
         const int level = user_.currentGridNum;
         const int golds = database_.getGoldsPerLevel(level);
-        const int done = database_.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(level));
+        const int done = database_.getNumPersonajesCompletedByLevel(Constants::levelId(level));
         log("goldsCompletedPerCurrentLevel: " + std::to_string(golds));
-        if (golds == 25 && !achievementAlreadyAccomplished(record.achi_all_golds_level)) {
+        if (golds == Constants::CHARACTERS_PER_LEVEL && !achievementAlreadyAccomplished(record.achi_all_golds_level)) {
             earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
         }
-        if (done == 25 && level >= 1 && level <= 9) {
+        if (done == Constants::CHARACTERS_PER_LEVEL && level >= 1 && level <= 9) {
             const std::string column = "achi_level_" + std::to_string(level);
             earn(*platform_.levelCompleted[level - 1], *record.field(column), 0);
         }
@@ -230,7 +230,8 @@ void GameServiceController::onWin(const Payload* payload) {
             const std::string* id = platform_.levelAllGolds[n - 1];
             if (!id) continue;
             std::string& status = *record.field("achi_level_" + std::to_string(n) + "_all_golds");
-            if (database_.getGoldsPerLevel(n) == 25 && !achievementAlreadyAccomplished(status)) {
+            if (database_.getGoldsPerLevel(n) == Constants::CHARACTERS_PER_LEVEL &&
+                !achievementAlreadyAccomplished(status)) {
                 earn(*id, status, valueGCAchievement);
             }
         }
@@ -275,7 +276,7 @@ void GameServiceController::earnDueAchievements() {
         record = database_.getAchievements();
         solved = static_cast<int>(database_.getPersonajesCompleted().size());
         for (int n = 1; n <= 9; ++n) {
-            done[n - 1] = database_.getNumPersonajesCompletedByLevel("LEVEL" + std::to_string(n));
+            done[n - 1] = database_.getNumPersonajesCompletedByLevel(Constants::levelId(n));
             golds[n - 1] = database_.getGoldsPerLevel(n);
         }
     } catch (const engine::SqlError&) {
@@ -294,15 +295,15 @@ void GameServiceController::earnDueAchievements() {
     };
     if (solved >= 1) earn(platform_.firstPixel, record.achi_1st_pixel, valueGCAchievement);
     if (user_.getGolds() >= 1) earn(platform_.firstGold, record.achi_1st_gold, valueGCAchievement);
-    if (std::find(golds.begin(), golds.end(), 25) != golds.end()) {
+    if (std::find(golds.begin(), golds.end(), Constants::CHARACTERS_PER_LEVEL) != golds.end()) {
         earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
     }
     for (int n = 1; n <= 9; ++n) {
-        if (done[n - 1] == 25) {
+        if (done[n - 1] == Constants::CHARACTERS_PER_LEVEL) {
             earn(*platform_.levelCompleted[n - 1], *record.field("achi_level_" + std::to_string(n)), 0);
         }
         const std::string* allGolds = platform_.levelAllGolds[n - 1];
-        if (allGolds && golds[n - 1] == 25) {
+        if (allGolds && golds[n - 1] == Constants::CHARACTERS_PER_LEVEL) {
             earn(*allGolds, *record.field("achi_level_" + std::to_string(n) + "_all_golds"), valueGCAchievement);
         }
     }
