@@ -3,10 +3,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "src/com/components/signals/Payload.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -28,7 +27,7 @@ private:
     void onImagesLevelCompleted(const Payload* payload);
     void checkTutorial();
 
-    std::vector<engine::TweenHandle> pendingChecks_;
+    engine::DelayedCalls pendingChecks_;
 };
 
 }  // namespace brellmoor

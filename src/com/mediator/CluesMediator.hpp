@@ -9,6 +9,7 @@
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/models/CharacterModel.hpp"
 #include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -53,6 +54,8 @@ private:
 
     CluesView* view_ = nullptr;
     std::weak_ptr<const void> viewAlive_;
+    // The closes that answer a refused opening.
+    engine::DelayedCalls refusedCloses_;
     engine::Registrations hearings_;
 };
 

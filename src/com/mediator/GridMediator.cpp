@@ -22,7 +22,6 @@
 #include "src/com/mediator/StarsMediator.hpp"
 #include "src/com/mediator/WinInformationMediator.hpp"
 #include "engine/text/UnicodeCase.hpp"
-#include "engine/tween/Tween.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "engine/sql/SqlError.hpp"
@@ -501,7 +500,7 @@ void GridMediator::onWin(const std::string& id, int tries, bool thunderbolt) {
     winPending_ = true;
     const int version = currentCharacterVersion;
     const std::string key = timerKey();
-    engine::Tween::delayedCall(delay, [this, id, tries, thunderbolt, version, key] {
+    later_ += engine::DelayedCall(delay, [this, id, tries, thunderbolt, version, key] {
         auto& signals = SignalsManager::getInstance();
         if (thunderbolt) signals.dispatchSignal(SignalsManager::ON_HIDE_BLOCK_SCREEN, nullptr);
         const auto time = GameTimer::getInstance().getTime(key);
@@ -546,11 +545,10 @@ void GridMediator::onWinInformationFinished(const Payload*) {
         view->hideArrowsDirect();
         const int grid = currentGrid, column = tileI, row = tileJ;
         if (t == -1) {
-            engine::Tween::delayedCall(0.5, [this, grid, column, row] {
-                view->winCharacterAnimateTrophy(grid, column, row, -1);
-            });
+            later_ += engine::DelayedCall(
+                0.5, [this, grid, column, row] { view->winCharacterAnimateTrophy(grid, column, row, -1); });
         }
-        engine::Tween::delayedCall(1.0, [this] {
+        later_ += engine::DelayedCall(1.0, [this] {
             SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_RESOLVE_VIEW,
                                                          Payload{{"id", Constants::MENU_STATE_ALL}});
             checkArrows();
@@ -597,15 +595,15 @@ void GridMediator::share(const std::string& id, const std::string& senderID) {
         sound(Constants::SOUND_CLICK_1);
         if (state == Constants::GRID_STATE) {
             bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
-            engine::Tween::delayedCall(1.0,
-                                       [this] { SocialMediaController::getInstance().shareGridTwitter(*capture()); });
+            later_ +=
+                engine::DelayedCall(1.0, [this] { SocialMediaController::getInstance().shareGridTwitter(*capture()); });
         } else {
             const bool solved = isCurrentSolved();
             bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
             // The delayed call is the picture's one owner; it goes with the call.
             std::shared_ptr<const engine::BitmapData> picture = capture();
             checkArrows();
-            engine::Tween::delayedCall(1.0, [picture, solved] {
+            later_ += engine::DelayedCall(1.0, [picture, solved] {
                 SocialMediaController::getInstance().askForHelpCharacterTwitter(*picture, solved);
             });
         }

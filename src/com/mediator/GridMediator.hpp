@@ -16,6 +16,7 @@
 #include "src/com/models/HangmanPlayModel.hpp"
 #include "src/com/views/sections/GridView.hpp"
 #include "engine/graphics/BitmapData.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -135,6 +136,8 @@ private:
     int pointerTracker_ = 0;
     engine::DisplayObject* trackedStage_ = nullptr;
     double pointerX_ = 0;
+    // The win's booking, the trophy and arrows after the win panels, and the tweets.
+    engine::DelayedCalls later_;
 };
 
 }  // namespace brellmoor

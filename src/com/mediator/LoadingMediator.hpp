@@ -4,7 +4,7 @@
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/views/sections/LoadingView.hpp"
 #include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -20,7 +20,7 @@ public:
 private:
     void onSafeLoad(const Payload*);
 
-    engine::TweenHandle pendingExit_;
+    engine::DelayedCalls pendingExits_;
 
     // Last, so it stops hearing the bus before anything else of it goes.
     engine::Registrations hearings_;

@@ -9,6 +9,7 @@
 #include "src/com/mediator/SectionMediator.hpp"
 #include "src/com/views/sections/ScoreView.hpp"
 #include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace engine {
 class BitmapData;
@@ -41,6 +42,8 @@ private:
     Navigator& navigator_;
     SocialMediaController& social_;
     User& user_;
+    // The tweets that wait for the share sheet.
+    engine::DelayedCalls later_;
     // Last, so the mediator stops hearing the bus before anything else of it goes.
     engine::Registrations hearings_;
 };

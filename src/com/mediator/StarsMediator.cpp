@@ -16,7 +16,6 @@
 #include "engine/core/Singletons.hpp"
 #include "engine/sql/SqlError.hpp"
 #include "engine/time/Time.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -36,7 +35,6 @@ StarsMediator::StarsMediator(Token) {
 }
 
 StarsMediator::~StarsMediator() {
-    engine::Tween::kill(refusedClose_);
     if (countdownListener_ != 0 && !viewAlive_.expired()) view->removeEventListener(countdownListener_);
 }
 
@@ -137,8 +135,7 @@ void StarsMediator::onStarsPanelOpen(const Payload*) {
     if (!playAllowsThunderbolt()) {
         // The back key hears the opening after this hearer; the close follows once it has.
         engine::Log::line("[THUNDERBOLT] the panel opens only while a name is being typed");
-        engine::Tween::kill(refusedClose_);
-        refusedClose_ = engine::Tween::delayedCall(
+        refusedClose_ = engine::DelayedCall(
             0.0, [] { SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_STARS_PANEL_CLOSE, nullptr); });
         return;
     }

@@ -10,7 +10,7 @@
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/views/sections/StarsView.hpp"
 #include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 
@@ -83,7 +83,7 @@ private:
     bool charged_ = false;
     int countdownListener_ = 0;
     std::weak_ptr<const void> viewAlive_;
-    engine::TweenHandle refusedClose_{};
+    engine::DelayedCall refusedClose_;
     engine::Registrations hearings_;
 };
 

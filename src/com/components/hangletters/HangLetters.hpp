@@ -10,7 +10,7 @@
 #include "src/com/components/hangletters/WordCalculator.hpp"
 #include "src/com/views/View.hpp"
 #include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -75,7 +75,7 @@ private:
     int LETTER_HORIZONTAL_SPACING = 0;
     const Keyboard* keyboard_ = nullptr;
     std::weak_ptr<const void> keyboardAlive_;
-    std::vector<engine::TweenHandle> redeemCalls_;
+    engine::DelayedCalls redeemCalls_;
     engine::Registration layoutHearing_;
     engine::Registrations hearings_;
 };

@@ -21,6 +21,7 @@
 #include "engine/clip/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -134,6 +135,8 @@ private:
     std::vector<engine::Clip*> panelClips_;
     std::unique_ptr<LooseEffect> looseEffectOwned_;
     LooseEffect* looseEffect = nullptr;
+    // The arrows' hide once the win panels are in.
+    engine::DelayedCalls later_;
 };
 
 }  // namespace brellmoor
