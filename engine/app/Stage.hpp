@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/core/WeakRef.hpp"
 #include "engine/display/DisplayObjectContainer.hpp"
 
 namespace engine {
@@ -39,8 +40,7 @@ private:
     int width_;
     int height_;
     bool pointerDown_ = false;
-    DisplayObject* pressed_ = nullptr;
-    std::weak_ptr<const void> pressedAlive_;
+    WeakRef<DisplayObject> pressed_;
 };
 
 }  // namespace engine

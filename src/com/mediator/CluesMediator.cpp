@@ -42,7 +42,6 @@ CluesMediator::CluesMediator(Token) {
 
 void CluesMediator::setView(CluesView* cluesView) {
     view_ = cluesView;
-    viewAlive_ = cluesView ? cluesView->lifetime() : std::weak_ptr<const void>{};
     if (cluesView) cluesView->renderView();
 }
 

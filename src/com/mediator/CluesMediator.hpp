@@ -8,6 +8,7 @@
 
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/models/CharacterModel.hpp"
+#include "engine/core/WeakRef.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
 
@@ -31,7 +32,7 @@ public:
     void resetClues(const CharacterModel& row);
 
     // The view while it exists (it belongs to the display tree, which may go first).
-    CluesView* view() const { return viewAlive_.expired() ? nullptr : view_; }
+    CluesView* view() const { return view_.get(); }
     int currentClue = 0;
 
 private:
@@ -52,8 +53,7 @@ private:
     void send(const std::string& id, const Payload& payload) const;
     void hideLightbox() const;
 
-    CluesView* view_ = nullptr;
-    std::weak_ptr<const void> viewAlive_;
+    engine::WeakRef<CluesView> view_;
     // The closes that answer a refused opening.
     engine::DelayedCalls refusedCloses_;
     engine::Registrations hearings_;

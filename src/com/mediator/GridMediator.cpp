@@ -77,10 +77,7 @@ GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), stat
     bus.addCallback(SignalsManager::ON_REDEEM, this, &GridMediator::onRedeem);
 }
 
-GridMediator::~GridMediator() {
-    stopSampling();
-    if (trackedStage_) trackedStage_->removeEventListener(pointerTracker_);
-}
+GridMediator::~GridMediator() = default;
 
 void GridMediator::onAssetsLoaded(const Payload* payload) {
     SectionMediator::onAssetsLoaded(payload);
@@ -141,18 +138,14 @@ void GridMediator::checkArrows() {
 void GridMediator::startSampling(double pointerX) {
     pointerX_ = pointerX;
     engine::Stage* stage = view->stage();
-    if (stage && pointerTracker_ == 0) {
-        trackedStage_ = stage;
-        pointerTracker_ = stage->addEventListener(engine::EventType::PointerMove,
-                                                  [this](engine::Event& e) { pointerX_ = e.stageX; });
+    if (stage && !pointerTracker_) {
+        pointerTracker_ =
+            stage->listen(engine::EventType::PointerMove, [this](engine::Event& e) { pointerX_ = e.stageX; });
     }
-    if (sampler_ == 0) sampler_ = view->addEventListener(engine::EventType::EnterFrame, [this](engine::Event&) { sample(); });
+    if (!sampler_) sampler_ = view->listen(engine::EventType::EnterFrame, [this](engine::Event&) { sample(); });
 }
 
-void GridMediator::stopSampling() {
-    if (sampler_ != 0) view->removeEventListener(sampler_);
-    sampler_ = 0;
-}
+void GridMediator::stopSampling() { sampler_.reset(); }
 
 void GridMediator::sample() {
     newX = pointerX_;

@@ -34,13 +34,10 @@ StarsMediator::StarsMediator(Token) {
         bus.connect(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, this, &StarsMediator::onInterstitialFinished);
 }
 
-StarsMediator::~StarsMediator() {
-    if (countdownListener_ != 0 && !viewAlive_.expired()) view->removeEventListener(countdownListener_);
-}
+StarsMediator::~StarsMediator() = default;
 
 void StarsMediator::setView(StarsView* starsView) {
     view = starsView;
-    viewAlive_ = view ? view->lifetime() : std::weak_ptr<const void>();
     if (view) view->renderView();
 }
 
@@ -245,14 +242,11 @@ void StarsMediator::storeVideoRecharges() {
 // once a second.
 
 void StarsMediator::startCountdown() {
-    if (!view || countdownListener_ != 0) return;
-    countdownListener_ = view->addEventListener(engine::EventType::EnterFrame, [this](engine::Event&) { onFrame(); });
+    if (!view || countdown_) return;
+    countdown_ = view->listen(engine::EventType::EnterFrame, [this](engine::Event&) { onFrame(); });
 }
 
-void StarsMediator::stopCountdown() {
-    if (countdownListener_ != 0 && !viewAlive_.expired()) view->removeEventListener(countdownListener_);
-    countdownListener_ = 0;
-}
+void StarsMediator::stopCountdown() { countdown_.reset(); }
 
 void StarsMediator::onFrame() {
     const std::int64_t now = engine::Time::getTimer();

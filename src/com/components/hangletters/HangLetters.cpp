@@ -126,7 +126,6 @@ bool HangLetters::isFullySet() const {
 
 void HangLetters::placeAbove(const Keyboard& keyboard) {
     keyboard_ = &keyboard;
-    keyboardAlive_ = keyboard.lifetime();
     placeOverKeyboard();
     // Heard after the keyboard's own hearer, which switches the layout first.
     layoutHearing_.reset();
@@ -134,8 +133,9 @@ void HangLetters::placeAbove(const Keyboard& keyboard) {
 }
 
 void HangLetters::placeOverKeyboard() {
-    if (!keyboard_ || keyboardAlive_.expired()) return;
-    setPosition(0, utils.stageHeight - keyboard_->getHeight() - KEYBOARD_MARGIN * utils.scale);
+    const Keyboard* keyboard = keyboard_.get();
+    if (!keyboard) return;
+    setPosition(0, utils.stageHeight - keyboard->getHeight() - KEYBOARD_MARGIN * utils.scale);
 }
 
 void HangLetters::onLayoutChanged(const Payload*) { placeOverKeyboard(); }

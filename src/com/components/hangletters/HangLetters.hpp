@@ -9,6 +9,7 @@
 #include "src/com/components/hangletters/HLetter.hpp"
 #include "src/com/components/hangletters/WordCalculator.hpp"
 #include "src/com/views/View.hpp"
+#include "engine/core/WeakRef.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
 
@@ -73,8 +74,7 @@ private:
     int used_ = 0;
     int MAX_LETTERS = 0;
     int LETTER_HORIZONTAL_SPACING = 0;
-    const Keyboard* keyboard_ = nullptr;
-    std::weak_ptr<const void> keyboardAlive_;
+    engine::WeakRef<const Keyboard> keyboard_;
     engine::DelayedCalls redeemCalls_;
     engine::Registration layoutHearing_;
     engine::Registrations hearings_;
