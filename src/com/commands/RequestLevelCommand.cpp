@@ -15,13 +15,8 @@ namespace brellmoor {
 RequestLevelCommand& RequestLevelCommand::getInstance() { return engine::SingletonSlot<RequestLevelCommand>::get(Token{}); }
 
 RequestLevelCommand::RequestLevelCommand(Token) {
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
-                                              &RequestLevelCommand::onImagesLevelCompleted);
-}
-
-RequestLevelCommand::~RequestLevelCommand() {
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
-                                                 &RequestLevelCommand::onImagesLevelCompleted);
+    hearings_ += SignalsManager::getInstance().connect(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
+                                                       &RequestLevelCommand::onImagesLevelCompleted);
 }
 
 void RequestLevelCommand::requestLevel(const std::string& levelToRequest) {
@@ -32,8 +27,6 @@ void RequestLevelCommand::requestLevel(const std::string& levelToRequest) {
     }
     LevelsLoadedModel::getInstance();
     Assets::getInstance().loadImagesLevel(digit - '0');
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
-                                              &RequestLevelCommand::onImagesLevelCompleted);
 }
 
 void RequestLevelCommand::onImagesLevelCompleted(const Payload* payload) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "src/com/components/signals/Payload.hpp"
+#include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
@@ -17,7 +18,6 @@ class RequestLevelCommand {
 
 public:
     explicit RequestLevelCommand(Token);
-    ~RequestLevelCommand();
     static RequestLevelCommand& getInstance();
 
     // `levelToRequest` is "LEVEL1" to "LEVEL9"; the digit after "LEVEL" is the level.
@@ -28,6 +28,7 @@ private:
     void checkTutorial();
 
     engine::DelayedCalls pendingChecks_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -9,7 +9,6 @@
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/models/CharacterModel.hpp"
 #include "engine/core/WeakRef.hpp"
-#include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
@@ -56,7 +55,6 @@ private:
     engine::WeakRef<CluesView> view_;
     // The closes that answer a refused opening.
     engine::DelayedCalls refusedCloses_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -56,25 +56,28 @@ GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), stat
     winBox = MaskBox::at(typingBox.x - 160 * s, std::trunc(Sh / 2 - 84 * s), 51 * s, 69 * s);
 
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_GRID_CLICKED, this, &GridMediator::onGridClicked);
-    bus.addCallback(SignalsManager::ON_GRID_PRESSED, this, &GridMediator::onGridPressed);
-    bus.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &GridMediator::onButtonClicked);
-    bus.addCallback(SignalsManager::ON_LEVEL_CLICKED, this, &GridMediator::onLevelClicked);
-    bus.addCallback(SignalsManager::ON_GRID_ZOOM_CHANGED, this, &GridMediator::onGridZoomChanged);
-    bus.addCallback(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &GridMediator::onCharacterArrowClicked);
-    bus.addCallback(SignalsManager::ON_GRID_MOVED, this, &GridMediator::onGridMoved);
-    bus.addCallback(SignalsManager::ON_KEYBOARD_PRESSED, this, &GridMediator::onKeyboardPressed);
-    bus.addCallback(SignalsManager::ON_SHOW_GRID_FIRST_TIME, this, &GridMediator::onShowGridFirstTime);
-    bus.addCallback(SignalsManager::ON_FACEBOOK_ACTION_COMPLETED, this, &GridMediator::onFacebookActionCompleted);
-    bus.addCallback(SignalsManager::ON_ANDROID_BACK_BUTTON, this, &GridMediator::onAndroidBackButton);
-    bus.addCallback(SignalsManager::ON_BG_GRID_CLICK, this, &GridMediator::onBgGridClick);
-    bus.addCallback(SignalsManager::ON_VIEW_LOAD, this, &GridMediator::onViewLoad);
-    bus.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
+    hearings_ += bus.connect(SignalsManager::ON_GRID_CLICKED, this, &GridMediator::onGridClicked);
+    hearings_ += bus.connect(SignalsManager::ON_GRID_PRESSED, this, &GridMediator::onGridPressed);
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &GridMediator::onButtonClicked);
+    hearings_ += bus.connect(SignalsManager::ON_LEVEL_CLICKED, this, &GridMediator::onLevelClicked);
+    hearings_ += bus.connect(SignalsManager::ON_GRID_ZOOM_CHANGED, this, &GridMediator::onGridZoomChanged);
+    hearings_ += bus.connect(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &GridMediator::onCharacterArrowClicked);
+    hearings_ += bus.connect(SignalsManager::ON_GRID_MOVED, this, &GridMediator::onGridMoved);
+    hearings_ += bus.connect(SignalsManager::ON_KEYBOARD_PRESSED, this, &GridMediator::onKeyboardPressed);
+    hearings_ += bus.connect(SignalsManager::ON_SHOW_GRID_FIRST_TIME, this, &GridMediator::onShowGridFirstTime);
+    hearings_ +=
+        bus.connect(SignalsManager::ON_FACEBOOK_ACTION_COMPLETED, this, &GridMediator::onFacebookActionCompleted);
+    hearings_ += bus.connect(SignalsManager::ON_ANDROID_BACK_BUTTON, this, &GridMediator::onAndroidBackButton);
+    hearings_ += bus.connect(SignalsManager::ON_BG_GRID_CLICK, this, &GridMediator::onBgGridClick);
+    hearings_ += bus.connect(SignalsManager::ON_VIEW_LOAD, this, &GridMediator::onViewLoad);
+    hearings_ += bus.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
     // The keyboard and the name follow the names language, so its change lays the slots out again.
-    bus.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
-    bus.addCallback(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED, this, &GridMediator::onWinInformationShowFinished);
-    bus.addCallback(SignalsManager::ON_WIN_INFORMATION_FINISHED, this, &GridMediator::onWinInformationFinished);
-    bus.addCallback(SignalsManager::ON_REDEEM, this, &GridMediator::onRedeem);
+    hearings_ += bus.connect(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
+    hearings_ += bus.connect(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED, this,
+                             &GridMediator::onWinInformationShowFinished);
+    hearings_ +=
+        bus.connect(SignalsManager::ON_WIN_INFORMATION_FINISHED, this, &GridMediator::onWinInformationFinished);
+    hearings_ += bus.connect(SignalsManager::ON_REDEEM, this, &GridMediator::onRedeem);
 }
 
 GridMediator::~GridMediator() = default;

@@ -6,7 +6,6 @@
 #include "src/com/mediator/LightboxMediatorBase.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
 #include "engine/tween/DelayedCall.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -25,7 +24,6 @@ private:
 
     // Only the newest message's automatic hide may fire: a later message must not be lifted by it.
     engine::DelayedCall autoHide_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -3,7 +3,6 @@
 
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/views/sections/LoadingView.hpp"
-#include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
@@ -21,9 +20,6 @@ private:
     void onSafeLoad(const Payload*);
 
     engine::DelayedCalls pendingExits_;
-
-    // Last, so it stops hearing the bus before anything else of it goes.
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -8,7 +8,6 @@
 
 #include "src/com/mediator/SectionMediator.hpp"
 #include "src/com/views/sections/ScoreView.hpp"
-#include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
 
 namespace engine {
@@ -44,8 +43,6 @@ private:
     User& user_;
     // The tweets that wait for the share sheet.
     engine::DelayedCalls later_;
-    // Last, so the mediator stops hearing the bus before anything else of it goes.
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -85,7 +85,6 @@ private:
     bool charged_ = false;
     engine::Registration countdown_;
     engine::DelayedCall refusedClose_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -6,7 +6,6 @@
 #include "src/com/mediator/LightboxMediatorBase.hpp"
 #include "src/com/views/elements/TutorialLightboxView.hpp"
 #include "engine/tween/DelayedCall.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -29,7 +28,6 @@ private:
     int currentStep = 0;
     bool open_ = false;
     engine::DelayedCall autoHide_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -7,7 +7,6 @@
 
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/models/win/WinInformation.hpp"
-#include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
@@ -55,7 +54,6 @@ private:
     State state_ = State::idle;
     unsigned long sequence_ = 0;
     engine::DelayedCalls pending_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -77,7 +77,6 @@ private:
     engine::WeakRef<const Keyboard> keyboard_;
     engine::DelayedCalls redeemCalls_;
     engine::Registration layoutHearing_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

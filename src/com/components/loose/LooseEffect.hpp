@@ -7,7 +7,6 @@
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
 #include "engine/core/WeakRef.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -33,7 +32,6 @@ private:
     void centreLabel();
 
     engine::DisplayObject* plateImage_ = nullptr;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -15,7 +15,6 @@
 #include "src/com/components/time/ClipTimedAnimator.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
@@ -106,7 +105,6 @@ private:
     std::unique_ptr<ClipTimedAnimator> attractTimer_;
     std::vector<engine::DisplayObject*> copies_;
     engine::DelayedCalls pending_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

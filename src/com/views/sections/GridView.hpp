@@ -20,7 +20,6 @@
 #include "src/com/views/sections/WinInformationView.hpp"
 #include "engine/clip/Clip.hpp"
 #include "engine/display/Shape.hpp"
-#include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
@@ -131,7 +130,6 @@ private:
     void resetKeyboard();
     void placeHangLetters();
 
-    engine::Registrations hearings_;
     std::vector<engine::Clip*> panelClips_;
     std::unique_ptr<LooseEffect> looseEffectOwned_;
     LooseEffect* looseEffect = nullptr;

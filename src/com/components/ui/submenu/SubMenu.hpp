@@ -10,7 +10,6 @@
 #include "src/com/components/time/TimedAction.hpp"
 #include "src/com/views/View.hpp"
 #include "engine/tween/DelayedCall.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -58,7 +57,6 @@ private:
     int lastReplayed_ = -1;
     bool open_ = false;
     engine::DelayedCall slideCall_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor
