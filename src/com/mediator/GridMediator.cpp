@@ -175,7 +175,7 @@ void GridMediator::pickTile(const Payload& payload) {
     tileJ = static_cast<int>(std::floor(yg / GridElementSizeModel::HEIGHT));
     if (tileI > 4 || tileJ > 4) return;
     const int p = 5 * tileJ + tileI;
-    state = Constants::TWEENING_STATE;
+    setState(Constants::TWEENING_STATE);
     setCurrentCharacter(p + 1);
     view->zoomInGrid(currentGrid, tileI, tileJ);
     checkArrows();
@@ -196,7 +196,7 @@ void GridMediator::tapOrSwipe() {
 void GridMediator::openTyping() {
     if (state != Constants::CHARACTER_STATE) return;
     sound(Constants::SOUND_OPEN_KEYBOARD);
-    state = Constants::TWEENING_STATE;
+    setState(Constants::TWEENING_STATE);
     view->hideArrow(Constants::NEXT_ARROW);
     view->hideArrow(Constants::PREV_ARROW);
     view->showKeyboard();
@@ -260,7 +260,7 @@ void GridMediator::goTo(const std::string& target) {
         gridZapper.resetCorrectionPositions();
         sound(Constants::SOUND_CHANGE_LETTER);
     } else if (target == Constants::GRID_STATE) {
-        state = Constants::TWEENING_STATE;
+        setState(Constants::TWEENING_STATE);
         gridZapper.toCols(levelHolder());
         view->hideArrow(Constants::NEXT_ARROW);
         view->hideArrow(Constants::PREV_ARROW);
@@ -269,7 +269,7 @@ void GridMediator::goTo(const std::string& target) {
         view->zoomOut(currentGrid);
         sound(Constants::SOUND_ZOOM_OUT);
     } else if (target == Constants::CHARACTER_STATE) {
-        state = Constants::CHARACTER_STATE;
+        setState(Constants::CHARACTER_STATE);
         setTyping(false);
         view->hidePanelButtons();
         zooomOutCharacter(0.5);
@@ -321,7 +321,7 @@ void GridMediator::onGridZoomChanged(const Payload* payload) {
     if (!payload) return;
     const std::string direction = payload->text("direction");
     if (direction == Constants::ZOOMED_IN) {
-        state = Constants::CHARACTER_STATE;
+        setState(Constants::CHARACTER_STATE);
         engine::DisplayObject* holder = levelHolder();
         gridZapper.saveGridPosition(holder);
         gridZapper.toRows();
@@ -332,14 +332,14 @@ void GridMediator::onGridZoomChanged(const Payload* payload) {
         zooomedInGridX = holder->x();
         zooomedInGridY = holder->y();
     } else if (direction == Constants::ZOOMED_IN_CHARACTER) {
-        state = Constants::ZOOMED_IN_CHARACTER;
+        setState(Constants::ZOOMED_IN_CHARACTER);
         view->hideRows(Calculator::getCurrentRow(currentCharacter), currentGrid);
     } else if (direction == Constants::ZOOMED_OUT_CHARACTER) {
         // A slide begun during the zoom may still run: the screen stays tweening until it reports
         // its end, since a tap would start the typing zoom, which takes the strip's x from it.
-        state = characterController.isSliding() ? Constants::TWEENING_STATE : Constants::CHARACTER_STATE;
+        setState(characterController.isSliding() ? Constants::TWEENING_STATE : Constants::CHARACTER_STATE);
     } else if (direction == Constants::ZOOMED_OUT) {
-        state = Constants::GRID_STATE;
+        setState(Constants::GRID_STATE);
     }
 }
 
@@ -368,11 +368,11 @@ void GridMediator::onCharacterArrowClicked(const Payload* payload) {
     tileJ = moved / 5;
     sound(Constants::SOUND_CLICK_1);
     sendTitle();
-    state = Constants::TWEENING_STATE;
+    setState(Constants::TWEENING_STATE);
 }
 
 void GridMediator::onGridMoved(const Payload*) {
-    state = Constants::CHARACTER_STATE;
+    setState(Constants::CHARACTER_STATE);
     if (engine::DisplayObject* holder = levelHolder()) {
         zooomedInGridX = holder->x();
         zooomedInGridY = holder->y();
@@ -519,7 +519,7 @@ void GridMediator::onWin(const std::string& id, int tries, bool thunderbolt) {
 
 void GridMediator::onWinInformationShowFinished(const Payload*) {
     if (!view->isInfoShowing) return;
-    state = Constants::CHARACTER_STATE;
+    setState(Constants::CHARACTER_STATE);
     view->hidePanelButtons();
     view->hideHangLetters(0);
     view->hideGrid(currentGrid);

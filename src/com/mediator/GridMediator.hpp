@@ -65,6 +65,8 @@ private:
     void onWinInformationFinished(const Payload* payload);
     void onRedeem(const Payload* payload);
 
+    // Every change of the play state goes through here.
+    void setState(const std::string& next) { state = next; }
     void pickTile(const Payload& payload);
     void tapOrSwipe();
     void openTyping();
