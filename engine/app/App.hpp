@@ -83,6 +83,8 @@ private:
     void openWindow();
     bool openAccelerated(int width, int height);
     void pollEvents();
+    // The back key's default, after its key down unless a listener prevented it: leaving the app.
+    void backKeyDefault(int keyCode, bool prevented);
     void update();
     void draw();
     void present(const std::vector<PixelRect>& changed);
