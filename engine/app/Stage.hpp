@@ -1,8 +1,6 @@
 // The root of the display tree: the stage size, pointer and key input, and frame-wide events.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/WeakRef.hpp"
 #include "engine/display/DisplayObjectContainer.hpp"
 

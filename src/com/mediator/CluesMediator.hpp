@@ -2,7 +2,6 @@
 // again for free, the out-of-clues plate, the free clues by rewarded video, and its closing.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 

@@ -3,7 +3,6 @@
 // Effects are "assets/sound/<id>.mp3" in the app's folder; the soundtrack streams from its file.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>

@@ -2,7 +2,6 @@
 // typed into by the play screen or written letter by letter by a redeemed thunderbolt.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // and a bounce at both ends; a tap on an open level asks for it, on a locked one shakes it.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "src/com/components/buttons/AButtonLevel.hpp"
