@@ -212,6 +212,10 @@ void App::openWindow() {
 void App::key(int keyCode) {
     bool prevented = stage_->keyDown(keyCode);
     stage_->keyUp(keyCode);
+    backKeyDefault(keyCode, prevented);
+}
+
+void App::backKeyDefault(int keyCode, bool prevented) {
     if (keyCode == KeyCode::BACK && !prevented) platform_.quit();
 }
 
@@ -246,8 +250,7 @@ void App::pollEvents() {
             case SDL_KEYDOWN: {
                 int code = KeyCode::fromSdl(e.key.keysym.sym);
                 if (code == 0 || e.key.repeat) break;
-                bool prevented = stage_->keyDown(code);
-                if (code == KeyCode::BACK && !prevented) platform_.quit();
+                backKeyDefault(code, stage_->keyDown(code));
                 break;
             }
             case SDL_KEYUP: {

@@ -88,6 +88,8 @@ private:
     void openWindow();
     bool openAccelerated(int width, int height);
     void pollEvents();
+    // The back key's default, after its key down unless a listener prevented it: leaving the app.
+    void backKeyDefault(int keyCode, bool prevented);
     void update();
     void draw();
     // The stage size from the screen when the options ask for it, and the window's size in its own

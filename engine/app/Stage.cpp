@@ -30,21 +30,19 @@ void Stage::pointerDown(double x, double y) {
     DisplayObject* target = targetAt(x, y);
     pointerDown_ = true;
     pressed_ = target;
-    pressedAlive_ = target->lifetime();
     dispatchPointer(EventType::PointerDown, target, x, y);
 }
 
 void Stage::pointerUp(double x, double y) {
     DisplayObject* target = targetAt(x, y);
-    bool click = pointerDown_ && !pressedAlive_.expired() && pressed_ == target;
+    bool click = pointerDown_ && pressed_.get() == target;
     pointerDown_ = false;
-    pressed_ = nullptr;
-    pressedAlive_.reset();
-    std::weak_ptr<const void> alive = target->lifetime();
+    pressed_.reset();
+    const WeakRef<DisplayObject> released(target);
     dispatchPointer(EventType::PointerUp, target, x, y);
     // An up listener may have removed, hidden or covered the target: a click needs the press and
     // the release on one object that is still the one shown under the pointer.
-    if (click && !alive.expired() && target->stage() == this && targetAt(x, y) == target)
+    if (click && released && target->stage() == this && targetAt(x, y) == target)
         dispatchPointer(EventType::Click, target, x, y);
 }
 
@@ -64,19 +62,19 @@ bool Stage::dispatchKey(EventType type, int keyCode) {
 }
 
 namespace {
-void collectListening(DisplayObject& node, EventType type,
-                      std::vector<std::pair<DisplayObject*, std::weak_ptr<const void>>>& out) {
-    if (node.hasEventListener(type)) out.emplace_back(&node, node.lifetime());
+void collectListening(DisplayObject& node, EventType type, std::vector<WeakRef<DisplayObject>>& out) {
+    if (node.hasEventListener(type)) out.emplace_back(node);
     if (auto* c = node.asContainer())
         for (int i = 0; i < c->numChildren(); ++i) collectListening(*c->getChildAt(i), type, out);
 }
 }  // namespace
 
 void Stage::broadcast(EventType type) {
-    std::vector<std::pair<DisplayObject*, std::weak_ptr<const void>>> due;
+    std::vector<WeakRef<DisplayObject>> due;
     collectListening(*this, type, due);
-    for (auto& [node, alive] : due) {
-        if (alive.expired()) continue;
+    for (const WeakRef<DisplayObject>& ref : due) {
+        DisplayObject* node = ref.get();
+        if (!node) continue;
         Event e;
         e.type = type;
         e.target = node;

@@ -1,8 +1,7 @@
 // The root of the display tree: the stage size, pointer and key input, and frame-wide events.
 #pragma once
 
-#include <memory>
-
+#include "engine/core/WeakRef.hpp"
 #include "engine/display/DisplayObjectContainer.hpp"
 
 namespace engine {
@@ -39,8 +38,7 @@ private:
     int width_;
     int height_;
     bool pointerDown_ = false;
-    DisplayObject* pressed_ = nullptr;
-    std::weak_ptr<const void> pressedAlive_;
+    WeakRef<DisplayObject> pressed_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/WeakRef.hpp"
 #include "engine/display/DisplayObjectContainer.hpp"
 #include "engine/signal/HearerCall.hpp"
 #include "engine/tween/Tween.hpp"
@@ -164,10 +165,11 @@ void DisplayObject::dispatchHere(Event& event) {
 void DisplayObject::dispatchBubbling(Event& event) {
     event.target = this;
     // Collect the path first: listeners may move or destroy objects on it.
-    std::vector<std::pair<DisplayObject*, std::weak_ptr<const void>>> path;
-    for (DisplayObject* node = this; node; node = node->parent_) path.emplace_back(node, node->lifetime_);
-    for (auto& [node, alive] : path) {
-        if (alive.expired()) continue;
+    std::vector<WeakRef<DisplayObject>> path;
+    for (DisplayObject* node = this; node; node = node->parent_) path.emplace_back(node);
+    for (const WeakRef<DisplayObject>& on : path) {
+        DisplayObject* node = on.get();
+        if (!node) continue;
         node->dispatchHere(event);
         if (event.isPropagationStopped()) break;
     }

@@ -99,7 +99,8 @@ public:
     // Dispatches to the target (this) and then to each ancestor until stopped.
     void dispatchBubbling(Event& event);
 
-    // Lets code that runs listeners notice that an object was destroyed meanwhile.
+    // Ends with this object: what an engine::WeakRef to it watches, so that code holding one (or
+    // running listeners that may destroy it) notices that it was destroyed meanwhile.
     std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
     // The tree changed since the last consumeTreeChanged() (read on the root).

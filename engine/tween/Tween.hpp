@@ -54,7 +54,9 @@ public:
         return fromFields(keyOf(key), seconds, starts, std::move(options));
     }
 
-    // Runs `fn` after `seconds`, on a later frame even for 0; never inside this call.
+    // Runs `fn` after `seconds`, on a later frame even for 0; never inside this call. The call
+    // belongs to the ticker: a call that reaches an object is an engine::DelayedCall instead,
+    // held by that object, so that it goes with it.
     static TweenHandle delayedCall(double seconds, std::function<void()> fn);
 
     // Ends every tween of the target without callbacks; safe from inside any callback and for

@@ -55,6 +55,8 @@ public:
     bool isActive(TweenHandle handle) const;
     bool isTweening(const void* key) const;
     std::size_t activeCount() const { return liveCount_; }
+    // Lets a DelayedCall that outlives the engine (its Ticker) see that it has gone.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
     void update(double nowSeconds);
 
@@ -82,6 +84,7 @@ private:
     std::uint64_t nextId_ = 1;
     int busyDepth_ = 0;
     bool hasRetired_ = false;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -94,13 +94,12 @@ Brellmoor::Brellmoor() {
     addedListener_ = addEventListener(engine::EventType::AddedToStage, [this](engine::Event&) { onAddedToStage(); });
 
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_ALL_VIEWS_RENDERED, this, &Brellmoor::onAllViewsRendered);
-    bus.addCallback(SignalsManager::ON_HOME_SHOW_FINISHED, this, &Brellmoor::onHomeShowFinished);
+    hearings_ += bus.connect(SignalsManager::ON_ALL_VIEWS_RENDERED, this, &Brellmoor::onAllViewsRendered);
+    hearings_ += bus.connect(SignalsManager::ON_HOME_SHOW_FINISHED, this, &Brellmoor::onHomeShowFinished);
 }
 
 Brellmoor::~Brellmoor() {
     if (live() == this) live() = nullptr;
-    if (keyStage_) keyStage_->removeEventListener(keyListener_);
 }
 
 void Brellmoor::onAddedToStage() {
@@ -122,8 +121,7 @@ void Brellmoor::init() {
         return;
     }
     Utils::getInstance().checkPad();
-    keyStage_ = stage();
-    keyListener_ = keyStage_->addEventListener(engine::EventType::KeyDown, [this](engine::Event& e) { keyDownHandler(e); });
+    keyListening_ = stage()->listen(engine::EventType::KeyDown, [this](engine::Event& e) { keyDownHandler(e); });
 
     addChild(MainView::release())->setName("MainView");
     InitializeCommand initialize;

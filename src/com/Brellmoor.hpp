@@ -6,6 +6,7 @@
 
 #include "src/com/components/signals/Payload.hpp"
 #include "engine/display/Sprite.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace services {
 class AnalyticsService;
@@ -47,8 +48,9 @@ private:
 
     std::unique_ptr<services::AnalyticsService> tracker_;
     int addedListener_ = 0;
-    engine::Stage* keyStage_ = nullptr;
-    int keyListener_ = 0;
+    engine::Registration keyListening_;
+    // Last, so it stops hearing the bus before anything else of it goes.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -20,29 +20,28 @@ std::string SoundManager::BASEPATH;
 std::optional<SoundLoaderContext> SoundManager::SOUNDCONTEXT;
 
 namespace {
-std::unique_ptr<SoundManager>& slot() {
-    static std::unique_ptr<SoundManager> instance;
-    return instance;
-}
+using Slot = engine::SingletonSlot<SoundManager>;
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+void resetSettings() {
+    SoundManager::SOUNDXML.reset();
+    SoundManager::BASEPATH.clear();
+    SoundManager::SOUNDCONTEXT.reset();
+}
+// The game never clears the library; the program's end (and each test's) does.
+const engine::Singletons::Kept settingsReset{"tamsa::SoundManager", &resetSettings};
 }  // namespace
 
 SoundManager::SoundManager(Token) : mixer_(std::make_unique<engine::SoundMixer>()) {}
 
 SoundManager::~SoundManager() {
-    for (auto& t : channels_) t.channel->onComplete = nullptr;
+    stopEverything();
+    // GC ends the instance itself (see there); the slot then forgets it.
+    Slot::forget(this);
 }
 
-SoundManager& SoundManager::getInstance() {
-    auto& instance = slot();
-    if (!instance) {
-        instance = std::make_unique<SoundManager>(Token{});
-        // The game never clears the library; the program's end (and each test's) does.
-        engine::Singletons::keep("tamsa::SoundManager", &SoundManager::GC);
-    }
-    return *instance;
-}
+SoundManager& SoundManager::getInstance() { return Slot::get(Token{}); }
 
 // --- registration ---
 
@@ -236,18 +235,19 @@ void SoundManager::fadeOut(const std::string& name, double duration) {
     self.playingsounds_.erase(name);
 }
 
-void SoundManager::stopAll() {
-    auto& self = getInstance();
-    self.mixer_->stopAll();
-    auto tracked = std::move(self.channels_);
-    self.channels_.clear();
+void SoundManager::stopAll() { getInstance().stopEverything(); }
+
+void SoundManager::stopEverything() {
+    mixer_->stopAll();
+    auto tracked = std::move(channels_);
+    channels_.clear();
     for (auto& t : tracked) {
         t.channel->onComplete = nullptr;
         t.channel->stop();
         t.group->stop();
         t.record.sound->isMuted = false;
         t.record.sound->isPaused = false;
-        self.playingsounds_.erase(t.group->groupname());
+        playingsounds_.erase(t.group->groupname());
     }
 }
 
@@ -437,34 +437,28 @@ void SoundManager::purge() {
 }
 
 void SoundManager::GC() {
-    if (slot()) {
-        stopAll();
-        slot().reset();
-    }
-    SOUNDXML.reset();
-    BASEPATH.clear();
-    SOUNDCONTEXT.reset();
+    // The slot hands the instance over to be ended here, ahead of the one teardown; it stays
+    // registered there, and ends the next instance made.
+    Slot::release().reset();
+    resetSettings();
 }
 
 // --- events and tables ---
 
 int SoundManager::addEventListener(const std::string& type, Listener listener) {
     auto& self = getInstance();
-    self.listeners_.push_back({self.nextListener_, {type, std::make_shared<Listener>(std::move(listener))}});
-    return self.nextListener_++;
+    const int id = self.nextListener_++;
+    self.listeners_.add(id, [type, listener = std::move(listener)](const SoundManagerEvent& event) {
+        if (event.type == type) listener(event);
+    });
+    return id;
 }
 
 void SoundManager::removeEventListener(int id) {
-    if (!slot()) return;
-    auto& l = slot()->listeners_;
-    l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& e) { return e.first == id; }), l.end());
+    if (SoundManager* self = Slot::current()) self->listeners_.remove(id);
 }
 
-void SoundManager::dispatch(const SoundManagerEvent& event) {
-    auto snapshot = listeners_;
-    for (auto& [id, entry] : snapshot)
-        if (entry.first == event.type) (*entry.second)(event);
-}
+void SoundManager::dispatch(const SoundManagerEvent& event) { listeners_.send(event); }
 
 void SoundManager::throwError(const std::string& message, const std::string& name) {
     if (DEBUGMODE) throw std::runtime_error(message);

@@ -1,8 +1,9 @@
 // The sound library's manager: sounds registered under names, played, looped, faded, muted,
 // paused and stopped by name, with every playback channel tracked until it ends or stops.
 //
-// A static facade over one instance, made on first use and dropped by GC. Errors are raised as
-// exceptions while DEBUGMODE is true; otherwise they go out as "soundmanagerError" events.
+// A static facade over one instance in the program's one singleton slot, made on first use and
+// dropped by GC or the one teardown. Errors are raised as exceptions while DEBUGMODE is true;
+// otherwise they go out as "soundmanagerError" events.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include "src/Tamsa/media/SoundChannelObject.hpp"
 #include "src/Tamsa/media/SoundGroup.hpp"
 #include "src/Tamsa/media/SoundObject.hpp"
+#include "engine/signal/CallbackList.hpp"
 
 namespace engine {
 class SoundChannel;
@@ -91,9 +93,11 @@ public:
     static const SoundChannelObject* getChannelObject(const Channel& channel);
 
     static void purge();
+    // Stops every sound, ends the instance (the next call makes a fresh one) and clears the settings.
     static void GC();
 
-    // The instance's events (errors); the game listens to none.
+    // The instance's events (errors); the game listens to none. The listeners are one
+    // engine::CallbackList: one removed during a dispatch is skipped, one that throws is logged.
     static int addEventListener(const std::string& type, Listener listener);
     static void removeEventListener(int id);
 
@@ -109,6 +113,7 @@ private:
     std::shared_ptr<SoundGroup> registerSound(const std::string& name, const std::string& url,
                                               const std::string& classref, double volume, bool loop, bool overlap,
                                               bool overwrite, bool autoloading, std::optional<SoundLoaderContext> context);
+    void stopEverything();
     Channel start(const std::string& name, double position, std::optional<double> volume, bool fade, double duration);
     Channel setChannel(const std::shared_ptr<SoundObject>& member, double position, double volume,
                        const std::shared_ptr<SoundGroup>& group, bool fadeIn, double duration);
@@ -128,7 +133,7 @@ private:
     std::vector<Tracked> channels_;  // in the order they started
     std::shared_ptr<SoundCategory> category_ = std::make_shared<SoundCategory>();
     std::unique_ptr<engine::SoundMixer> mixer_;
-    std::vector<std::pair<int, std::pair<std::string, std::shared_ptr<Listener>>>> listeners_;
+    engine::CallbackList<int, const SoundManagerEvent&> listeners_;
     int nextListener_ = 1;
 };
 

@@ -228,12 +228,7 @@ void TamsaTween::applyTransform() {
     }
 }
 
-void TamsaTween::send(const std::string& type, double time) {
-    TweenEvent event{type, time};
-    auto snapshot = listeners_;
-    for (const auto& added : snapshot)
-        if (added.type == type) (*added.listener)(event);
-}
+void TamsaTween::send(const std::string& type, double time) { listeners_.send(TweenEvent{type, time}); }
 
 void TamsaTween::pause() {
     timer_.stop();
@@ -270,15 +265,15 @@ void TamsaTween::reset() {
 }
 
 int TamsaTween::addEventListener(const std::string& type, Listener listener) {
-    listeners_.push_back({nextListener_, type, std::make_shared<Listener>(std::move(listener))});
-    return nextListener_++;
+    const int id = nextListener_++;
+    listeners_.add(id, [type, listener = std::move(listener)](const TweenEvent& event) {
+        if (event.type == type) listener(event);
+    });
+    return id;
 }
 
-void TamsaTween::removeEventListener(int id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const Added& a) { return a.id == id; }),
-                     listeners_.end());
-}
+void TamsaTween::removeEventListener(int id) { listeners_.remove(id); }
 
-void TamsaTween::removeAllListeners() { listeners_.clear(); }
+void TamsaTween::removeAllListeners() { listeners_.removeAll(); }
 
 }  // namespace tamsa

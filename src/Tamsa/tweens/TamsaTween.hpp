@@ -15,6 +15,7 @@
 
 #include "src/Tamsa/events/TweenEvent.hpp"
 #include "src/Tamsa/tweens/PropertyObject.hpp"
+#include "engine/signal/CallbackList.hpp"
 #include "engine/time/Timer.hpp"
 #include "engine/tween/Tweenable.hpp"
 
@@ -80,6 +81,8 @@ public:
     void rewind(double t = 0.0);
     void reset();
 
+    // The listeners are one engine::CallbackList: one removed during a send is skipped, one that
+    // throws is logged.
     int addEventListener(const std::string& type, Listener listener);
     void removeEventListener(int id);
     void removeAllListeners();
@@ -131,12 +134,7 @@ private:
     FilterHost* display_ = nullptr;
     std::string filterMode_ = FILTER_REPLACE;
     std::vector<engine::Tweenable*> filterCopy_;
-    struct Added {
-        int id;
-        std::string type;
-        std::shared_ptr<Listener> listener;
-    };
-    std::vector<Added> listeners_;
+    engine::CallbackList<int, const TweenEvent&> listeners_;
     int nextListener_ = 1;
 };
 

@@ -9,21 +9,14 @@
 #include "src/com/models/LevelsLoadedModel.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
 RequestLevelCommand& RequestLevelCommand::getInstance() { return engine::SingletonSlot<RequestLevelCommand>::get(Token{}); }
 
 RequestLevelCommand::RequestLevelCommand(Token) {
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
-                                              &RequestLevelCommand::onImagesLevelCompleted);
-}
-
-RequestLevelCommand::~RequestLevelCommand() {
-    for (auto handle : pendingChecks_) engine::Tween::kill(handle);
-    SignalsManager::getInstance().removeCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
-                                                 &RequestLevelCommand::onImagesLevelCompleted);
+    hearings_ += SignalsManager::getInstance().connect(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
+                                                       &RequestLevelCommand::onImagesLevelCompleted);
 }
 
 void RequestLevelCommand::requestLevel(const std::string& levelToRequest) {
@@ -34,19 +27,12 @@ void RequestLevelCommand::requestLevel(const std::string& levelToRequest) {
     }
     LevelsLoadedModel::getInstance();
     Assets::getInstance().loadImagesLevel(level);
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,
-                                              &RequestLevelCommand::onImagesLevelCompleted);
 }
 
 void RequestLevelCommand::onImagesLevelCompleted(const Payload* payload) {
     if (!payload) return;
     const auto level = payload->integer("level");
-    engine::TweenHandle check;
-    check = engine::Tween::delayedCall(1.0, [this] {
-        pendingChecks_.erase(pendingChecks_.begin());
-        checkTutorial();
-    });
-    pendingChecks_.push_back(check);
+    pendingChecks_ += engine::DelayedCall(1.0, [this] { checkTutorial(); });
     auto& bus = SignalsManager::getInstance();
     bus.dispatchSignal(SignalsManager::ON_LEVEL_CLICKED, Payload{{"level", level}});
     bus.dispatchSignal(SignalsManager::ON_NAVIGATION_REQUESTED, Payload{{"id", Constants::GRID}});

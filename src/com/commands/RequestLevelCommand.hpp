@@ -3,10 +3,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "src/com/components/signals/Payload.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -18,7 +18,6 @@ class RequestLevelCommand {
 
 public:
     explicit RequestLevelCommand(Token);
-    ~RequestLevelCommand();
     static RequestLevelCommand& getInstance();
 
     // `levelToRequest` is "LEVEL1" to "LEVEL9" (Constants::levelId); any other text opens nothing.
@@ -28,7 +27,8 @@ private:
     void onImagesLevelCompleted(const Payload* payload);
     void checkTutorial();
 
-    std::vector<engine::TweenHandle> pendingChecks_;
+    engine::DelayedCalls pendingChecks_;
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

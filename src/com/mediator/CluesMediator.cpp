@@ -15,7 +15,6 @@
 #include "src/com/views/sections/CluesView.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/sql/SqlError.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -43,7 +42,6 @@ CluesMediator::CluesMediator(Token) {
 
 void CluesMediator::setView(CluesView* cluesView) {
     view_ = cluesView;
-    viewAlive_ = cluesView ? cluesView->lifetime() : std::weak_ptr<const void>{};
     if (cluesView) cluesView->renderView();
 }
 
@@ -70,9 +68,8 @@ void CluesMediator::onCluePanelOpen(const Payload*) {
     // character already solved needs no clue, so none is sold for it; nor for one the save cannot read.
     if (!stored || stored->state == "completed") {
         // The back key heard the opening after this hearer; it learns of the refusal next.
-        engine::Tween::delayedCall(0.0, [] {
-            SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLUE_PANEL_CLOSE, nullptr);
-        });
+        refusedCloses_ += engine::DelayedCall(
+            0.0, [] { SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_CLUE_PANEL_CLOSE, nullptr); });
         return;
     }
     const CharacterModel& row = *stored;

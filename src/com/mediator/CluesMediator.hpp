@@ -2,13 +2,13 @@
 // again for free, the out-of-clues plate, the free clues by rewarded video, and its closing.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/models/CharacterModel.hpp"
-#include "engine/signal/Registration.hpp"
+#include "engine/core/WeakRef.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -30,7 +30,7 @@ public:
     void resetClues(const CharacterModel& row);
 
     // The view while it exists (it belongs to the display tree, which may go first).
-    CluesView* view() const { return viewAlive_.expired() ? nullptr : view_; }
+    CluesView* view() const { return view_.get(); }
     int currentClue = 0;
 
 private:
@@ -51,9 +51,9 @@ private:
     void send(const std::string& id, const Payload& payload) const;
     void hideLightbox() const;
 
-    CluesView* view_ = nullptr;
-    std::weak_ptr<const void> viewAlive_;
-    engine::Registrations hearings_;
+    engine::WeakRef<CluesView> view_;
+    // The closes that answer a refused opening.
+    engine::DelayedCalls refusedCloses_;
 };
 
 }  // namespace brellmoor

@@ -7,7 +7,6 @@
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/mediator/LightboxMediatorBase.hpp"
 #include "src/com/views/elements/FBLightboxView.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -20,8 +19,6 @@ private:
     void onHide(const Payload*);
     void onWarning(const Payload*);
     void onButtonClicked(const Payload* o);
-
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -22,7 +22,6 @@
 #include "src/com/mediator/StarsMediator.hpp"
 #include "src/com/mediator/WinInformationMediator.hpp"
 #include "engine/text/UnicodeCase.hpp"
-#include "engine/tween/Tween.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "engine/sql/SqlError.hpp"
@@ -57,31 +56,31 @@ GridMediator::GridMediator(GridView* view) : SectionMediator(view, "GRID"), stat
     winBox = MaskBox::at(typingBox.x - 160 * s, std::trunc(Sh / 2 - 84 * s), 51 * s, 69 * s);
 
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_GRID_CLICKED, this, &GridMediator::onGridClicked);
-    bus.addCallback(SignalsManager::ON_GRID_PRESSED, this, &GridMediator::onGridPressed);
-    bus.addCallback(SignalsManager::ON_BUTTON_CLICKED, this, &GridMediator::onButtonClicked);
-    bus.addCallback(SignalsManager::ON_LEVEL_CLICKED, this, &GridMediator::onLevelClicked);
-    bus.addCallback(SignalsManager::ON_GRID_ZOOM_CHANGED, this, &GridMediator::onGridZoomChanged);
-    bus.addCallback(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &GridMediator::onCharacterArrowClicked);
-    bus.addCallback(SignalsManager::ON_GRID_MOVED, this, &GridMediator::onGridMoved);
-    bus.addCallback(SignalsManager::ON_KEYBOARD_PRESSED, this, &GridMediator::onKeyboardPressed);
-    bus.addCallback(SignalsManager::ON_SHOW_GRID_FIRST_TIME, this, &GridMediator::onShowGridFirstTime);
-    bus.addCallback(SignalsManager::ON_FACEBOOK_ACTION_COMPLETED, this, &GridMediator::onFacebookActionCompleted);
-    bus.addCallback(SignalsManager::ON_ANDROID_BACK_BUTTON, this, &GridMediator::onAndroidBackButton);
-    bus.addCallback(SignalsManager::ON_BG_GRID_CLICK, this, &GridMediator::onBgGridClick);
-    bus.addCallback(SignalsManager::ON_VIEW_LOAD, this, &GridMediator::onViewLoad);
-    bus.addCallback(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
+    hearings_ += bus.connect(SignalsManager::ON_GRID_CLICKED, this, &GridMediator::onGridClicked);
+    hearings_ += bus.connect(SignalsManager::ON_GRID_PRESSED, this, &GridMediator::onGridPressed);
+    hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &GridMediator::onButtonClicked);
+    hearings_ += bus.connect(SignalsManager::ON_LEVEL_CLICKED, this, &GridMediator::onLevelClicked);
+    hearings_ += bus.connect(SignalsManager::ON_GRID_ZOOM_CHANGED, this, &GridMediator::onGridZoomChanged);
+    hearings_ += bus.connect(SignalsManager::ON_CHARACTER_ARROW_CLICKED, this, &GridMediator::onCharacterArrowClicked);
+    hearings_ += bus.connect(SignalsManager::ON_GRID_MOVED, this, &GridMediator::onGridMoved);
+    hearings_ += bus.connect(SignalsManager::ON_KEYBOARD_PRESSED, this, &GridMediator::onKeyboardPressed);
+    hearings_ += bus.connect(SignalsManager::ON_SHOW_GRID_FIRST_TIME, this, &GridMediator::onShowGridFirstTime);
+    hearings_ +=
+        bus.connect(SignalsManager::ON_FACEBOOK_ACTION_COMPLETED, this, &GridMediator::onFacebookActionCompleted);
+    hearings_ += bus.connect(SignalsManager::ON_ANDROID_BACK_BUTTON, this, &GridMediator::onAndroidBackButton);
+    hearings_ += bus.connect(SignalsManager::ON_BG_GRID_CLICK, this, &GridMediator::onBgGridClick);
+    hearings_ += bus.connect(SignalsManager::ON_VIEW_LOAD, this, &GridMediator::onViewLoad);
+    hearings_ += bus.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
     // The keyboard and the name follow the names language, so its change lays the slots out again.
-    bus.addCallback(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
-    bus.addCallback(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED, this, &GridMediator::onWinInformationShowFinished);
-    bus.addCallback(SignalsManager::ON_WIN_INFORMATION_FINISHED, this, &GridMediator::onWinInformationFinished);
-    bus.addCallback(SignalsManager::ON_REDEEM, this, &GridMediator::onRedeem);
+    hearings_ += bus.connect(SignalsManager::ON_NEW_HERO_LANGUAGE_READY, this, &GridMediator::onNewLanguage);
+    hearings_ += bus.connect(SignalsManager::ON_WIN_INFORMATION_SHOW_FINISHED, this,
+                             &GridMediator::onWinInformationShowFinished);
+    hearings_ +=
+        bus.connect(SignalsManager::ON_WIN_INFORMATION_FINISHED, this, &GridMediator::onWinInformationFinished);
+    hearings_ += bus.connect(SignalsManager::ON_REDEEM, this, &GridMediator::onRedeem);
 }
 
-GridMediator::~GridMediator() {
-    stopSampling();
-    if (trackedStage_) trackedStage_->removeEventListener(pointerTracker_);
-}
+GridMediator::~GridMediator() = default;
 
 void GridMediator::onAssetsLoaded(const Payload* payload) {
     SectionMediator::onAssetsLoaded(payload);
@@ -143,18 +142,14 @@ void GridMediator::checkArrows() {
 void GridMediator::startSampling(double pointerX) {
     pointerX_ = pointerX;
     engine::Stage* stage = view->stage();
-    if (stage && pointerTracker_ == 0) {
-        trackedStage_ = stage;
-        pointerTracker_ = stage->addEventListener(engine::EventType::PointerMove,
-                                                  [this](engine::Event& e) { pointerX_ = e.stageX; });
+    if (stage && !pointerTracker_) {
+        pointerTracker_ =
+            stage->listen(engine::EventType::PointerMove, [this](engine::Event& e) { pointerX_ = e.stageX; });
     }
-    if (sampler_ == 0) sampler_ = view->addEventListener(engine::EventType::EnterFrame, [this](engine::Event&) { sample(); });
+    if (!sampler_) sampler_ = view->listen(engine::EventType::EnterFrame, [this](engine::Event&) { sample(); });
 }
 
-void GridMediator::stopSampling() {
-    if (sampler_ != 0) view->removeEventListener(sampler_);
-    sampler_ = 0;
-}
+void GridMediator::stopSampling() { sampler_.reset(); }
 
 void GridMediator::sample() {
     newX = pointerX_;
@@ -181,7 +176,7 @@ void GridMediator::pickTile(const Payload& payload) {
     tileJ = static_cast<int>(std::floor(yg / GridElementSizeModel::HEIGHT));
     if (tileI > 4 || tileJ > 4) return;
     const int p = 5 * tileJ + tileI;
-    state = Constants::TWEENING_STATE;
+    setState(Constants::TWEENING_STATE);
     setCurrentCharacter(p + 1);
     view->zoomInGrid(currentGrid, tileI, tileJ);
     checkArrows();
@@ -202,7 +197,7 @@ void GridMediator::tapOrSwipe() {
 void GridMediator::openTyping() {
     if (state != Constants::CHARACTER_STATE) return;
     sound(Constants::SOUND_OPEN_KEYBOARD);
-    state = Constants::TWEENING_STATE;
+    setState(Constants::TWEENING_STATE);
     view->hideArrow(Constants::NEXT_ARROW);
     view->hideArrow(Constants::PREV_ARROW);
     view->showKeyboard();
@@ -266,7 +261,7 @@ void GridMediator::goTo(const std::string& target) {
         gridZapper.resetCorrectionPositions();
         sound(Constants::SOUND_CHANGE_LETTER);
     } else if (target == Constants::GRID_STATE) {
-        state = Constants::TWEENING_STATE;
+        setState(Constants::TWEENING_STATE);
         gridZapper.toCols(levelHolder());
         view->hideArrow(Constants::NEXT_ARROW);
         view->hideArrow(Constants::PREV_ARROW);
@@ -275,7 +270,7 @@ void GridMediator::goTo(const std::string& target) {
         view->zoomOut(currentGrid);
         sound(Constants::SOUND_ZOOM_OUT);
     } else if (target == Constants::CHARACTER_STATE) {
-        state = Constants::CHARACTER_STATE;
+        setState(Constants::CHARACTER_STATE);
         setTyping(false);
         view->hidePanelButtons();
         zooomOutCharacter(0.5);
@@ -328,7 +323,7 @@ void GridMediator::onGridZoomChanged(const Payload* payload) {
     if (!payload) return;
     const std::string direction = payload->text("direction");
     if (direction == Constants::ZOOMED_IN) {
-        state = Constants::CHARACTER_STATE;
+        setState(Constants::CHARACTER_STATE);
         engine::DisplayObject* holder = levelHolder();
         gridZapper.saveGridPosition(holder);
         gridZapper.toRows();
@@ -339,14 +334,14 @@ void GridMediator::onGridZoomChanged(const Payload* payload) {
         zooomedInGridX = holder->x();
         zooomedInGridY = holder->y();
     } else if (direction == Constants::ZOOMED_IN_CHARACTER) {
-        state = Constants::ZOOMED_IN_CHARACTER;
+        setState(Constants::ZOOMED_IN_CHARACTER);
         view->hideRows(Calculator::getCurrentRow(currentCharacter), currentGrid);
     } else if (direction == Constants::ZOOMED_OUT_CHARACTER) {
         // A slide begun during the zoom may still run: the screen stays tweening until it reports
         // its end, since a tap would start the typing zoom, which takes the strip's x from it.
-        state = characterController.isSliding() ? Constants::TWEENING_STATE : Constants::CHARACTER_STATE;
+        setState(characterController.isSliding() ? Constants::TWEENING_STATE : Constants::CHARACTER_STATE);
     } else if (direction == Constants::ZOOMED_OUT) {
-        state = Constants::GRID_STATE;
+        setState(Constants::GRID_STATE);
     }
 }
 
@@ -375,11 +370,11 @@ void GridMediator::onCharacterArrowClicked(const Payload* payload) {
     tileJ = moved / 5;
     sound(Constants::SOUND_CLICK_1);
     sendTitle();
-    state = Constants::TWEENING_STATE;
+    setState(Constants::TWEENING_STATE);
 }
 
 void GridMediator::onGridMoved(const Payload*) {
-    state = Constants::CHARACTER_STATE;
+    setState(Constants::CHARACTER_STATE);
     if (engine::DisplayObject* holder = levelHolder()) {
         zooomedInGridX = holder->x();
         zooomedInGridY = holder->y();
@@ -503,7 +498,7 @@ void GridMediator::onWin(const std::string& id, int tries, bool thunderbolt) {
     winPending_ = true;
     const int version = currentCharacterVersion;
     const std::string key = timerKey();
-    engine::Tween::delayedCall(delay, [this, id, tries, thunderbolt, version, key] {
+    later_ += engine::DelayedCall(delay, [this, id, tries, thunderbolt, version, key] {
         auto& signals = SignalsManager::getInstance();
         if (thunderbolt) signals.dispatchSignal(SignalsManager::ON_HIDE_BLOCK_SCREEN, nullptr);
         const auto time = GameTimer::getInstance().getTime(key);
@@ -526,7 +521,7 @@ void GridMediator::onWin(const std::string& id, int tries, bool thunderbolt) {
 
 void GridMediator::onWinInformationShowFinished(const Payload*) {
     if (!view->isInfoShowing) return;
-    state = Constants::CHARACTER_STATE;
+    setState(Constants::CHARACTER_STATE);
     view->hidePanelButtons();
     view->hideHangLetters(0);
     view->hideGrid(currentGrid);
@@ -548,11 +543,11 @@ void GridMediator::onWinInformationFinished(const Payload*) {
         view->hideArrowsDirect();
         const int grid = currentGrid, column = tileI, row = tileJ;
         if (t == Constants::THUNDERBOLT_TRIES) {
-            engine::Tween::delayedCall(0.5, [this, grid, column, row] {
+            later_ += engine::DelayedCall(0.5, [this, grid, column, row] {
                 view->winCharacterAnimateTrophy(grid, column, row, Constants::THUNDERBOLT_TRIES);
             });
         }
-        engine::Tween::delayedCall(1.0, [this] {
+        later_ += engine::DelayedCall(1.0, [this] {
             SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_RESOLVE_VIEW,
                                                          Payload{{"id", Constants::MENU_STATE_ALL}});
             checkArrows();
@@ -599,15 +594,15 @@ void GridMediator::share(const std::string& id, const std::string& senderID) {
         sound(Constants::SOUND_CLICK_1);
         if (state == Constants::GRID_STATE) {
             bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
-            engine::Tween::delayedCall(1.0,
-                                       [this] { SocialMediaController::getInstance().shareGridTwitter(*capture()); });
+            later_ +=
+                engine::DelayedCall(1.0, [this] { SocialMediaController::getInstance().shareGridTwitter(*capture()); });
         } else {
             const bool solved = isCurrentSolved();
             bus.dispatchSignal(SignalsManager::ON_LIGHTBOX_SHOW, Payload{});
             // The delayed call is the picture's one owner; it goes with the call.
             std::shared_ptr<const engine::BitmapData> picture = capture();
             checkArrows();
-            engine::Tween::delayedCall(1.0, [picture, solved] {
+            later_ += engine::DelayedCall(1.0, [picture, solved] {
                 SocialMediaController::getInstance().askForHelpCharacterTwitter(*picture, solved);
             });
         }

@@ -16,6 +16,8 @@
 #include "src/com/models/HangmanPlayModel.hpp"
 #include "src/com/views/sections/GridView.hpp"
 #include "engine/graphics/BitmapData.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -63,6 +65,8 @@ private:
     void onWinInformationFinished(const Payload* payload);
     void onRedeem(const Payload* payload);
 
+    // Every change of the play state goes through here.
+    void setState(const std::string& next) { state = next; }
     void pickTile(const Payload& payload);
     void tapOrSwipe();
     void openTyping();
@@ -131,10 +135,11 @@ private:
     bool typing_ = false;
     // From a win's judgement until the play screen stands behind the win panels.
     bool winPending_ = false;
-    int sampler_ = 0;
-    int pointerTracker_ = 0;
-    engine::DisplayObject* trackedStage_ = nullptr;
+    engine::Registration sampler_;
+    engine::Registration pointerTracker_;
     double pointerX_ = 0;
+    // The win's booking, the trophy and arrows after the win panels, and the tweets.
+    engine::DelayedCalls later_;
 };
 
 }  // namespace brellmoor

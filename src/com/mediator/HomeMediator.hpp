@@ -4,7 +4,6 @@
 
 #include "src/com/mediator/SectionMediator.hpp"
 #include "src/com/views/sections/HomeView.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -16,7 +15,6 @@ public:
 
 private:
     void onButtonClicked(const Payload* o);
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -6,7 +6,6 @@
 
 #include "src/com/mediator/SectionMediator.hpp"
 #include "src/com/views/sections/LevelsView.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -27,7 +26,6 @@ private:
 
     Navigator& navigator;
     std::string pendingLevel_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

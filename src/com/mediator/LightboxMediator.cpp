@@ -6,7 +6,6 @@
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/PayloadReading.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -18,17 +17,13 @@ LightboxMediator::LightboxMediator(Token) {
     hearings_ += bus.connect(SignalsManager::ON_HIDE_BLOCK_SCREEN, this, &LightboxMediator::onHideBlockScreen);
 }
 
-LightboxMediator::~LightboxMediator() {
-    engine::Tween::kill(autoHide_);
-}
+LightboxMediator::~LightboxMediator() = default;
 
 void LightboxMediator::onLightboxShow(const Payload* o) {
     if (!view_) return;
-    engine::Tween::kill(autoHide_);
-    autoHide_ = {};
+    autoHide_.reset();
     if (boolOr(o, "autoRemove", false)) {
-        autoHide_ = engine::Tween::delayedCall(secondsOr(o, "delay", DEFAULT_DELAY), [this] {
-            autoHide_ = {};
+        autoHide_ = engine::DelayedCall(secondsOr(o, "delay", DEFAULT_DELAY), [this] {
             Payload empty;
             view_->hideLightbox(&empty);
         });

@@ -5,8 +5,7 @@
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/mediator/LightboxMediatorBase.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
-#include "engine/tween/TweenSpec.hpp"
-#include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 
@@ -24,8 +23,7 @@ private:
     void onHideBlockScreen(const Payload*);
 
     // Only the newest message's automatic hide may fire: a later message must not be lifted by it.
-    engine::TweenHandle autoHide_;
-    engine::Registrations hearings_;
+    engine::DelayedCall autoHide_;
 };
 
 }  // namespace brellmoor

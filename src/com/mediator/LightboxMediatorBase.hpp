@@ -4,6 +4,7 @@
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Singletons.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -33,6 +34,8 @@ public:
 
 protected:
     V* view_ = nullptr;
+    // The one way a lightbox mediator hears, as a Mediator does.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -2,7 +2,6 @@
 #include "src/com/mediator/LoadingMediator.hpp"
 
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -11,10 +10,10 @@ LoadingMediator::LoadingMediator(LoadingView* view) : view(view) {
                                                        &LoadingMediator::onSafeLoad);
 }
 
-LoadingMediator::~LoadingMediator() { engine::Tween::kill(pendingExit_); }
+LoadingMediator::~LoadingMediator() = default;
 
 void LoadingMediator::onSafeLoad(const Payload*) {
-    pendingExit_ = engine::Tween::delayedCall(0.5, [this] { view->hideAnimation(); });
+    pendingExits_ += engine::DelayedCall(0.5, [this] { view->hideAnimation(); });
 }
 
 }  // namespace brellmoor

@@ -3,8 +3,7 @@
 
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/views/sections/LoadingView.hpp"
-#include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -20,10 +19,7 @@ public:
 private:
     void onSafeLoad(const Payload*);
 
-    engine::TweenHandle pendingExit_;
-
-    // Last, so it stops hearing the bus before anything else of it goes.
-    engine::Registrations hearings_;
+    engine::DelayedCalls pendingExits_;
 };
 
 }  // namespace brellmoor

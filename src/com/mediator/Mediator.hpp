@@ -5,6 +5,7 @@
 
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/components/utils/Utils.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -27,6 +28,11 @@ public:
     virtual View* sectionView() { return nullptr; }
 
     Utils& utils;
+
+protected:
+    // The one way a mediator hears: `hearings_ += bus.connect(id, this, &X::onIt);`. They are
+    // dropped when the mediator goes, after its own members (no destructor sends on the bus).
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -4,7 +4,6 @@
 
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/views/elements/MenuView.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -22,7 +21,6 @@ private:
     void resolve(const std::string& state);
 
     MenuView* view;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

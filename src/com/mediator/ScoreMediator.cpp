@@ -11,7 +11,6 @@
 #include "src/com/components/screenshot/Screenshot.hpp"
 #include "src/com/components/user/User.hpp"
 #include "engine/graphics/BitmapData.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -106,8 +105,8 @@ void ScoreMediator::share(const std::string& id) {
         // Taken at the tap, so the tweet shows the overlay the player shared, not what a close or
         // a win made of it in the second before the sheet opens. The delayed call owns it.
         std::shared_ptr<const engine::BitmapData> picture = capture();
-        engine::Tween::delayedCall(1.0,
-                                   [picture] { SocialMediaController::getInstance().shareScoreTwitter(*picture); });
+        later_ +=
+            engine::DelayedCall(1.0, [picture] { SocialMediaController::getInstance().shareScoreTwitter(*picture); });
     } else if (id == "acceptInstagram") {
         social_.askForHelpCharacterInstagram(*capture());
     }

@@ -8,7 +8,7 @@
 
 #include "src/com/mediator/SectionMediator.hpp"
 #include "src/com/views/sections/ScoreView.hpp"
-#include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace engine {
 class BitmapData;
@@ -41,8 +41,8 @@ private:
     Navigator& navigator_;
     SocialMediaController& social_;
     User& user_;
-    // Last, so the mediator stops hearing the bus before anything else of it goes.
-    engine::Registrations hearings_;
+    // The tweets that wait for the share sheet.
+    engine::DelayedCalls later_;
 };
 
 }  // namespace brellmoor

@@ -6,7 +6,6 @@
 
 #include "src/com/mediator/SectionMediator.hpp"
 #include "src/com/views/sections/SettingsView.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -22,8 +21,6 @@ private:
     void switchSetting(bool sound, bool on);
     // Writes the row; a failed write leaves the setting for this run only, and says so.
     void store(const std::string& field, bool on);
-
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

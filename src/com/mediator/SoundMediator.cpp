@@ -7,8 +7,6 @@
 #include "src/com/components/user/User.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
-#include "engine/time/Ticker.hpp"
-#include "engine/tween/TweenEngine.hpp"
 
 namespace brellmoor {
 
@@ -44,7 +42,7 @@ SoundMediator::SoundMediator() {
     hearings_ += bus.connect(SignalsManager::ON_LIGHTBOX_HIDE, this, &SoundMediator::onLightboxHide);
 }
 
-SoundMediator::~SoundMediator() { *alive_ = false; }
+SoundMediator::~SoundMediator() = default;
 
 void SoundMediator::listenToApp(engine::DisplayObject& onStage) {
     hearings_ += onStage.listen(engine::EventType::Deactivate, [this](engine::Event&) { onDeactivate(); });
@@ -62,9 +60,7 @@ void SoundMediator::onSoundTriggered(const Payload* payload) {
     // The volume is fixed now: switching effects off later does not silence a request already made.
     const double requested = payload->number("volume");
     const std::optional<double> volume = requested != 0.0 ? std::optional<double>(requested) : volume_;
-    std::weak_ptr<bool> alive = alive_;
-    engine::Ticker::current().tweens().delayedCall(payload->number("delay"), [alive, id, volume] {
-        if (alive.expired()) return;
+    delayedEffects_ += engine::DelayedCall(payload->number("delay"), [id, volume] {
         SoundManager::stop(id);
         SoundManager::play(id, volume);
     });

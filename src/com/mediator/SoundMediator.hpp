@@ -3,7 +3,6 @@
 // Effects are "assets/sound/<id>.mp3" in the app's folder; the soundtrack streams from its file.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +10,7 @@
 #include "src/com/components/signals/Payload.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -67,7 +67,8 @@ private:
     // without a reward sends only the lightbox's hide; the music comes back at that hide once the
     // video is no longer showing.
     bool stoppedForVideo_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Effects asked for with a delay.
+    engine::DelayedCalls delayedEffects_;
 
     // Last, so it stops hearing the bus and the app before anything else of it goes.
     engine::Registrations hearings_;

@@ -16,7 +16,6 @@
 #include "engine/core/Singletons.hpp"
 #include "engine/sql/SqlError.hpp"
 #include "engine/time/Time.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -35,14 +34,10 @@ StarsMediator::StarsMediator(Token) {
         bus.connect(SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, this, &StarsMediator::onInterstitialFinished);
 }
 
-StarsMediator::~StarsMediator() {
-    engine::Tween::kill(refusedClose_);
-    if (countdownListener_ != 0 && !viewAlive_.expired()) view->removeEventListener(countdownListener_);
-}
+StarsMediator::~StarsMediator() = default;
 
 void StarsMediator::setView(StarsView* starsView) {
     view = starsView;
-    viewAlive_ = view ? view->lifetime() : std::weak_ptr<const void>();
     if (view) view->renderView();
 }
 
@@ -137,8 +132,7 @@ void StarsMediator::onStarsPanelOpen(const Payload*) {
     if (!playAllowsThunderbolt()) {
         // The back key hears the opening after this hearer; the close follows once it has.
         engine::Log::line("[THUNDERBOLT] the panel opens only while a name is being typed");
-        engine::Tween::kill(refusedClose_);
-        refusedClose_ = engine::Tween::delayedCall(
+        refusedClose_ = engine::DelayedCall(
             0.0, [] { SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_STARS_PANEL_CLOSE, nullptr); });
         return;
     }
@@ -248,14 +242,11 @@ void StarsMediator::storeVideoRecharges() {
 // once a second.
 
 void StarsMediator::startCountdown() {
-    if (!view || countdownListener_ != 0) return;
-    countdownListener_ = view->addEventListener(engine::EventType::EnterFrame, [this](engine::Event&) { onFrame(); });
+    if (!view || countdown_) return;
+    countdown_ = view->listen(engine::EventType::EnterFrame, [this](engine::Event&) { onFrame(); });
 }
 
-void StarsMediator::stopCountdown() {
-    if (countdownListener_ != 0 && !viewAlive_.expired()) view->removeEventListener(countdownListener_);
-    countdownListener_ = 0;
-}
+void StarsMediator::stopCountdown() { countdown_.reset(); }
 
 void StarsMediator::onFrame() {
     const std::int64_t now = engine::Time::getTimer();

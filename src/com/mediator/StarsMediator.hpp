@@ -3,14 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/views/sections/StarsView.hpp"
+#include "engine/core/WeakRef.hpp"
 #include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 
@@ -43,11 +43,12 @@ public:
     void settleRedeem(bool booked);
 
     bool isCharged() const { return charged_; }
-    bool isCountingDown() const { return countdownListener_ != 0; }
+    bool isCountingDown() const { return static_cast<bool>(countdown_); }
     std::int64_t chargeTime() const { return chargeTime_; }
     int getLightningVideoRewardUses() const { return lightningVideoRewardUses; }
 
-    StarsView* view = nullptr;
+    // Null once the display tree, which may go first, has destroyed it.
+    engine::WeakRef<StarsView> view;
 
 private:
     void onButtonClicked(const Payload* payload);
@@ -81,10 +82,8 @@ private:
     // 0 before the first countdown, so that one ticks on its first frame.
     std::int64_t tickStamp_ = 0;
     bool charged_ = false;
-    int countdownListener_ = 0;
-    std::weak_ptr<const void> viewAlive_;
-    engine::TweenHandle refusedClose_{};
-    engine::Registrations hearings_;
+    engine::Registration countdown_;
+    engine::DelayedCall refusedClose_;
 };
 
 }  // namespace brellmoor

@@ -5,7 +5,6 @@
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/PayloadReading.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -15,17 +14,13 @@ TutorialLightboxMediator::TutorialLightboxMediator(Token) {
     hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &TutorialLightboxMediator::onButtonClicked);
 }
 
-TutorialLightboxMediator::~TutorialLightboxMediator() {
-    engine::Tween::kill(autoHide_);
-}
+TutorialLightboxMediator::~TutorialLightboxMediator() = default;
 
 void TutorialLightboxMediator::onTutorialShow(const Payload* o) {
     if (!view_) return;
-    engine::Tween::kill(autoHide_);
-    autoHide_ = {};
+    autoHide_.reset();
     if (boolOr(o, "autoRemove", false)) {
-        autoHide_ = engine::Tween::delayedCall(secondsOr(o, "delay", 2.0), [this] {
-            autoHide_ = {};
+        autoHide_ = engine::DelayedCall(secondsOr(o, "delay", 2.0), [this] {
             open_ = false;
             view_->hideLightbox();
         });
@@ -55,8 +50,7 @@ void TutorialLightboxMediator::advance() {
 }
 
 void TutorialLightboxMediator::close() {
-    engine::Tween::kill(autoHide_);
-    autoHide_ = {};
+    autoHide_.reset();
     open_ = false;
     if (view_) view_->hideLightbox();
     auto& bus = SignalsManager::getInstance();

@@ -5,8 +5,7 @@
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/mediator/LightboxMediatorBase.hpp"
 #include "src/com/views/elements/TutorialLightboxView.hpp"
-#include "engine/tween/TweenSpec.hpp"
-#include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 
@@ -28,8 +27,7 @@ private:
 
     int currentStep = 0;
     bool open_ = false;
-    engine::TweenHandle autoHide_;
-    engine::Registrations hearings_;
+    engine::DelayedCall autoHide_;
 };
 
 }  // namespace brellmoor

@@ -10,7 +10,6 @@
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/views/sections/WinInformationView.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -24,9 +23,7 @@ WinInformationMediator::WinInformationMediator(Token) {
     hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &WinInformationMediator::onButtonClicked);
 }
 
-WinInformationMediator::~WinInformationMediator() {
-    for (auto handle : pending_) engine::Tween::kill(handle);
-}
+WinInformationMediator::~WinInformationMediator() = default;
 
 void WinInformationMediator::setView(WinInformationView* winView) {
     view = winView;
@@ -41,15 +38,14 @@ void WinInformationMediator::preparePanels() {
 
 void WinInformationMediator::later(double seconds, void (WinInformationMediator::*step)()) {
     const unsigned long sequence = sequence_;
-    pending_.push_back(engine::Tween::delayedCall(seconds, [this, sequence, step] {
+    pending_ += engine::DelayedCall(seconds, [this, sequence, step] {
         if (sequence == sequence_) (this->*step)();
-    }));
+    });
 }
 
 void WinInformationMediator::showInformacion(const WinInformationList& list) {
     ++sequence_;
-    for (auto handle : pending_) engine::Tween::kill(handle);
-    pending_.clear();
+    pending_.reset();
     informationArray = list;
     panelIDsArray.clear();
     currentPanel = 0;
@@ -77,10 +73,10 @@ void WinInformationMediator::showInformacion(const WinInformationList& list) {
 void WinInformationMediator::playPanel() {
     if (state_ != State::running || currentPanel >= static_cast<int>(totalPanels)) return;
     if (view) view->showPanel(panelIDsArray[static_cast<std::size_t>(currentPanel)]);
-    pending_.push_back(engine::Tween::delayedCall(0.5, [] {
+    pending_ += engine::DelayedCall(0.5, [] {
         SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED,
                                                      Payload{{"id", Constants::SOUND_INTRO_PANEL}});
-    }));
+    });
 }
 
 void WinInformationMediator::onPanelEnd(const Payload*) {

@@ -7,8 +7,7 @@
 
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/models/win/WinInformation.hpp"
-#include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -54,8 +53,7 @@ private:
 
     State state_ = State::idle;
     unsigned long sequence_ = 0;
-    std::vector<engine::TweenHandle> pending_;
-    engine::Registrations hearings_;
+    engine::DelayedCalls pending_;
 };
 
 }  // namespace brellmoor

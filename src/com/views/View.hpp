@@ -6,6 +6,7 @@
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
 #include "engine/display/Sprite.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -30,6 +31,9 @@ protected:
     Assets& assets;
     Utils& utils;
     SignalsManager& _sm;
+    // The one way a view hears: `hearings_ += _sm.connect(id, this, &X::onIt);`. They are dropped
+    // when the view goes, after its own members and before its children.
+    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -8,7 +8,6 @@
 
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -49,7 +48,6 @@ private:
     std::unique_ptr<Label> white_;
     double imageWidth_ = 0;
     double mcWidth_ = 0;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

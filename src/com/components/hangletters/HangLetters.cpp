@@ -36,7 +36,7 @@ HangLetters::HangLetters() {
     hearings_ += _sm.connect(SignalsManager::ON_REDEEM, this, &HangLetters::onRedeem);
 }
 
-HangLetters::~HangLetters() { cancelRedeem(); }
+HangLetters::~HangLetters() = default;
 
 void HangLetters::setupLabel(const std::string& label, const std::vector<std::string>& wordsArray,
                              const std::vector<int>& wordsPerRowArray, const std::vector<int>& spacesPerRowArray) {
@@ -126,7 +126,6 @@ bool HangLetters::isFullySet() const {
 
 void HangLetters::placeAbove(const Keyboard& keyboard) {
     keyboard_ = &keyboard;
-    keyboardAlive_ = keyboard.lifetime();
     placeOverKeyboard();
     // Heard after the keyboard's own hearer, which switches the layout first.
     layoutHearing_.reset();
@@ -134,8 +133,9 @@ void HangLetters::placeAbove(const Keyboard& keyboard) {
 }
 
 void HangLetters::placeOverKeyboard() {
-    if (!keyboard_ || keyboardAlive_.expired()) return;
-    setPosition(0, utils.stageHeight - keyboard_->getHeight() - KEYBOARD_MARGIN * utils.scale);
+    const Keyboard* keyboard = keyboard_.get();
+    if (!keyboard) return;
+    setPosition(0, utils.stageHeight - keyboard->getHeight() - KEYBOARD_MARGIN * utils.scale);
 }
 
 void HangLetters::onLayoutChanged(const Payload*) { placeOverKeyboard(); }
@@ -147,15 +147,9 @@ void HangLetters::fadeOut(double seconds) {
     engine::Tween::to(*this, seconds, {{"autoAlpha", 0.0}});
 }
 
-bool HangLetters::redeemPending() const {
-    return std::any_of(redeemCalls_.begin(), redeemCalls_.end(),
-                       [](const engine::TweenHandle& call) { return engine::Tween::isActive(call); });
-}
+bool HangLetters::redeemPending() const { return redeemCalls_.pending(); }
 
-void HangLetters::cancelRedeem() {
-    for (const auto& call : redeemCalls_) engine::Tween::kill(call);
-    redeemCalls_.clear();
-}
+void HangLetters::cancelRedeem() { redeemCalls_.reset(); }
 
 void HangLetters::onRedeem(const Payload*) {
     cancelRedeem();
@@ -168,16 +162,16 @@ void HangLetters::onRedeem(const Payload*) {
             _sm.dispatchSignal(SignalsManager::ON_REDEEM_LETTER_SOLVED, Payload{{"i", i}, {"char", letter}});
         };
         if (i == 0) announce();
-        else redeemCalls_.push_back(engine::Tween::delayedCall(i * step, announce));
-        redeemCalls_.push_back(engine::Tween::delayedCall(i * step + step, [this, i, letter] {
+        else redeemCalls_ += engine::DelayedCall(i * step, announce);
+        redeemCalls_ += engine::DelayedCall(i * step + step, [this, i, letter] {
             HLetter* slot = letters_aray[static_cast<std::size_t>(i)];
             slot->setLetter(letter);
             slot->activateLetter();
             _sm.dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", Constants::SOUND_LETTER}});
-        }));
+        });
     }
-    redeemCalls_.push_back(engine::Tween::delayedCall(
-        n * step + step, [this] { _sm.dispatchSignal(SignalsManager::ON_REDEEM_SOLVED_FINISHED, nullptr); }));
+    redeemCalls_ += engine::DelayedCall(
+        n * step + step, [this] { _sm.dispatchSignal(SignalsManager::ON_REDEEM_SOLVED_FINISHED, nullptr); });
 }
 
 }  // namespace brellmoor

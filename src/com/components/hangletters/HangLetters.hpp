@@ -2,15 +2,15 @@
 // typed into by the play screen or written letter by letter by a redeemed thunderbolt.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "src/com/components/hangletters/HLetter.hpp"
 #include "src/com/components/hangletters/WordCalculator.hpp"
 #include "src/com/views/View.hpp"
+#include "engine/core/WeakRef.hpp"
 #include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -73,11 +73,9 @@ private:
     int used_ = 0;
     int MAX_LETTERS = 0;
     int LETTER_HORIZONTAL_SPACING = 0;
-    const Keyboard* keyboard_ = nullptr;
-    std::weak_ptr<const void> keyboardAlive_;
-    std::vector<engine::TweenHandle> redeemCalls_;
+    engine::WeakRef<const Keyboard> keyboard_;
+    engine::DelayedCalls redeemCalls_;
     engine::Registration layoutHearing_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

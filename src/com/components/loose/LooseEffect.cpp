@@ -37,7 +37,6 @@ LooseEffect::LooseEffect(engine::DisplayObjectContainer& gridView) {
                        std::floor(utils.stageHeight - plate->height() - 29 * s));
     plate->setAlpha(0);
     plate->setVisible(false);
-    plateAlive_ = plate->lifetime();
     errorButton = gridView.addChild(std::move(plate));
 
     hearings_ += _sm.connect(SignalsManager::ON_BUTTON_CLICKED, this, &LooseEffect::onButtonClicked);
@@ -47,7 +46,7 @@ LooseEffect::LooseEffect(engine::DisplayObjectContainer& gridView) {
 }
 
 LooseEffect::~LooseEffect() {
-    if (!plateAlive_.expired()) engine::Tween::killTweensOf(errorButton);
+    if (engine::Sprite* plate = errorButton.get()) engine::Tween::killTweensOf(plate);
 }
 
 void LooseEffect::centreLabel() {
@@ -65,13 +64,15 @@ void LooseEffect::show() {
     flash->setAlpha(0.5);
     flash->setVisible(true);
     engine::Tween::to(*flash, 1.0, {{"autoAlpha", 0.0}});
-    if (plateAlive_.expired()) return;
-    errorButton->setVisible(true);
-    engine::Tween::to(*errorButton, 0.5, {{"autoAlpha", 1.0}});
+    engine::Sprite* plate = errorButton.get();
+    if (!plate) return;
+    plate->setVisible(true);
+    engine::Tween::to(*plate, 0.5, {{"autoAlpha", 1.0}});
 }
 
 double LooseEffect::hide() {
-    if (!plateAlive_.expired() && errorButton->visible()) engine::Tween::to(*errorButton, 0.25, {{"autoAlpha", 0.0}});
+    engine::Sprite* plate = errorButton.get();
+    if (plate && plate->visible()) engine::Tween::to(*plate, 0.25, {{"autoAlpha", 0.0}});
     return 0;
 }
 

@@ -6,7 +6,7 @@
 
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
-#include "engine/signal/Registration.hpp"
+#include "engine/core/WeakRef.hpp"
 
 namespace brellmoor {
 
@@ -21,7 +21,8 @@ public:
     double hide() override;
 
     engine::DisplayObject* flash = nullptr;
-    engine::Sprite* errorButton = nullptr;
+    // On the play screen, which may go first.
+    engine::WeakRef<engine::Sprite> errorButton;
     std::unique_ptr<Label> errorLabel;
 
 private:
@@ -31,8 +32,6 @@ private:
     void centreLabel();
 
     engine::DisplayObject* plateImage_ = nullptr;
-    std::weak_ptr<const void> plateAlive_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

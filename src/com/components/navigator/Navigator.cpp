@@ -11,7 +11,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/text/UnicodeCase.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -29,7 +28,7 @@ Navigator::Navigator(Token) {
     hearings_ += bus.connect(SignalsManager::ON_OVERLAY_SECTION_REQUESTED, this, &Navigator::onOverlaySectionRequested);
 }
 
-Navigator::~Navigator() { *alive_ = false; }
+Navigator::~Navigator() = default;
 
 void Navigator::add(Mediator* mediator, const std::string& id) {
     sections_dic[id] = mediator;
@@ -54,9 +53,8 @@ void Navigator::set(const std::string& id) {
                                                      Payload{{"view", old}, {"id", *current_section}});
     }
     current_section = id;
-    std::weak_ptr<bool> alive = alive_;
-    engine::Tween::delayedCall(hideDelay, [this, alive, id] {
-        if (alive.expired() || !current_section) return;
+    pendingShows_ += engine::DelayedCall(hideDelay, [this, id] {
+        if (!current_section) return;
         View* shown = sections_dic[*current_section]->sectionView();
         shown->show();
         SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_LOAD, Payload{{"view", shown}, {"id", id}});

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "src/com/components/signals/Payload.hpp"
 #include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -53,8 +53,8 @@ private:
     std::map<std::string, Mediator*> sections_dic;
     std::optional<std::string> current_section;
     std::optional<std::string> previous_section;
-    // Pending deferred shows check it, so none runs after the navigator is gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The shows that wait for the hidden section's exit; none runs after the navigator is gone.
+    engine::DelayedCalls pendingShows_;
 
     // Last, so it stops hearing the bus before anything else of it goes.
     engine::Registrations hearings_;

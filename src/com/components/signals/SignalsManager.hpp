@@ -42,18 +42,20 @@ public:
     void dispatchSignal(const std::string& id, const Payload* obj);
     void dispatchSignal(const std::string& id, const Payload& obj) { dispatchSignal(id, &obj); }
 
-    // A hearer's method; the same object and method registered twice keeps its first place.
-    // A send follows engine::CallbackList's rules: a hearer removed during it is skipped and
-    // destroyed after it; a hearer that throws is logged and the send goes on.
-    template <class T>
-    void addCallback(const std::string& id, T* hearer, void (T::*method)(const Payload*)) {
-        addKeyed(id, hearer, methodKey(method), [hearer, method](const Payload* p) { (hearer->*method)(p); });
-    }
-    // Adds like addCallback() and returns a handle that removes the hearer when it goes, for a
-    // hearer that can be destroyed before the bus (keep it as the hearer's last member).
+    // How the game hears: a hearer's method, held by the returned handle, which takes it off the
+    // bus when it goes (`hearings_ += bus.connect(...)`; the Mediator and View bases hold one).
+    // The same object and method registered twice keeps its first place; the second handle is
+    // empty. A send follows engine::CallbackList's rules: a hearer removed during it is skipped
+    // and destroyed after it; a hearer that throws is logged and the send goes on.
     template <class T>
     [[nodiscard]] engine::Registration connect(const std::string& id, T* hearer, void (T::*method)(const Payload*)) {
         return connectKeyed(id, hearer, methodKey(method), [hearer, method](const Payload* p) { (hearer->*method)(p); });
+    }
+    // Adds like connect() with no handle, until removeCallback: only for a hearer that lives as
+    // long as the bus (a test's or a benchmark's).
+    template <class T>
+    void addCallback(const std::string& id, T* hearer, void (T::*method)(const Payload*)) {
+        addKeyed(id, hearer, methodKey(method), [hearer, method](const Payload* p) { (hearer->*method)(p); });
     }
     template <class T>
     void removeCallback(const std::string& id, T* hearer, void (T::*method)(const Payload*)) {

@@ -24,7 +24,7 @@ int Label::yAdjustFor(int size) {
 }
 
 Label::Label(const LabelOptions& options, engine::DisplayObjectContainer& holder)
-    : id_(options.id), options_(options), holder_(&holder), holderAlive_(holder.lifetime()) {
+    : id_(options.id), options_(options), holder_(holder) {
     auto& fonts = FontManager::getInstance();
     int drawnSize = options_.size;
     int spacing = options_.letterSpacing;
@@ -52,15 +52,14 @@ Label::Label(const LabelOptions& options, engine::DisplayObjectContainer& holder
 // The bitmap belongs to its holder's tree and stays there.
 Label::~Label() = default;
 
-engine::Bitmap* Label::getBitmap() const { return bitmapAlive_.expired() ? nullptr : bitmap_; }
+engine::Bitmap* Label::getBitmap() const { return bitmap_.get(); }
 
 engine::BitmapData Label::getBitmapData() const { return data_ ? *data_ : engine::BitmapData(); }
 
 void Label::removeBitmap() {
     engine::Bitmap* bitmap = getBitmap();
     if (bitmap && bitmap->parent()) bitmap->parent()->removeChild(bitmap);
-    bitmap_ = nullptr;
-    bitmapAlive_.reset();
+    bitmap_.reset();
 }
 
 void Label::draw() {
@@ -81,21 +80,22 @@ void Label::draw() {
     data_ = std::make_shared<engine::BitmapData>(std::move(pixels));
 
     yAdjust = yAdjustFor(options_.size);
-    if (holderAlive_.expired()) {
+    engine::DisplayObjectContainer* holder = holder_.get();
+    if (!holder) {
         engine::Log::line("[WARNING] Label: the holder of \"" + text_ + "\" is gone; the text is not shown");
         return;
     }
     auto bitmap = std::make_unique<engine::Bitmap>(data_);
     bitmap->setAlpha(alpha_);
     bitmap->setPosition(0, keptY ? *keptY : yAdjust);
-    bitmapAlive_ = bitmap->lifetime();
-    bitmap_ = holder_->addChild(std::move(bitmap));
+    bitmap_ = holder->addChild(std::move(bitmap));
 }
 
 void Label::recenter() {
     engine::Bitmap* bitmap = getBitmap();
-    if (!centered_ || !bitmap || centeredOnAlive_.expired()) return;
-    bitmap->setX(centeredOn_->width() / 2 - width() / 2);
+    const engine::DisplayObject* on = centeredOn_.get();
+    if (!centered_ || !bitmap || !on) return;
+    bitmap->setX(on->width() / 2 - width() / 2);
 }
 
 void Label::set(const std::string& text) {
@@ -109,7 +109,6 @@ void Label::changeID(const std::string& id) { id_ = id; }
 void Label::centerWith(const engine::DisplayObject& object) {
     centered_ = true;
     centeredOn_ = &object;
-    centeredOnAlive_ = object.lifetime();
     recenter();
 }
 

@@ -8,6 +8,7 @@
 
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/components/text/LabelOptions.hpp"
+#include "engine/core/WeakRef.hpp"
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/DisplayObjectContainer.hpp"
 #include "engine/graphics/BitmapData.hpp"
@@ -83,17 +84,14 @@ private:
 
     std::string id_;
     LabelOptions options_;
-    engine::DisplayObjectContainer* holder_;
-    std::weak_ptr<const void> holderAlive_;
+    engine::WeakRef<engine::DisplayObjectContainer> holder_;
     engine::TextStyle style_;
     std::string text_;
     std::shared_ptr<engine::BitmapData> data_;
-    engine::Bitmap* bitmap_ = nullptr;
-    std::weak_ptr<const void> bitmapAlive_;
+    engine::WeakRef<engine::Bitmap> bitmap_;
     engine::PixelRect opaqueBounds_;
     bool centered_ = false;
-    const engine::DisplayObject* centeredOn_ = nullptr;
-    std::weak_ptr<const void> centeredOnAlive_;
+    engine::WeakRef<const engine::DisplayObject> centeredOn_;
     std::optional<int> lastColor_;
     double alpha_ = 1.0;
     bool fontFailed_ = false;

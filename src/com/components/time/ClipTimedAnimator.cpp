@@ -4,7 +4,7 @@
 namespace brellmoor {
 
 ClipTimedAnimator::ClipTimedAnimator(int minTime, int maxTime, engine::Clip& clip, bool isActive)
-    : clip_(&clip), clipAlive_(clip.lifetime()), interval_(minTime, maxTime, [this] { replay(); }) {
+    : clip_(clip), interval_(minTime, maxTime, [this] { replay(); }) {
     if (isActive) interval_.start();
 }
 

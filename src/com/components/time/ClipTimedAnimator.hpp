@@ -1,9 +1,8 @@
 // Replays a drawn clip from its first frame at random whole-second intervals.
 #pragma once
 
-#include <memory>
-
 #include "engine/clip/Clip.hpp"
+#include "engine/core/WeakRef.hpp"
 #include "src/com/components/time/RandomInterval.hpp"
 
 namespace brellmoor {
@@ -16,13 +15,12 @@ public:
     void start() { interval_.start(); }
     void stop() { interval_.stop(); }
     bool isRunning() const { return interval_.isRunning(); }
-    engine::Clip* clip() const { return clipAlive_.expired() ? nullptr : clip_; }
+    engine::Clip* clip() const { return clip_.get(); }
 
 private:
     void replay();
 
-    engine::Clip* clip_;
-    std::weak_ptr<const void> clipAlive_;
+    engine::WeakRef<engine::Clip> clip_;
     RandomInterval interval_;
 };
 

@@ -20,7 +20,7 @@ BadgeWinPanel::BadgeWinPanel(engine::DisplayObject* bg) : bg_(bg) {
     // Every power's picture is the size of the first one, so its offset is taken once.
     badgeImage->setPosition(std::floor(bg_->width() / 2 - badgeImage->width() / 2),
                             std::floor(52 * s - badgeImage->height() / 2));
-    languageHearing_ = _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &BadgeWinPanel::onNewLanguage);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &BadgeWinPanel::onNewLanguage);
 }
 
 void BadgeWinPanel::onNewLanguage(const Payload*) { descriptionText->setX(0); }

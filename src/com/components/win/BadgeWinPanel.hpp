@@ -25,7 +25,6 @@ private:
     void onNewLanguage(const Payload*);
 
     engine::DisplayObject* bg_;
-    engine::Registration languageHearing_;
 };
 
 }  // namespace brellmoor

@@ -72,7 +72,7 @@ PointsWinPanel::PointsWinPanel() {
 
     placeLabels();
     drawDigits();
-    languageHearing_ = _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &PointsWinPanel::onNewLanguage);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &PointsWinPanel::onNewLanguage);
 }
 
 PointsWinPanel::~PointsWinPanel() { engine::Tween::killTweensOf(&metanimationObject); }

@@ -65,7 +65,6 @@ private:
     bool badgeToShow = false;
     int tipIndex_ = 0;
     std::array<Digit, 3> digits_{};
-    engine::Registration languageHearing_;
 };
 
 }  // namespace brellmoor

@@ -3,7 +3,6 @@
 
 #include "src/com/components/text/FontManager.hpp"
 #include "src/com/components/win/PictureSwap.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -12,20 +11,17 @@ WinPanel::WinPanel() {
     content = contentHolder->addChild(std::make_unique<engine::Sprite>());
 }
 
-WinPanel::~WinPanel() { cancelPending(); }
+WinPanel::~WinPanel() = default;
 
 void WinPanel::onEndAnimation() {
     _sm.dispatchSignal(SignalsManager::ON_WIN_PANEL_END_ANIMATION, Payload{{"id", "winPanel"}});
 }
 
 void WinPanel::later(double seconds, std::function<void()> fn) {
-    pending_.push_back(engine::Tween::delayedCall(seconds, std::move(fn)));
+    pending_ += engine::DelayedCall(seconds, std::move(fn));
 }
 
-void WinPanel::cancelPending() {
-    for (auto handle : pending_) engine::Tween::kill(handle);
-    pending_.clear();
-}
+void WinPanel::cancelPending() { pending_.reset(); }
 
 std::unique_ptr<Label> WinPanel::label(engine::DisplayObjectContainer& holder, const std::string& textId, int size,
                                        int color, const std::string& fontId, bool upperCase, int wrapWidth) {

@@ -1,14 +1,14 @@
 // The base of the win panels: a content that the host slides out, and the end signal.
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <vector>
 
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
 #include "engine/display/Bitmap.hpp"
 #include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<Label> descriptionText;
 
 private:
-    std::vector<engine::TweenHandle> pending_;
+    engine::DelayedCalls pending_;
 };
 
 }  // namespace brellmoor

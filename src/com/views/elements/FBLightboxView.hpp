@@ -9,7 +9,6 @@
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -39,7 +38,6 @@ private:
     std::unique_ptr<Label> heading_;
     std::unique_ptr<Label> explanation_;
     std::unique_ptr<Label> loginCaption_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

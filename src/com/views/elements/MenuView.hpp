@@ -12,7 +12,6 @@
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
 #include "engine/display/NineSliceBitmap.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -60,7 +59,6 @@ private:
     AButtonState* menuButton_ = nullptr;
     SubMenu* subMenu_ = nullptr;
     std::unique_ptr<SubMenu> unplacedSubMenu_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -41,7 +41,6 @@ CluesView::CluesView() {
 }
 
 CluesView::~CluesView() {
-    for (auto handle : pending_) engine::Tween::kill(handle);
     engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(this));
     if (outOfClues_) engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(outOfClues_));
     for (auto* line : separators_)
@@ -319,7 +318,7 @@ void CluesView::hideVideoRewardButton() {
 }
 
 void CluesView::animateClues() {
-    pending_.push_back(engine::Tween::delayedCall(1.0, [this] {
+    pending_ += engine::DelayedCall(1.0, [this] {
         auto data = std::make_shared<engine::BitmapData>(count_->getBitmapData());
         auto copy = std::make_unique<engine::Bitmap>(data);
         copy->setName("cluesCountCopy");
@@ -337,7 +336,7 @@ void CluesView::animateClues() {
                                std::erase(copies_, placed);
                                card_->removeChild(placed);
                            }});
-    }));
+    });
 }
 
 void CluesView::onCluesChanged(const Payload*) {

@@ -15,8 +15,7 @@
 #include "src/com/components/time/ClipTimedAnimator.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -105,8 +104,7 @@ private:
     engine::Clip* attract_ = nullptr;
     std::unique_ptr<ClipTimedAnimator> attractTimer_;
     std::vector<engine::DisplayObject*> copies_;
-    std::vector<engine::TweenHandle> pending_;
-    engine::Registrations hearings_;
+    engine::DelayedCalls pending_;
 };
 
 }  // namespace brellmoor

@@ -354,7 +354,7 @@ void GridView::showInformationWin() {
     engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(keyboard));
     keyboard->setVisible(false);
     isKeyboardShow = false;
-    engine::Tween::delayedCall(1.0, [this] { hideArrowsDirect(); });
+    later_ += engine::DelayedCall(1.0, [this] { hideArrowsDirect(); });
 }
 
 void GridView::hideInformationWin() {

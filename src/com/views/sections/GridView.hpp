@@ -20,7 +20,7 @@
 #include "src/com/views/sections/WinInformationView.hpp"
 #include "engine/clip/Clip.hpp"
 #include "engine/display/Shape.hpp"
-#include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 
@@ -130,10 +130,11 @@ private:
     void resetKeyboard();
     void placeHangLetters();
 
-    engine::Registrations hearings_;
     std::vector<engine::Clip*> panelClips_;
     std::unique_ptr<LooseEffect> looseEffectOwned_;
     LooseEffect* looseEffect = nullptr;
+    // The arrows' hide once the win panels are in.
+    engine::DelayedCalls later_;
 };
 
 }  // namespace brellmoor

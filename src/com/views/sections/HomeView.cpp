@@ -31,7 +31,7 @@ std::unique_ptr<engine::DisplayObject> libraryClip(const std::string& name, doub
 }
 }  // namespace
 
-HomeView::~HomeView() { engine::Tween::kill(showFinished_); }
+HomeView::~HomeView() = default;
 
 void HomeView::renderView() {
     const double s = utils.scale;
@@ -149,9 +149,8 @@ void HomeView::init() {
     engine::Tween::to(*this, 1.0, {{"alpha", 1.0}});
     // The signal gates the game-service and social set-up, so it must not hang on the fade,
     // which a later change of the view's opacity would take over.
-    if (showFinished_.id != 0) return;
-    showFinished_ = engine::Tween::delayedCall(1.0, [this] {
-        if (showFinishedSent_) return;
+    if (showFinished_.pending() || showFinishedSent_) return;
+    showFinished_ = engine::DelayedCall(1.0, [this] {
         showFinishedSent_ = true;
         setAlpha(1);
         _sm.dispatchSignal(SignalsManager::ON_HOME_SHOW_FINISHED, Payload{});

@@ -7,7 +7,7 @@
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 
@@ -43,7 +43,7 @@ private:
 
     bool isRendered_ = false;
     bool showFinishedSent_ = false;
-    engine::TweenHandle showFinished_;
+    engine::DelayedCall showFinished_;
     engine::Sprite* heroHolder_ = nullptr;
     engine::DisplayObject* heroClip_ = nullptr;
     std::array<engine::DisplayObject*, 3> words_{};

@@ -10,7 +10,6 @@
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -58,8 +57,6 @@ private:
     std::unique_ptr<Label> freeText_;
     std::unique_ptr<Label> caption_;
     std::unique_ptr<Label> count_;
-    // Last, so the view stops hearing the bus before its labels go.
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

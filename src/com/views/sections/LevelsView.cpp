@@ -11,7 +11,7 @@
 
 namespace brellmoor {
 
-LevelsView::~LevelsView() { stopListeningToStage(); }
+LevelsView::~LevelsView() = default;
 
 void LevelsView::renderView() {
     const double s = utils.scale;
@@ -143,26 +143,18 @@ void LevelsView::onMoveContent() {
 }
 
 void LevelsView::listenToStage() {
-    if (moveListener_ != 0) return;
-    stage_ = stage();
-    if (!stage_) return;
-    stageAlive_ = stage_->lifetime();
-    moveListener_ = stage_->addEventListener(engine::EventType::PointerMove, [this](engine::Event& e) {
+    if (stageListening_.size() != 0) return;
+    engine::Stage* onStage = stage();
+    if (!onStage) return;
+    stageListening_ += onStage->listen(engine::EventType::PointerMove, [this](engine::Event& e) {
         if (pressed_) onMove(e.stageY);
     });
-    upListener_ = stage_->addEventListener(engine::EventType::PointerUp, [this](engine::Event& e) {
+    stageListening_ += onStage->listen(engine::EventType::PointerUp, [this](engine::Event& e) {
         pointerY_ = e.stageY;
         onUp();
     });
 }
 
-void LevelsView::stopListeningToStage() {
-    if (stage_ && !stageAlive_.expired()) {
-        if (moveListener_) stage_->removeEventListener(moveListener_);
-        if (upListener_) stage_->removeEventListener(upListener_);
-    }
-    moveListener_ = upListener_ = 0;
-    stage_ = nullptr;
-}
+void LevelsView::stopListeningToStage() { stageListening_.reset(); }
 
 }  // namespace brellmoor

@@ -2,13 +2,13 @@
 // and a bounce at both ends; a tap on an open level asks for it, on a locked one shakes it.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "src/com/components/buttons/AButtonLevel.hpp"
 #include "src/com/components/time/FixedStep.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
+#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -57,10 +57,8 @@ private:
     bool gliding_ = false;
     double pointerY_ = 0;
     FixedStep step_{STEP_SECONDS};
-    engine::Stage* stage_ = nullptr;
-    std::weak_ptr<const void> stageAlive_;
-    int moveListener_ = 0;
-    int upListener_ = 0;
+    // The stage's pointer moves and releases while a drag is under way.
+    engine::Registrations stageListening_;
     int frameListener_ = 0;
 };
 

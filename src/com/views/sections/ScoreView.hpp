@@ -15,7 +15,6 @@
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -71,8 +70,6 @@ private:
     std::unique_ptr<Label> faintDigits_;
     std::unique_ptr<Label> pointsUnit_;
     int badge_ = 0;
-    // Last, so the view stops hearing the bus before anything else of it goes.
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

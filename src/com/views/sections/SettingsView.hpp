@@ -12,7 +12,6 @@
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -65,9 +64,6 @@ private:
     std::unique_ptr<Label> title_;
     std::unique_ptr<Label> languageCaption_;
     std::unique_ptr<Label> namesCaption_;
-
-    // Last, so it stops hearing the bus before anything else of it goes.
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -10,7 +10,6 @@
 #include "src/com/components/thunderbolt/TimeRecharging.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -49,8 +48,6 @@ public:
 private:
     void placeExplanation();
     void onNewLanguage(const Payload*);
-
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

@@ -56,7 +56,7 @@ void WinInformationView::renderView() {
 
     setPanelsOutOfSight();
     setTitle();
-    languageHearing_ = _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &WinInformationView::centreTitle);
+    hearings_ += _sm.connect(SignalsManager::ON_NEW_LANGUAGE_READY, this, &WinInformationView::centreTitle);
 }
 
 void WinInformationView::centreTitle(const Payload*) {

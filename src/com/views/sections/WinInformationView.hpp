@@ -13,7 +13,6 @@
 #include "src/com/components/win/PointsWinPanel.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -53,7 +52,6 @@ private:
     void centreTitle(const Payload* = nullptr);
 
     std::map<std::string, WinPanel*> panels_;
-    engine::Registration languageHearing_;
 };
 
 }  // namespace brellmoor

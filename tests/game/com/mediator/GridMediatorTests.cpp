@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 #include <tuple>
 
 #include "src/com/components/configuration/Config.hpp"
@@ -370,6 +372,26 @@ TEST_F(GridMediatorTest, refused_triggers_leave_state_sounds_and_title_unchanged
         EXPECT_EQ(brellmoor::MainView::getInstance().menuView->title()->getText(), title);
         c.after();
     }
+}
+
+// A play screen's mediator that goes takes every hearer it put on the bus with it: none is left
+// to call into the freed object.
+TEST_F(GridMediatorTest, a_play_screen_mediator_that_goes_leaves_no_hearer_on_the_bus) {
+    ASSERT_TRUE(launchToHome());
+    auto& bus = SignalsManager::getInstance();
+    auto hearers = [&bus] {
+        std::map<std::string, std::size_t> count;
+        for (const auto& id : SignalsManager::signalIds()) count[id] = bus.callbackCount(id);
+        return count;
+    };
+    const auto before = hearers();
+    auto another = std::make_unique<brellmoor::GridMediator>(&view());
+    const auto hearing = hearers();
+    for (const auto& id : {SignalsManager::ON_GRID_CLICKED, SignalsManager::ON_REDEEM, SignalsManager::ON_VIEW_LOAD})
+        EXPECT_EQ(hearing.at(id), before.at(id) + 1) << id;
+    another.reset();
+    const auto after = hearers();
+    for (const auto& [id, count] : before) EXPECT_EQ(after.at(id), count) << id << " still holds a hearer of it";
 }
 
 // Where a name of the game stands.

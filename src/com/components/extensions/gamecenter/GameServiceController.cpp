@@ -13,7 +13,6 @@
 #include "src/com/models/win/WinCharacterModel.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/sql/SqlError.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -37,7 +36,6 @@ GameServiceController::GameServiceController(Platform platform)
       extension_(services::GameServiceExtension::instance()) {}
 
 GameServiceController::~GameServiceController() {
-    engine::Tween::kill(signInTimeout_);
     // The extension may outlive this controller; its later results must not reach it.
     if (extension_ && services::GameServiceExtension::instance() == extension_) extension_->onResult(nullptr);
 }
@@ -72,19 +70,18 @@ void GameServiceController::authenticateLocalUser() {
         return;
     }
     ++signInsAsked_;
-    engine::Tween::kill(signInTimeout_);
-    signInTimeout_ = engine::Tween::delayedCall(signInTimeoutSeconds, [this] { onSignInTimeout(); });
+    signInTimeout_ = engine::DelayedCall(signInTimeoutSeconds, [this] { onSignInTimeout(); });
     requestSignIn();
 }
 
 bool GameServiceController::answerSignIn() {
     if (signInsAnswered_ >= signInsAsked_) return false;
-    if (++signInsAnswered_ == signInsAsked_) engine::Tween::kill(signInTimeout_);
+    if (++signInsAnswered_ == signInsAsked_) signInTimeout_.reset();
     return true;
 }
 
 void GameServiceController::onSignInTimeout() {
-    signInTimeout_ = {};
+    signInTimeout_.reset();
     log("no answer to the sign-in after " + std::to_string(static_cast<int>(signInTimeoutSeconds)) +
         " s: taken as failed");
     signInsAnswered_ = signInsAsked_;

@@ -16,7 +16,7 @@
 #include "services/GameServiceExtension.hpp"
 #include "src/com/components/signals/Payload.hpp"
 #include "engine/signal/Registration.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 
@@ -110,7 +110,7 @@ private:
     // action back, so a failure that answers an older one keeps it.
     int signInsAsked_ = 0;
     int signInsAnswered_ = 0;
-    engine::TweenHandle signInTimeout_;
+    engine::DelayedCall signInTimeout_;
 
 protected:
     // Last, so it stops hearing the bus before anything else of it goes.

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -32,10 +32,7 @@ KorvoController::KorvoController(SingletonEnforcer)
     service_.init(GCM_PROJECT_ID);
 }
 
-KorvoController::~KorvoController() {
-    for (const Awaited& awaited : awaitedAnswers_) engine::Tween::kill(awaited.timeout);
-    engine::Tween::kill(unansweredPlay_);
-}
+KorvoController::~KorvoController() = default;
 
 void KorvoController::AskRewardVideo() {
     status_ = STATUS_ASK_REWARD_VIDEO;
@@ -54,8 +51,7 @@ void KorvoController::playRewardVideo(const std::string& rewardType) {
     requestVideo(Purpose::Play, nullptr);
     // No report ever comes back from a service the device lacks: the lightbox must not stay up.
     if (!supported_) {
-        engine::Tween::kill(unansweredPlay_);
-        unansweredPlay_ = engine::Tween::delayedCall(0.0, [this] { hideLightbox(); });
+        unansweredPlay_ = engine::DelayedCall(0.0, [this] { hideLightbox(); });
     }
 }
 
@@ -63,8 +59,8 @@ void KorvoController::requestVideo(Purpose purpose, const nlohmann::ordered_json
     // A service the device lacks answers nothing, so nothing is awaited.
     if (supported_) {
         const std::uint64_t id = nextRequestId_++;
-        auto timeout = engine::Tween::delayedCall(answerTimeoutSeconds, [this, id] { onAnswerTimeout(id); });
-        awaitedAnswers_.push_back({id, purpose, timeout});
+        engine::DelayedCall timeout(answerTimeoutSeconds, [this, id] { onAnswerTimeout(id); });
+        awaitedAnswers_.push_back({id, purpose, std::move(timeout)});
     }
     service_.sendAppEvent("requestRewardVideo", parameters);
 }
@@ -80,10 +76,10 @@ std::optional<KorvoController::Purpose> KorvoController::takeAnswerPurpose() {
         const std::optional<Purpose> purpose = statusPurpose();
         return purpose == Purpose::Play ? std::nullopt : purpose;
     }
-    Awaited awaited = awaitedAnswers_.front();
+    // Its timeout goes with it.
+    const Purpose purpose = awaitedAnswers_.front().purpose;
     awaitedAnswers_.pop_front();
-    engine::Tween::kill(awaited.timeout);
-    return awaited.purpose;
+    return purpose;
 }
 
 void KorvoController::onAnswerTimeout(std::uint64_t id) {

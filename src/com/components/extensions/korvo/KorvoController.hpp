@@ -11,7 +11,7 @@
 
 #include "services/PublisherService.hpp"
 #include "src/com/mediator/Mediator.hpp"
-#include "engine/tween/TweenSpec.hpp"
+#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 
@@ -62,7 +62,7 @@ private:
     struct Awaited {
         std::uint64_t id;
         Purpose purpose;
-        engine::TweenHandle timeout;
+        engine::DelayedCall timeout;
     };
 
     void onKorvoAdEvent(const AdReport& report);
@@ -99,7 +99,7 @@ private:
     // whatever was asked meanwhile. Its reward is granted once, at its first end.
     bool videoShown_ = false;
     // With no service to answer, a play request still ends on a later frame.
-    engine::TweenHandle unansweredPlay_;
+    engine::DelayedCall unansweredPlay_;
 };
 
 }  // namespace brellmoor

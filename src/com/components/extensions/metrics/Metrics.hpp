@@ -3,7 +3,6 @@
 
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/mediator/Mediator.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -24,8 +23,6 @@ private:
     void onClueUsed(const Payload*) {}
     void onNavigationRequested(const Payload*) {}
     void onCluePanelOpen(const Payload*) {}
-
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

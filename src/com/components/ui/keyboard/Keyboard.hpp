@@ -9,7 +9,6 @@
 #include "src/com/components/ui/keyboard/KeyboardRussian.hpp"
 #include "src/com/components/ui/keyboard/KeyboardStandard.hpp"
 #include "src/com/views/View.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 
@@ -41,7 +40,6 @@ private:
     KeyboardStandard* standard_ = nullptr;
     KeyboardRussian* russian_ = nullptr;
     std::string current_;
-    engine::Registrations hearings_;
 };
 
 }  // namespace brellmoor

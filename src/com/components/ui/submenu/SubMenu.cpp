@@ -20,9 +20,7 @@ SubMenu::SubMenu(std::string menuID) : menuID(std::move(menuID)) {
     hearings_ += _sm.connect(SignalsManager::ON_SUBMENU_FORCED_HIDE, this, &SubMenu::onForcedHide);
 }
 
-SubMenu::~SubMenu() {
-    engine::Tween::kill(slideCall_);
-}
+SubMenu::~SubMenu() = default;
 
 void SubMenu::addElement(const std::string& id, const std::string& imageID) {
     auto button = std::make_unique<AButton>();
@@ -69,11 +67,7 @@ void SubMenu::open() {
     engine::Tween::to(*this, FADE_SPEED, {{"autoAlpha", 1.0}}, {.overwrite = true});
     _sm.dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", "effect_6"}});
     _sm.dispatchSignal(SignalsManager::ON_SUBMENU_SHOW, nullptr);
-    engine::Tween::kill(slideCall_);
-    slideCall_ = engine::Tween::delayedCall(0.1, [this] {
-        slideCall_ = {};
-        slideIn();
-    });
+    slideCall_ = engine::DelayedCall(0.1, [this] { slideIn(); });
 }
 
 void SubMenu::slideIn() {
@@ -94,8 +88,7 @@ void SubMenu::close() {
         engine::Tween::killTweensOf(item.button);
         item.button->setX(item.hiddenX);
     }
-    engine::Tween::kill(slideCall_);
-    slideCall_ = {};
+    slideCall_.reset();
     engine::Tween::killTweensOf(this);
     setAlpha(0);
     setVisible(false);

@@ -9,8 +9,7 @@
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/components/time/TimedAction.hpp"
 #include "src/com/views/View.hpp"
-#include "engine/tween/TweenSpec.hpp"
-#include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 
@@ -57,8 +56,7 @@ private:
     std::unique_ptr<TimedAction> idle_;
     int lastReplayed_ = -1;
     bool open_ = false;
-    engine::TweenHandle slideCall_;
-    engine::Registrations hearings_;
+    engine::DelayedCall slideCall_;
 };
 
 }  // namespace brellmoor
