@@ -1,3 +1,4 @@
+// Where the stand-ins of the outside services keep their journal and read their settings.
 #include "services/ServiceContext.hpp"
 
 #include "engine/core/Singletons.hpp"

@@ -1,3 +1,4 @@
+// Shared helpers of the content checks: the embedded data files parsed, and small text helpers.
 #include "tests/content/ContentFiles.hpp"
 
 #include <gtest/gtest.h>

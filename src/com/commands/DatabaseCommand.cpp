@@ -1,3 +1,4 @@
+// Opens or creates the local database; its set-up runs over the following frames.
 #include "src/com/commands/DatabaseCommand.hpp"
 
 #include "src/com/components/database/TWDataBase.hpp"

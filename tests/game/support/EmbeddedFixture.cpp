@@ -1,3 +1,4 @@
+// Puts a made-up file where the program's built-in files are looked up; the text lives until exit.
 #include "tests/game/support/EmbeddedFixture.hpp"
 
 #include <map>

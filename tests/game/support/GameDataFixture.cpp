@@ -1,3 +1,5 @@
+// A clean game-data world for tests: a temp data folder, a fresh ticker and bus, and embedded
+// levels and character files made up for the test (9 levels of 25, or fewer).
 #include "tests/game/support/GameDataFixture.hpp"
 #include "engine/core/Singletons.hpp"
 #include "tests/game/support/EmbeddedFixture.hpp"

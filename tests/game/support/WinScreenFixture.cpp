@@ -1,3 +1,5 @@
+// The save fixture on the game's own content, with the real built asset bundle (art, fonts) on a
+// 720 x 1280 stage, a record of the bus, and snapshots: for the win panels and the wrong-answer effect.
 #include "tests/game/support/WinScreenFixture.hpp"
 
 #include <random>

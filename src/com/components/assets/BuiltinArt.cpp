@@ -1,3 +1,5 @@
+// The pictures and clips the start-up shows before any file has loaded, from the bytes built into
+// the program ("builtin/builtin.json" and its PNGs): FondoDegradado, KorvoLogo, QuendraLogo, HeroLoading.
 #include "src/com/components/assets/BuiltinArt.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The interface language and the character-names language, chosen from the device at start.
 #include "src/com/components/lang/Lang.hpp"
 
 #include <algorithm>

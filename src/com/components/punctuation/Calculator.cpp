@@ -1,3 +1,4 @@
+// The scoring rules: points by attempt, the power badge of a total, the grid row of a place.
 #include "src/com/components/punctuation/Calculator.hpp"
 
 #include "src/com/components/constants/Constants.hpp"

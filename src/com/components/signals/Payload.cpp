@@ -1,3 +1,4 @@
+// One bus payload: a record of named values. A missing key is distinct from null, 0, false and "".
 #include "src/com/components/signals/Payload.hpp"
 
 #include <cmath>

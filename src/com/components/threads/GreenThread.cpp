@@ -1,3 +1,4 @@
+// A queue of tasks run one every second frame, so long work never stalls the animation.
 #include "src/com/components/threads/GreenThread.hpp"
 
 #include "engine/time/Ticker.hpp"

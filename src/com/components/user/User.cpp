@@ -1,3 +1,4 @@
+// The player: the stored row kept in memory, the win and clue bookkeeping, the current play.
 #include "src/com/components/user/User.hpp"
 
 #include <cmath>

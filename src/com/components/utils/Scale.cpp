@@ -1,3 +1,4 @@
+// The whole-number display scale of the 160 x 240 design screen.
 #include "src/com/components/utils/Scale.hpp"
 
 #include <algorithm>

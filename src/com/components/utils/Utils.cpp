@@ -1,3 +1,5 @@
+// The stage metrics every view reads, and small helpers: dimming and filled shapes, random
+// numbers in a range, vertical stacking.
 #include "src/com/components/utils/Utils.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The save made from the real levels file: the whole roster, level by level, in grid order.
 #include <gtest/gtest.h>
 
 #include "tools/textdata/EmbeddedContent.hpp"

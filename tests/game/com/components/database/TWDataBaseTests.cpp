@@ -1,3 +1,5 @@
+// The save on a real SQLite file: its first rows, upgrades, interrupted set-ups, refused and grouped writes,
+// and characters whose version changed.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// The scoring rules: points by attempt, the power a total reaches, and the grid row of a place.
 #include <gtest/gtest.h>
 
 #include <utility>

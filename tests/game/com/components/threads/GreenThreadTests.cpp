@@ -1,3 +1,4 @@
+// Frame-sliced work: one step every second frame, repeating steps until they return false.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The player on a real save: loading the row, trophies, powers and level unlocks of a win, clues,
+// and writes that keep the stored row and memory the same.
 #include <gtest/gtest.h>
 
 #include <fstream>
