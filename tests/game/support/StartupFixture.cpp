@@ -11,6 +11,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/render/BitmapCapture.hpp"
+#include "engine/sound/SoundJournal.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
 #include "tests/game/support/RealBundle.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -23,6 +24,8 @@ void StartupFixture::SetUp() {
     folder_ = testsupport::testFolder();
     useRealBundle();
     seam_ = StartupServicesDouble::install();
+    // The sound journal is the program's: a test reads only what its own run played.
+    engine::SoundJournal::clear();
 }
 
 void StartupFixture::TearDown() {
