@@ -8,6 +8,7 @@
 using namespace content_tests;
 
 namespace {
+// clang-format off
 const std::vector<std::string> kUiIds = {
     "gameplay_wrong", "gameplay_loading", "gameplay_level", "gameplay_unlocked_plural", "win_congratulations",
     "win_you_guessed_number", "win_with", "win_points", "win_new_badge_aquired", "hint_thunderbolt",
@@ -22,6 +23,7 @@ const std::vector<std::string> kUiIds = {
     "fb_ask_hero_part_1", "fb_ask_hero_part_2", "fb_ask_hero_part_3", "fb_share_score", "fb_share_score_2",
     "twitter_grid_text", "twitter_win_text", "twitter_ask_text", "twitter_score_text", "twitter_fail",
     "instagram_fail", "lb_inapp_error"};
+// clang-format on
 
 std::map<std::string, std::string> uiFile(const std::string& lang) {
     std::map<std::string, std::string> out;

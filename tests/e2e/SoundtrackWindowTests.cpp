@@ -37,11 +37,13 @@ TEST(SoundtrackWindow, a_windowed_run_to_home_plays_the_soundtrack_streamed_at_0
     const fs::path leaks = dir / "system-leaks.txt";
     std::ofstream(leaks) << "leak:libdbus-1.so\n";
     const char* lsan = std::getenv("LSAN_OPTIONS");
+    // clang-format off
     ChildProcess game({BRELLMOOR_APP, "--data-dir", (dir / "data").string(), "--log", log.string()},
                       {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"},
                        {"BRELLMOOR_SOUND_JOURNAL", sounds.string()},
                        {"LSAN_OPTIONS", (lsan ? std::string(lsan) + ":" : std::string()) + "suppressions=" + leaks.string()}},
                       (dir / "game.out").string());
+    // clang-format on
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (readFile(log).find("home screen shown") == std::string::npos && game.running() &&
            std::chrono::steady_clock::now() < until)

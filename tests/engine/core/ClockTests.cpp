@@ -21,10 +21,12 @@ struct FrameCase {
 // getTimer() and the wall clock after whole frames, as on a phone at 60 frames a second; among
 // them frame counts where adding up 1/60 s falls just short of the exact time.
 TEST(VirtualClock, whole_frames_give_the_exact_milliseconds_and_seconds_however_long_the_run) {
+    // clang-format off
     const FrameCase cases[] = {
         {1, 16, 0},      {3, 50, 0},      {6, 100, 0},          {12, 200, 0},           {60, 1000, 1},
         {120, 2000, 2},  {180, 3000, 3},  {1380, 23000, 23},    {216000, 3600000, 3600}, {216001, 3600016, 3600},
     };
+    // clang-format on
     for (const FrameCase& c : cases) {
         VirtualClock clock(1'000);
         Time::setClock(&clock);

@@ -243,11 +243,13 @@ TEST_F(SoundMediatorTest, every_sound_id_the_screens_send_has_its_file_and_plays
     frames();
     EXPECT_EQ(heard(), std::vector<std::string>{"start cancel_input_sound 0 0.2"});
     // The ids the other screens send, as they will send them.
+    // clang-format off
     const std::vector<std::string> ids = {
         "click3_sound",       "win_sound",          "loose_sound",         "tecla_letra_sound", "open_keyboard_sound",
         "zoom_in_sound",      "zoom_out_sound",     "intro_panel_sound",   "see_clue_sound",    "sonido_numbers_win",
         "change_letter_sound", "effect_1",          "effect_4",            "effect_6",          "effect_7",
         "effect_8"};
+    // clang-format on
     for (const auto& id : ids) {
         engine::SoundJournal::clear();
         effect(id);

@@ -132,6 +132,7 @@ TEST_F(BackButtonAndroidTest, second_press_goes_on_once_the_top_has_closed) {
         std::string sectionAfterFirst, sectionAfterSecond;
         bool quitsOnSecond;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"drop-down over the play screen", "GRID", "", true, "", {"ON_SUBMENU_FORCED_HIDE null"},
          {"ON_ANDROID_BACK_BUTTON"}, "GRID", "GRID", false},
@@ -145,6 +146,7 @@ TEST_F(BackButtonAndroidTest, second_press_goes_on_once_the_top_has_closed) {
         {"thunderbolt panel", "GRID", "", false, SignalsManager::ON_STARS_PANEL_OPEN, {"ON_BUTTON_CLICKED closeStars"},
          {"ON_ANDROID_BACK_BUTTON"}, "GRID", "GRID", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TearDown();
         SetUp();

@@ -51,6 +51,7 @@ TEST_F(AButtonTest, gestures_fire_each_kind_of_button_at_its_moment) {
         b->create({"button_normal", "button_over"}, "Q", SignalsManager::ON_KEYBOARD_PRESSED);
         return t.onStage(std::move(b));
     };
+    // clang-format off
     const Case cases[] = {
         {"AButton tap", plain, true, true, 1},           {"AButton slide off", plain, true, false, 0},
         {"AButton slide on", plain, false, true, 0},     {"AButtonState tap", state, true, true, 1},
@@ -59,6 +60,7 @@ TEST_F(AButtonTest, gestures_fire_each_kind_of_button_at_its_moment) {
         {"AButtonExtended slide on", extended, false, true, 1}, {"key tap", key, true, true, 1},
         {"key slide off", key, true, false, 1},           {"key slide on", key, false, true, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         stage.removeChildren();

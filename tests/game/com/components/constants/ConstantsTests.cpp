@@ -20,6 +20,7 @@ TEST(Constants, values_that_differ_from_their_names) {
 }
 
 TEST(Constants, every_text_field_holds_its_value) {
+    // clang-format off
     const std::vector<std::pair<std::string, std::string>> fields = {
         {Constants::iOS, "iOS"}, {Constants::ANDROID, "ANDROID_OS"}, {Constants::MAC, "MAC"},
         {Constants::WINDOWS, "WINDOWS"}, {Constants::HOME, "HOME"}, {Constants::LEVELS, "LEVELS"},
@@ -67,6 +68,7 @@ TEST(Constants, every_text_field_holds_its_value) {
         {Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER, "completado_gamecenter"},
         {Constants::LEADERBOARD_ANDROID_ACHIEVEMENTS, "LEADERBOARD_ANDROID_ACHIEVEMENTS"},
     };
+    // clang-format on
     for (const auto& [value, expected] : fields) EXPECT_EQ(value, expected);
 
     const std::vector<std::pair<std::string, std::string>> labels = {

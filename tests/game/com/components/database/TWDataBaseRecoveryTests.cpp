@@ -143,12 +143,14 @@ TEST_F(TWDataBaseRecoveryTest, a_set_up_killed_at_any_point_is_finished_at_the_n
         int frame;   // kill after this many frames; 0 when killed at a commit
         int commit;  // kill inside this commit
     };
+    // clang-format off
     const std::vector<KillPoint> points = {
         {"first frame", 1, 0},           {"after the first table", 2, 0},     {"after the tables", 9, 0},
         {"inside the player row", 0, 1}, {"inside the version row", 0, 2}, {"inside the achievements", 0, 3},
         {"after the first rows", 16, 0}, {"inside the first character", 0, 4}, {"mid characters", 0, 120},
         {"inside the last character", 0, 228}, {"a frame before the end", 465, 0}, {"after the end", 466, 0},
     };
+    // clang-format on
     for (const auto& p : points) {
         SCOPED_TRACE(p.name);
         for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove(e.path());

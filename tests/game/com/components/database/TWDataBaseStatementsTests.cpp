@@ -15,6 +15,7 @@ using testsupport::StatementTrace;
 
 namespace {
 
+// clang-format off
 const std::string kInfo =
     "CREATE  TABLE IF NOT EXISTS info (version INTEGER)";
 const std::string kPersonajes =
@@ -34,6 +35,7 @@ const std::string kInsert =
     "REPLACE INTO personajes (name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, time,spent_clues, clue_letter, points, version) VALUES (:name, :label, :level, :state,:clue1, :clue2, :clue3_word, :clue3_text, :tries, :time,:spent_clues, :clue_letter, :points, :version) ";
 const std::string kUpdatePersonaje =
     "REPLACE INTO personajes (id, name, label, level, state, clue1, clue2, clue3_word, clue3_text, tries, time, spent_clues, clue_letter, points, version)VALUES (:id, :name, :label, :level, :state, :clue1, :clue2, :clue3_word, :clue3_text, :tries, :time,:spent_clues, :clue_letter, :points, :version) ";
+// clang-format on
 
 Statements schemaSteps() { return {kInfo, kPersonajes, kIndex, kNameIndex, kUsuario, kAchievements}; }
 

@@ -59,6 +59,7 @@ TEST_F(TWDataBaseTest, a_new_file_holds_every_character_in_order_and_the_first_r
     EXPECT_EQ(scalar("SELECT version FROM info"), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM info"), 1);
     // The first player row, value by value as the engine holds it.
+    // clang-format off
     const std::vector<std::pair<const char*, const char*>> first = {
         {"id", "33"},          {"level", "'1'"},    {"levelCompleted", "'0'"}, {"punctuation", "0"},
         {"punctuationGC", "0"}, {"state", "'jugando'"}, {"golds", "0"},         {"silvers", "0"},
@@ -66,6 +67,7 @@ TEST_F(TWDataBaseTest, a_new_file_holds_every_character_in_order_and_the_first_r
         {"stars", "5"},        {"clues", "15"},     {"lightningCounter", "0"}, {"lightningVideoRewardUses", "0"},
         {"soundOn", "1"},      {"musicOn", "1"},    {"isTutorialSeen", "1"},   {"firstGPS", "1"},
     };
+    // clang-format on
     engine::SqlConnection file(dbPath().string(), engine::SqlOpenMode::ReadOnly);
     for (const auto& [column, quoted] : first) {
         auto st = file.prepare(std::string("SELECT quote(") + column + ") FROM usuario WHERE id=33");

@@ -34,6 +34,7 @@ struct DeviceCase {
 }  // namespace
 
 TEST_F(LangTest, start_choice_follows_the_device) {
+    // clang-format off
     const std::vector<DeviceCase> cases = {
         {"ja", {"ja-JP"}, "en", "en", false},          {"fr", {"fr-FR"}, "fr", "en", false},
         {"pt", {"pt-BR"}, "pt", "pt", false},          {"ru", {"ru-RU"}, "ru", "ru", false},
@@ -41,6 +42,7 @@ TEST_F(LangTest, start_choice_follows_the_device) {
         {"es", {"es-419", "es-US"}, "es", "es", false}, {"en", {"en-GB", "es-ES"}, "en", "en", false},
         {"zh-CN", {"zh-CN", "es-ES"}, "en", "en", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         auto& lang = start(c.language, c.tags);
         SCOPED_TRACE(c.language);

@@ -53,6 +53,7 @@ TEST_F(SignalsManagerTest, ids_equal_their_names_except_level_completed) {
 
 TEST_F(SignalsManagerTest, every_id_has_a_signal_under_its_own_name) {
     // Every id the game names, ON_LEVEL_COMPLETED aside (its value is "ON_LEVEL_CLEARED").
+    // clang-format off
     std::vector<std::string> named = {
         "CALL_TO_AUTHENTICATE", "CB_DID_CACHE_REWARDED_VIDEO", "CB_DID_CLICK_REWARDED_VIDEO",
         "CB_DID_CLOSE_INTERSITIAL", "CB_DID_CLOSE_REWARDED_VIDEO", "CB_DID_COMPLETE_REWARDED_VIDEO",
@@ -94,6 +95,7 @@ TEST_F(SignalsManagerTest, every_id_has_a_signal_under_its_own_name) {
         "ON_WEBSERVICE_UPDATE", "ON_WIN_CHARACTER", "ON_WIN_INFORMATION_FINISHED",
         "ON_WIN_INFORMATION_HIDE_FINISHED", "ON_WIN_INFORMATION_SHOW_FINISHED", "ON_WIN_PANEL_END_ANIMATION",
     };
+    // clang-format on
     named.push_back("ON_LEVEL_CLEARED");
     std::vector<std::string> ids = SignalsManager::signalIds();
     std::sort(named.begin(), named.end());

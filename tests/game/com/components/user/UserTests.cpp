@@ -256,11 +256,13 @@ TEST_F(UserTest, a_clue_video_adds_fifteen_and_a_thunderbolt_video_changes_nothi
     EXPECT_EQ(user().clues, 15);
     EXPECT_EQ(db().getUser()->clues, 15);
     EXPECT_EQ(notices, 1);
+    // clang-format off
     EXPECT_EQ(appEvents(), (std::vector<nlohmann::json>{
                                {{"event", "walletUpdate"},
                                 {"parameters",
                                  {{"dailyLogin", -1}, {"walletValue", 15}, {"itemValue", 15}, {"source", 0},
                                   {"item", "clue"}, {"category", 0}}}}}));
+    // clang-format on
     EXPECT_EQ(user().stars, 5);
     EXPECT_EQ(db().getUser()->stars, 5);
 }

@@ -39,12 +39,14 @@ protected:
 }  // namespace
 
 TEST_F(UtilsTest, metrics_follow_the_stage_size) {
+    // clang-format off
     const std::vector<MetricsCase> cases = {
         {320, 480, 2, 1, 206, 238, 38, 46, 42},      {480, 800, 3, 2, 412, 476, 76, 92, 84},
         {640, 960, 4, 3, 618, 714, 114, 138, 126},   {720, 1280, 4, 3, 618, 714, 114, 138, 126},
         {800, 1280, 5, 3, 618, 714, 114, 138, 126},  {100, 100, 1, 0, 0, 0, 0, 0, 0},  // tiny: clamped to 1
         {159, 800, 1, 0, 0, 0, 0, 0, 0},     {800, 239, 1, 0, 0, 0, 0, 0, 0},  {0, 0, 1, 0, 0, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         engine::Singletons::destroyAll();
         auto& u = Utils::getInstance();

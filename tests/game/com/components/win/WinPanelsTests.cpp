@@ -116,6 +116,7 @@ TEST_F(WinPanelsTest, a_reset_at_any_moment_sends_no_end_signal) {
         double resetAt;
         int sounds;  // count sounds heard
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"points at once", &panel, 0.0, 0},        {"points in its first second", &panel, 0.9, 0},
         {"points mid-count", &panel, 1.5, 1},      {"points in its last second", &panel, 2.6, 1},
@@ -123,6 +124,7 @@ TEST_F(WinPanelsTest, a_reset_at_any_moment_sends_no_end_signal) {
         {"level in its last second", level, 3.5, 0}, {"power in its wait", badge, 1.0, 0},
         {"power in its last second", badge, 3.9, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         panel.setup(record(100, 1));
