@@ -10,12 +10,12 @@
 #include "engine/app/App.hpp"
 #include "engine/app/CommandLine.hpp"
 #include "engine/app/ScriptPlayer.hpp"
-#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
-#include "tools/textdata/EmbeddedContent.hpp"
-#include "src/com/Brellmoor.hpp"
-#include "src/com/components/utils/StageSizes.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
 #include "engine/graphics/BitmapData.hpp"
+#include "src/com/Brellmoor.hpp"
+#include "src/com/components/utils/StageSizes.hpp"
+#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
 
 namespace {
 // The window's icon: the studio's emblem, built into the program with the other start-up pictures.
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
         code = std::max(code, brellmoor::Brellmoor::exitCode());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brellmoor: %s\n", e.what());
-        if (!options.headless) std::fprintf(stderr, "brellmoor: without a display, run: brellmoor --headless --frames 120\n");
+        if (!options.headless)
+            std::fprintf(stderr, "brellmoor: without a display, run: brellmoor --headless --frames 120\n");
         code = 1;
     }
     SDL_Quit();

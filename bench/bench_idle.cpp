@@ -33,9 +33,8 @@ void fullFrame(benchmark::State& state) {
     engine::testing::Driver driver([&](engine::App& app) { art.build(app.stage()); }, stageOptions());
     // The background moves by a pixel each frame: the whole stage is drawn again.
     auto* moving = driver.stage().getChildAt(0);
-    driver.stage().addEventListener(engine::EventType::EnterFrame, [moving](engine::Event&) {
-        moving->setX(moving->x() == 0 ? -1 : 0);
-    });
+    driver.stage().addEventListener(engine::EventType::EnterFrame,
+                                    [moving](engine::Event&) { moving->setX(moving->x() == 0 ? -1 : 0); });
     driver.advanceFrames(2);
     for (auto _ : state) driver.app().step();
 }
@@ -43,7 +42,11 @@ void fullFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(idleFrame)->Name("frame/idle")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(fullFrame)->Name("frame/full_redraw")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(fullFrame)
+    ->Name("frame/full_redraw")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -16,8 +16,10 @@
 
 #include <unistd.h>
 
-#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
-#include "tools/textdata/EmbeddedContent.hpp"
+#include "engine/clip/Clip.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/DisplayObjectContainer.hpp"
+#include "engine/testing/Driver.hpp"
 #include "src/com/Brellmoor.hpp"
 #include "src/com/commands/RequestLevelCommand.hpp"
 #include "src/com/components/constants/Constants.hpp"
@@ -27,10 +29,8 @@
 #include "src/com/mediator/GridMediator.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
 #include "src/com/views/MainView.hpp"
-#include "engine/clip/Clip.hpp"
-#include "engine/display/Bitmap.hpp"
-#include "engine/display/DisplayObjectContainer.hpp"
-#include "engine/testing/Driver.hpp"
+#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
 
 namespace {
 
@@ -59,14 +59,16 @@ void collect(const engine::DisplayObject& node, const engine::DisplayObject& sta
     if (const auto* bitmap = dynamic_cast<const engine::Bitmap*>(&node)) {
         if (bitmap->bitmapData()) {
             const engine::Rect r = bitmap->getBounds(&stage);
-            out.push_back({bitmap->bitmapData().get(),
-                           {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)},
-                           clipped,
-                           clip});
+            out.push_back(
+                {bitmap->bitmapData().get(),
+                 {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)},
+                 clipped,
+                 clip});
         }
     }
     if (const auto* container = node.asContainer()) {
-        for (int i = 0; i < container->numChildren(); ++i) collect(*container->getChildAt(i), stage, clipped, clip, out);
+        for (int i = 0; i < container->numChildren(); ++i)
+            collect(*container->getChildAt(i), stage, clipped, clip, out);
     }
 }
 
@@ -154,8 +156,8 @@ int main(int argc, char** argv) {
     options.platform.osName = "Linux";
     options.platform.languageTag = "en-GB";
     {
-        engine::testing::Driver driver([](engine::App& app) { app.stage().addChild(std::make_unique<brellmoor::Brellmoor>()); },
-                                       options);
+        engine::testing::Driver driver(
+            [](engine::App& app) { app.stage().addChild(std::make_unique<brellmoor::Brellmoor>()); }, options);
         using brellmoor::Constants;
         auto& nav = brellmoor::Navigator::getInstance();
         while (nav.getCurrentSection() != Constants::HOME && driver.now() < 60) driver.advanceFrames(1);
@@ -221,8 +223,9 @@ int main(int argc, char** argv) {
             ++drawn;
             if (!playedBefore && !shareIconPlays()) ++drawnBesidesIcons;
         }
-        std::printf("still play screen: %llu frames drawn in 60, %llu of them besides the share icons' idle loop (goal 0)\n",
-                    drawn, drawnBesidesIcons);
+        std::printf(
+            "still play screen: %llu frames drawn in 60, %llu of them besides the share icons' idle loop (goal 0)\n",
+            drawn, drawnBesidesIcons);
         brellmoor::Brellmoor::destroySingletons();
     }
     fs::remove_all(data);

@@ -32,9 +32,7 @@ struct TreeLoop {
     engine::Stage stage{720, 1280};
     engine::Renderer renderer{target.surface};
     TreeLoop() { art.build(stage); }
-    void frame() {
-        renderer.render(stage);
-    }
+    void frame() { renderer.render(stage); }
 };
 
 // The same frame drawn by hand: textures made once, blending off for opaque ones.
@@ -105,8 +103,16 @@ std::pair<double, double> pairedMedians(int rounds) {
 
 }  // namespace
 
-BENCHMARK(treeFrame)->Name("render/display_tree")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(bareFrame)->Name("render/bare_sdl")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(treeFrame)
+    ->Name("render/display_tree")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(bareFrame)
+    ->Name("render/bare_sdl")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

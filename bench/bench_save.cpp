@@ -10,16 +10,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "tools/textdata/EmbeddedContent.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/time/Ticker.hpp"
 #include "services/ServiceContext.hpp"
 #include "src/com/commands/DatabaseCommand.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/time/Ticker.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
 
 namespace {
 
@@ -69,9 +69,8 @@ void BM_ReadLevelWithOverlays(benchmark::State& state) {
             benchmark::DoNotOptimize(db.getPersonajeInfo(*id, xml.getCharacterVersion(3, place)));
         }
     }
-    state.counters["ms_per_level"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3, benchmark::Counter::kIsRate |
-                                                                              benchmark::Counter::kInvert);
+    state.counters["ms_per_level"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadLevelWithOverlays)->Unit(benchmark::kMillisecond);
 
@@ -107,10 +106,13 @@ struct BareSave {
         const auto copy = save().folder / "bare.db";
         std::filesystem::copy_file(save().folder / "bz1.db", copy, std::filesystem::copy_options::overwrite_existing);
         bool ok = sqlite3_open(copy.string().c_str(), &db) == SQLITE_OK;
-        ok = ok && sqlite3_prepare_v2(db, "SELECT * FROM personajes WHERE name=?1 AND version=0", -1, &read, nullptr) == SQLITE_OK;
-        ok = ok && sqlite3_prepare_v2(db, "UPDATE personajes SET state='completed', time=?1, tries=1, points=100 WHERE name='zeus'",
-                                      -1, &character, nullptr) == SQLITE_OK;
-        ok = ok && sqlite3_prepare_v2(db, "UPDATE usuario SET punctuation=?1 WHERE id=33", -1, &player, nullptr) == SQLITE_OK;
+        ok = ok && sqlite3_prepare_v2(db, "SELECT * FROM personajes WHERE name=?1 AND version=0", -1, &read, nullptr) ==
+                       SQLITE_OK;
+        ok = ok && sqlite3_prepare_v2(
+                       db, "UPDATE personajes SET state='completed', time=?1, tries=1, points=100 WHERE name='zeus'",
+                       -1, &character, nullptr) == SQLITE_OK;
+        ok = ok &&
+             sqlite3_prepare_v2(db, "UPDATE usuario SET punctuation=?1 WHERE id=33", -1, &player, nullptr) == SQLITE_OK;
         if (!ok) std::fprintf(stderr, "bare sqlite3: %s\n", sqlite3_errmsg(db));
     }
     ~BareSave() {
@@ -168,13 +170,15 @@ int main(int argc, char** argv) {
         BareSave bare;
         auto& db = TWDataBase::getInstance();
         auto& xml = XMLDataModel::getInstance();
-        paired("a level's read (25 rows with their texts)", 400,
-               [&](int) {
-                   for (int place = 1; place <= 25; ++place)
-                       benchmark::DoNotOptimize(db.getPersonajeInfo(*xml.getCharacterLabelFromNum(3, place), 0));
-               },
-               [&](int) { bare.readLevel(); });
-        paired("a win's write (two rows, one transaction)", 100, [](int i) { winWrite(i); }, [&](int i) { bare.win(i); });
+        paired(
+            "a level's read (25 rows with their texts)", 400,
+            [&](int) {
+                for (int place = 1; place <= 25; ++place)
+                    benchmark::DoNotOptimize(db.getPersonajeInfo(*xml.getCharacterLabelFromNum(3, place), 0));
+            },
+            [&](int) { bare.readLevel(); });
+        paired(
+            "a win's write (two rows, one transaction)", 100, [](int i) { winWrite(i); }, [&](int i) { bare.win(i); });
     }
     benchmark::Shutdown();
     return 0;

@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
-#include "tools/textdata/EmbeddedContent.hpp"
-#include "src/com/Brellmoor.hpp"
-#include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/testing/Driver.hpp"
+#include "src/com/Brellmoor.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
 
 namespace {
 
@@ -88,7 +88,8 @@ void BM_LaunchToHome(benchmark::State& state) {
                 app.stage().addChild(std::make_unique<brellmoor::Brellmoor>());
                 static int owner;
                 brellmoor::SignalsManager::getInstance().addCallback(
-                    brellmoor::SignalsManager::ON_HOME_SHOW_FINISHED, &owner, "bench", [&home](const brellmoor::Payload*) { home = true; });
+                    brellmoor::SignalsManager::ON_HOME_SHOW_FINISHED, &owner, "bench",
+                    [&home](const brellmoor::Payload*) { home = true; });
             },
             options);
         while (!home && driver->now() < 120) driver->advanceFrames(1);
@@ -110,7 +111,8 @@ void BM_LaunchToHome(benchmark::State& state) {
         renderFrameMs = (cpuMs() - renderStart) / 60;
         state.counters["peak_MB"] = peakMB();
         if (!secondStart)
-            firstStart = {totalMs, frames, peakMB(), totalMs - renders * renderFrameMs - (frames - renders) * idleFrameMs};
+            firstStart = {totalMs, frames, peakMB(),
+                          totalMs - renders * renderFrameMs - (frames - renders) * idleFrameMs};
         brellmoor::Brellmoor::destroySingletons();
         driver.reset();
         state.ResumeTiming();

@@ -49,8 +49,8 @@ void BM_AdvanceThousandTweens(benchmark::State& state) {
     Ticker::setCurrent(&ticker);
     std::vector<BenchTarget> targets(tweenCount);
     // Long tweens with a mix of easings and properties, so all stay running.
-    const engine::EaseFunction eases[] = {engine::Ease::strongOut, engine::Ease::bounceOut,
-                                          engine::Ease::linear, engine::Ease::quadInOut};
+    const engine::EaseFunction eases[] = {engine::Ease::strongOut, engine::Ease::bounceOut, engine::Ease::linear,
+                                          engine::Ease::quadInOut};
     for (int i = 0; i < tweenCount; ++i) {
         engine::TweenOptions options;
         options.ease = eases[i % 4];
@@ -69,8 +69,7 @@ void BM_AdvanceThousandTweens(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     if (ticker.tweens().activeCount() != tweenCount) state.SkipWithError("tweens ended early");
-    const double totalSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double totalSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     msPerFrame = totalSeconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = msPerFrame;
     Ticker::setCurrent(nullptr);
@@ -81,8 +80,8 @@ double bareMsPerFrame = 0.0;
 
 void BM_BareEasingLoop(benchmark::State& state) {
     std::vector<BenchTarget> targets(tweenCount);
-    const engine::EaseFunction eases[] = {engine::Ease::strongOut, engine::Ease::bounceOut,
-                                          engine::Ease::linear, engine::Ease::quadInOut};
+    const engine::EaseFunction eases[] = {engine::Ease::strongOut, engine::Ease::bounceOut, engine::Ease::linear,
+                                          engine::Ease::quadInOut};
     double now = 0.0;
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -112,8 +111,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("tweens: %d running tweens advance in %.4f ms per frame (goal: under %.1f ms); a bare easing loop "
-                "%.4f ms; ratio %.1fx\n",
-                tweenCount, msPerFrame, goalMsPerFrame, bareMsPerFrame, msPerFrame / bareMsPerFrame);
+    std::printf(
+        "tweens: %d running tweens advance in %.4f ms per frame (goal: under %.1f ms); a bare easing loop "
+        "%.4f ms; ratio %.1fx\n",
+        tweenCount, msPerFrame, goalMsPerFrame, bareMsPerFrame, msPerFrame / bareMsPerFrame);
     return 0;
 }

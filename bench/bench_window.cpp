@@ -21,11 +21,11 @@
 
 #include "bench/BenchScene.hpp"
 #include "engine/app/App.hpp"
-#include "src/com/components/utils/StageSizes.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/testing/ChildProcess.hpp"
 #include "engine/testing/XvfbServer.hpp"
 #include "engine/tween/Tween.hpp"
+#include "src/com/components/utils/StageSizes.hpp"
 
 namespace {
 
@@ -117,17 +117,18 @@ bool measureGame(engine::testing::XvfbServer& server, const fs::path& folder, Fi
     const fs::path game = fs::canonical("/proc/self/exe").parent_path() / "brellmoor";
     if (!fs::exists(game)) return false;
     const fs::path log = folder / "game.log";
-    engine::testing::ChildProcess app({game.string(), "--data-dir", (folder / "data").string(), "--log", log.string()},
-                                      {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", "x11"},
-                                       {"SDL_AUDIODRIVER", "dummy"}},
-                                      (folder / "game.out").string());
+    engine::testing::ChildProcess app(
+        {game.string(), "--data-dir", (folder / "data").string(), "--log", log.string()},
+        {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}},
+        (folder / "game.out").string());
     auto homeShown = [&] {
         std::ifstream in(log);
         std::string text((std::istreambuf_iterator<char>(in)), {});
         return text.find("home screen shown") != std::string::npos;
     };
     const double until = wallSeconds() + 60;
-    while (!homeShown() && app.running() && wallSeconds() < until) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!homeShown() && app.running() && wallSeconds() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!homeShown()) return false;
     // The home screen's own entrance settles first.
     std::this_thread::sleep_for(std::chrono::seconds(2));

@@ -1,8 +1,8 @@
 // GameServiceExtension: the journalled calls and their results, each on a later frame.
 #include "services/GameServiceExtension.hpp"
 
-#include "services/ServiceContext.hpp"
 #include "engine/core/Singletons.hpp"
+#include "services/ServiceContext.hpp"
 
 namespace services {
 

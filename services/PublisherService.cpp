@@ -1,8 +1,8 @@
 // PublisherService: the journalled calls and their reports, each on a later frame.
 #include "services/PublisherService.hpp"
 
-#include "services/ServiceContext.hpp"
 #include "engine/core/Singletons.hpp"
+#include "services/ServiceContext.hpp"
 
 namespace services {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "services/ServiceContext.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/graphics/BitmapData.hpp"
+#include "services/ServiceContext.hpp"
 
 namespace services {
 

@@ -21,8 +21,7 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 }
 
-App::App(AppOptions options, SceneFactory scene)
-    : options_(std::move(options)), platform_(options_.platform) {
+App::App(AppOptions options, SceneFactory scene) : options_(std::move(options)), platform_(options_.platform) {
     if (!options_.logFile.empty() && !Log::setFile(options_.logFile))
         throw std::runtime_error(options_.logFile + ": cannot open the log file for writing");
     if (!options_.scriptFile.empty()) script_ = ScriptPlayer::fromFile(options_.scriptFile);
@@ -55,9 +54,9 @@ App::App(AppOptions options, SceneFactory scene)
     pendingSnapshots_ = options_.snapshots;
     std::stable_sort(pendingSnapshots_.begin(), pendingSnapshots_.end(),
                      [](const SnapshotRequest& a, const SnapshotRequest& b) { return a.seconds < b.seconds; });
-    Log::line("app: " + (options_.headless ? std::string("headless") : "window (" + std::string(drawingPath()) + ")") + " stage " +
-              std::to_string(platform_.stageWidth()) + "x" + std::to_string(platform_.stageHeight()) + ", language " +
-              platform_.language() + ", OS " + platform_.osName());
+    Log::line("app: " + (options_.headless ? std::string("headless") : "window (" + std::string(drawingPath()) + ")") +
+              " stage " + std::to_string(platform_.stageWidth()) + "x" + std::to_string(platform_.stageHeight()) +
+              ", language " + platform_.language() + ", OS " + platform_.osName());
     if (scene) scene(*this);
 }
 

@@ -36,7 +36,8 @@ bool parseSize(const std::string& text, int& w, int& h) {
 }  // namespace
 
 std::string CommandLine::usage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --headless               no window: virtual clock, software renderer\n"
            "  --frames N               stop after N frames\n"
            "  --snapshot-at SECONDS:FILE  write a PNG of the stage at that game time (repeatable)\n"

@@ -21,8 +21,7 @@ int keyFromWord(const std::string& word) {
         std::size_t used = 0;
         int code = std::stoi(word, &used);
         if (used == word.size() && code > 0) return code;
-    } catch (...) {
-    }
+    } catch (...) {}
     return 0;
 }
 }  // namespace
@@ -71,8 +70,8 @@ ScriptPlayer ScriptPlayer::fromText(const std::string& text, const std::string& 
             number(s.a, false, maxFrames);
             s.a = std::floor(s.a);
         } else if (command == "tap" || command == "press" || command == "release" || command == "move") {
-            s.kind = command == "tap"     ? Step::Kind::Tap
-                     : command == "press" ? Step::Kind::Press
+            s.kind = command == "tap"       ? Step::Kind::Tap
+                     : command == "press"   ? Step::Kind::Press
                      : command == "release" ? Step::Kind::Release
                                             : Step::Kind::Move;
             number(s.a, true, maxCoordinate);

@@ -12,7 +12,6 @@ Stage::Stage(int width, int height) : width_(width), height_(height) {
     setStage(this);
 }
 
-
 DisplayObject* Stage::targetAt(double x, double y) {
     DisplayObject* t = HitTester::targetAt(*this, {x, y});
     return t ? t : this;

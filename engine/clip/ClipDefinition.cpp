@@ -36,11 +36,13 @@ ClipDefinition readChecked(const std::string& className, const nlohmann::json& j
     if (json.contains("children")) {
         if (!json["children"].is_array()) throw fail("\"children\" must be an array");
         for (const auto& c : json["children"]) {
-            if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) throw fail("a child lacks its \"name\"");
+            if (!c.is_object() || !c.contains("name") || !c["name"].is_string())
+                throw fail("a child lacks its \"name\"");
             ClipChild child;
             child.name = c["name"].get<std::string>();
             child.kind = c.value("kind", std::string("sprite"));
-            if (child.kind != "sprite" && child.kind != "text") throw fail("child \"" + child.name + "\" has an unknown kind");
+            if (child.kind != "sprite" && child.kind != "text")
+                throw fail("child \"" + child.name + "\" has an unknown kind");
             child.x = numberOr(c, "x", 0);
             child.y = numberOr(c, "y", 0);
             def.children.push_back(child);
@@ -54,7 +56,8 @@ ClipDefinition readChecked(const std::string& className, const nlohmann::json& j
             for (const auto& img : f["images"]) {
                 if (!img.contains("frame") || !img["frame"].is_string()) throw fail("an image lacks its \"frame\"");
                 ClipImage image{img["frame"].get<std::string>(), numberOr(img, "x", 0), numberOr(img, "y", 0)};
-                if (sheet && !sheet->has(image.frame)) throw fail("names the missing sheet frame \"" + image.frame + "\"");
+                if (sheet && !sheet->has(image.frame))
+                    throw fail("names the missing sheet frame \"" + image.frame + "\"");
                 frame.images.push_back(image);
             }
         }

@@ -26,9 +26,9 @@ struct ClipChildPlacement {
 struct ClipFrame {
     std::vector<ClipImage> images;
     std::string label;
-    bool stop = false;            // the timeline stops on entering this frame
-    std::string gotoLabel;        // on leaving this frame, jump to this label (a loop)
-    int gotoFrame = 0;            // or to this frame number (1-based), when no label is given
+    bool stop = false;                                   // the timeline stops on entering this frame
+    std::string gotoLabel;                               // on leaving this frame, jump to this label (a loop)
+    int gotoFrame = 0;                                   // or to this frame number (1-based), when no label is given
     std::map<std::string, ClipChildPlacement> children;  // where named children stand on this frame
 };
 

@@ -43,7 +43,8 @@ public:
     template <class... Args>
     static T& get(Args&&... args) {
         if (instance_) return *instance_;
-        if (constructing_) throw std::logic_error(std::string("single instance asked for while it is built: ") + typeid(T).name());
+        if (constructing_)
+            throw std::logic_error(std::string("single instance asked for while it is built: ") + typeid(T).name());
         constructing_ = true;
         std::unique_ptr<T> made;
         try {

@@ -36,7 +36,9 @@ struct ColorTransform {
     }
 
     bool isIdentity() const { return *this == ColorTransform{}; }
-    bool hasOffsets() const { return redOffset != 0.0 || greenOffset != 0.0 || blueOffset != 0.0 || alphaOffset != 0.0; }
+    bool hasOffsets() const {
+        return redOffset != 0.0 || greenOffset != 0.0 || blueOffset != 0.0 || alphaOffset != 0.0;
+    }
 
     // This transform applied after `inner` (a parent's transform concatenated with its child's).
     ColorTransform concat(const ColorTransform& inner) const {

@@ -53,7 +53,9 @@ void DisplayObjectContainer::removeChildren() {
     while (!children_.empty()) removeChild(children_.back().get());
 }
 
-DisplayObject* DisplayObjectContainer::getChildAt(int index) const { return children_[checkedIndex(index, false)].get(); }
+DisplayObject* DisplayObjectContainer::getChildAt(int index) const {
+    return children_[checkedIndex(index, false)].get();
+}
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
     std::size_t i = indexOf(child);

@@ -44,8 +44,8 @@ BitmapData fromSurface(SDL_Surface* loaded, const std::string& name) {
     auto& px = out.mutablePixels();
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
         std::copy(row, row + argb->w, px.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
     }
     SDL_UnlockSurface(argb);
@@ -123,8 +123,8 @@ BitmapData BitmapData::decodePng(const void* bytes, std::size_t size, const std:
 
 void BitmapData::savePng(const std::string& path) const {
     if (isEmpty()) throw AssetError(path + ": cannot save an empty bitmap");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_, height_,
-                                                        32, width_ * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_, height_, 32,
+                                                        width_ * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) throw AssetError(path + ": cannot wrap pixels (" + SDL_GetError() + ")");
     // Opened without waiting (a FIFO with no reader fails at once) and checked to the last byte:
     // a write that fails on flush or close (a full disk) is a failed write.
@@ -191,12 +191,28 @@ void BitmapData::copyPixels(const BitmapData& source, const PixelRect& sourceRec
                             bool blendAlpha) {
     // Clip the source rectangle to the source, then to the destination.
     int sx = sourceRect.x, sy = sourceRect.y, w = sourceRect.width, h = sourceRect.height;
-    if (sx < 0) { w += sx; destX -= sx; sx = 0; }
-    if (sy < 0) { h += sy; destY -= sy; sy = 0; }
+    if (sx < 0) {
+        w += sx;
+        destX -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        destY -= sy;
+        sy = 0;
+    }
     w = std::min(w, source.width_ - sx);
     h = std::min(h, source.height_ - sy);
-    if (destX < 0) { w += destX; sx -= destX; destX = 0; }
-    if (destY < 0) { h += destY; sy -= destY; destY = 0; }
+    if (destX < 0) {
+        w += destX;
+        sx -= destX;
+        destX = 0;
+    }
+    if (destY < 0) {
+        h += destY;
+        sy -= destY;
+        destY = 0;
+    }
     w = std::min(w, width_ - destX);
     h = std::min(h, height_ - destY);
     if (w <= 0 || h <= 0) return;

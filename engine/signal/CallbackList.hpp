@@ -51,7 +51,8 @@ public:
         std::weak_ptr<State> weak = state_;
         std::uint64_t serial = slot->serial;
         return Registration([weak, serial] {
-            if (std::shared_ptr<State> state = weak.lock()) removeWhere(state, [serial](const Slot& s) { return s.serial == serial; });
+            if (std::shared_ptr<State> state = weak.lock())
+                removeWhere(state, [serial](const Slot& s) { return s.serial == serial; });
         });
     }
 

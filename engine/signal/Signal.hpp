@@ -36,9 +36,7 @@ public:
     // `object` may be of a class derived from the method's class.
     template <class O, class C>
         requires std::is_base_of_v<C, O>
-    void add(O* object, void (C::*method)(Args...)) {
-        list_.add(identityOf(object, method), bound(object, method));
-    }
+    void add(O* object, void (C::*method)(Args...)) { list_.add(identityOf(object, method), bound(object, method)); }
     template <class O, class C>
         requires std::is_base_of_v<C, O>
     void add(const O* object, void (C::*method)(Args...) const) {

@@ -13,8 +13,8 @@ namespace engine {
 
 namespace {
 struct DeviceState {
-    bool opened = false;   // open() has run since the last close()
-    bool decoding = false; // Mix_OpenAudio succeeded
+    bool opened = false;    // open() has run since the last close()
+    bool decoding = false;  // Mix_OpenAudio succeeded
     bool silent = true;
     bool mixInit = false;
     int frequency = 0;

@@ -59,7 +59,8 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const std::shared_ptr<Sound>& sou
         return nullptr;
     }
     if (sound->streamed()) {
-        auto onStream = std::find_if(active_.begin(), active_.end(), [](const auto& c) { return c->sound()->streamed(); });
+        auto onStream =
+            std::find_if(active_.begin(), active_.end(), [](const auto& c) { return c->sound()->streamed(); });
         if (onStream != active_.end()) (*onStream)->stop();
     }
     std::shared_ptr<SoundChannel> channel(new SoundChannel(this, sound, options, now()));
@@ -131,7 +132,8 @@ void SoundMixer::step() {
     auto drained = AudioDevice::finishedQueue().drain();
     if (!drained.empty()) {
         for (auto* mixer : liveMixers()) {
-            if (mixer != this) mixer->slotsFinished_.insert(mixer->slotsFinished_.end(), drained.begin(), drained.end());
+            if (mixer != this)
+                mixer->slotsFinished_.insert(mixer->slotsFinished_.end(), drained.begin(), drained.end());
         }
         slotsFinished_.insert(slotsFinished_.end(), drained.begin(), drained.end());
     }
@@ -145,10 +147,12 @@ void SoundMixer::step() {
         if (channel->endedOnDevice_) {
             done = true;
         } else if (channel->slot_ >= 0) {
-            bool notified = std::find(finishedSlots.begin(), finishedSlots.end(), channel->slot_) != finishedSlots.end();
+            bool notified =
+                std::find(finishedSlots.begin(), finishedSlots.end(), channel->slot_) != finishedSlots.end();
             done = notified && !Mix_Playing(channel->slot_);
         } else if (channel->onStream_) {
-            bool notified = std::find(finishedSlots.begin(), finishedSlots.end(), AudioDevice::musicSlot) != finishedSlots.end();
+            bool notified =
+                std::find(finishedSlots.begin(), finishedSlots.end(), AudioDevice::musicSlot) != finishedSlots.end();
             done = notified && !Mix_PlayingMusic();
         } else {
             done = channel->playedToEndAt(t);

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 SqlConnection::SqlConnection(const std::string& path, SqlOpenMode mode) { open(path, mode); }
 
 SqlConnection::~SqlConnection() { close(); }

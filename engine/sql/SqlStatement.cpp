@@ -102,8 +102,7 @@ int SqlStatement::indexOf(std::string_view name) const {
         std::string known;
         for (const auto& p : parameterNames()) known += (known.empty() ? "" : ", ") + p;
         throw SqlError(where_ + ": bind " + std::string(name) + " in " + SqlError::shortened(sql_),
-                       "the statement has no parameter of that name (it has: " + (known.empty() ? "none" : known) +
-                           ")",
+                       "the statement has no parameter of that name (it has: " + (known.empty() ? "none" : known) + ")",
                        SQLITE_RANGE);
     }
     return index;
@@ -187,8 +186,7 @@ std::optional<SqlRow> SqlStatement::first() {
 }
 
 void SqlStatement::run() {
-    while (step()) {
-    }
+    while (step()) {}
     reset();
 }
 

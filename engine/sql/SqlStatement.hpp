@@ -37,9 +37,7 @@ public:
     SqlStatement& bind(std::string_view name, std::int64_t value);
     template <std::integral T>
         requires(!std::same_as<T, bool>)
-    SqlStatement& bind(std::string_view name, T value) {
-        return bind(name, static_cast<std::int64_t>(value));
-    }
+    SqlStatement& bind(std::string_view name, T value) { return bind(name, static_cast<std::int64_t>(value)); }
     SqlStatement& bind(std::string_view name, double value);
     // Stored as the whole number 1 or 0 (sqlite has no boolean type).
     SqlStatement& bind(std::string_view name, bool value);

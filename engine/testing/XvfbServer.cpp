@@ -18,10 +18,10 @@ XvfbServer::XvfbServer(const std::string& screen) {
         error_ = "cannot make a pipe for Xvfb";
         return;
     }
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-nolisten",
-                                 "tcp", "-noreset"},
-        std::map<std::string, std::string>{}, std::string{}, ends[1]);
+    server_ =
+        std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]),
+                                                                "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                                       std::map<std::string, std::string>{}, std::string{}, ends[1]);
     close(ends[1]);
     // The server writes its display number and a newline once it accepts clients.
     std::string number;

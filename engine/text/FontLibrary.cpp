@@ -9,7 +9,8 @@ FontLibrary::FontLibrary(std::string folder) : folder_(std::move(folder)) {}
 
 const FontAtlas& FontLibrary::font(const std::string& asset) const {
     if (auto it = fonts_.find(asset); it != fonts_.end()) return *it->second;
-    bool plainName = !asset.empty() && asset.find_first_of("/\\") == std::string::npos && asset.find("..") == std::string::npos;
+    bool plainName =
+        !asset.empty() && asset.find_first_of("/\\") == std::string::npos && asset.find("..") == std::string::npos;
     if (!plainName) throw AssetError(folder_ + ": \"" + asset + "\" is not a font asset name");
     auto atlas = std::make_unique<FontAtlas>(FontAtlas::load(folder_, asset));
     return *fonts_.emplace(asset, std::move(atlas)).first->second;

@@ -11,7 +11,7 @@ struct PlacedGlyph {
     char32_t code = 0;
     const FontGlyph* glyph = nullptr;  // the strike's replacement box when the font lacks the code point
     bool missing = false;
-    int x = 0;                         // pen position in the box, in output pixels
+    int x = 0;  // pen position in the box, in output pixels
 };
 
 struct TextLine {
@@ -26,10 +26,10 @@ struct TextLine {
 struct TextLayout {
     const FontStrike* strike = nullptr;
     int scale = 1;
-    int lineHeight = 0;  // output pixels
+    int lineHeight = 0;           // output pixels
     std::vector<TextLine> lines;  // at least one, even for an empty text
-    int textWidth = 0;   // widest line, ink included, without the gutter
-    int textHeight = 0;  // lines x line height, without the gutter
+    int textWidth = 0;            // widest line, ink included, without the gutter
+    int textHeight = 0;           // lines x line height, without the gutter
     int boxWidth = 0;
     int boxHeight = 0;
 };

@@ -33,7 +33,9 @@ std::vector<std::vector<PlacedGlyph>> wrap(const std::vector<PlacedGlyph>& para,
     std::vector<std::vector<PlacedGlyph>> lines;
     std::vector<PlacedGlyph> line;
     int lineWidth = 0;
-    auto join = [&](long long left, long long right, bool leftEmpty) { return leftEmpty ? right : left + m.spacing + right; };
+    auto join = [&](long long left, long long right, bool leftEmpty) {
+        return leftEmpty ? right : left + m.spacing + right;
+    };
     std::size_t i = 0;
     const std::size_t n = para.size();
     while (i < n) {
@@ -46,7 +48,8 @@ std::vector<std::vector<PlacedGlyph>> wrap(const std::vector<PlacedGlyph>& para,
         long long pieceWidth = m.width(para, from, wordEnd);
         int candidate = clampPen(join(lineWidth, pieceWidth, line.empty()));
         if (candidate <= maxWidth || from == wordEnd) {
-            line.insert(line.end(), para.begin() + static_cast<std::ptrdiff_t>(from), para.begin() + static_cast<std::ptrdiff_t>(wordEnd));
+            line.insert(line.end(), para.begin() + static_cast<std::ptrdiff_t>(from),
+                        para.begin() + static_cast<std::ptrdiff_t>(wordEnd));
             lineWidth = candidate;
             i = wordEnd;
             continue;
@@ -61,7 +64,8 @@ std::vector<std::vector<PlacedGlyph>> wrap(const std::vector<PlacedGlyph>& para,
         // A word wider than the box alone: cut it where it stops fitting (at least one letter a line).
         std::size_t cut = from + 1;
         while (cut < wordEnd && m.width(para, from, cut + 1) <= maxWidth) ++cut;
-        lines.emplace_back(para.begin() + static_cast<std::ptrdiff_t>(from), para.begin() + static_cast<std::ptrdiff_t>(cut));
+        lines.emplace_back(para.begin() + static_cast<std::ptrdiff_t>(from),
+                           para.begin() + static_cast<std::ptrdiff_t>(cut));
         i = cut;
     }
     if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
@@ -86,7 +90,8 @@ std::vector<std::vector<PlacedGlyph>> paragraphs(const std::u32string& codes) {
 
 TextRenderer::TextRenderer(const FontLibrary& fonts) : fonts_(fonts) {}
 
-const FontGlyph* TextRenderer::glyphFor(const FontAtlas& font, const FontStrike& strike, char32_t code, bool& missing) const {
+const FontGlyph* TextRenderer::glyphFor(const FontAtlas& font, const FontStrike& strike, char32_t code,
+                                        bool& missing) const {
     if (const FontGlyph* g = strike.find(code)) {
         missing = false;
         return g;
@@ -117,7 +122,8 @@ TextLayout TextRenderer::layout(std::string_view utf8, const TextStyle& style) c
 
     for (auto& para : paragraphs(Utf8::decode(utf8))) {
         for (auto& placed : para) placed.glyph = glyphFor(font, *choice.strike, placed.code, placed.missing);
-        auto broken = wrapping ? wrap(para, std::max(innerWidth, 1), measure) : std::vector<std::vector<PlacedGlyph>>{std::move(para)};
+        auto broken = wrapping ? wrap(para, std::max(innerWidth, 1), measure)
+                               : std::vector<std::vector<PlacedGlyph>>{std::move(para)};
         for (auto& glyphs : broken) {
             TextLine line;
             long long pen = 0;
@@ -125,8 +131,11 @@ TextLayout TextRenderer::layout(std::string_view utf8, const TextStyle& style) c
                 glyphs[i].x = clampPen(pen);
                 const FontGlyph& g = *glyphs[i].glyph;
                 if (!g.rect.isEmpty())
-                    line.inkRight = std::max(line.inkRight, clampPen(pen + static_cast<long long>(g.bearingX + g.rect.width) * choice.scale));
-                pen = clampPen(pen + static_cast<long long>(g.advance) * choice.scale + (i + 1 < glyphs.size() ? spacing : 0));
+                    line.inkRight =
+                        std::max(line.inkRight,
+                                 clampPen(pen + static_cast<long long>(g.bearingX + g.rect.width) * choice.scale));
+                pen = clampPen(pen + static_cast<long long>(g.advance) * choice.scale +
+                               (i + 1 < glyphs.size() ? spacing : 0));
             }
             line.width = std::max(0, clampPen(pen));
             line.glyphs = std::move(glyphs);
@@ -158,10 +167,12 @@ PixelRect TextRenderer::drawLayout(BitmapData& target, int x, int y, const TextL
     auto& pixels = target.mutablePixels();
     auto block = [&](long long px, long long py) {
         int x0 = static_cast<int>(std::max(px, 0LL)), y0 = static_cast<int>(std::max(py, 0LL));
-        int x1 = static_cast<int>(std::min<long long>(px + k, w)), y1 = static_cast<int>(std::min<long long>(py + k, h));
+        int x1 = static_cast<int>(std::min<long long>(px + k, w)),
+            y1 = static_cast<int>(std::min<long long>(py + k, h));
         if (x0 >= x1 || y0 >= y1) return;
         for (int yy = y0; yy < y1; ++yy)
-            std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(yy) * w + x0, pixels.begin() + static_cast<std::ptrdiff_t>(yy) * w + x1, colour);
+            std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(yy) * w + x0,
+                      pixels.begin() + static_cast<std::ptrdiff_t>(yy) * w + x1, colour);
         minX = std::min(minX, x0), maxX = std::max(maxX, x1 - 1);
         minY = std::min(minY, y0), maxY = std::max(maxY, y1 - 1);
     };
@@ -169,7 +180,8 @@ PixelRect TextRenderer::drawLayout(BitmapData& target, int x, int y, const TextL
         for (const PlacedGlyph& placed : line.glyphs) {
             const FontGlyph& g = *placed.glyph;
             if (g.rect.isEmpty()) continue;
-            const long long left = static_cast<long long>(x) + line.x + placed.x + static_cast<long long>(g.bearingX) * k;
+            const long long left =
+                static_cast<long long>(x) + line.x + placed.x + static_cast<long long>(g.bearingX) * k;
             const long long top = static_cast<long long>(y) + line.baseline - static_cast<long long>(g.bearingY) * k;
             if (left >= w || top >= h || left + static_cast<long long>(g.rect.width) * k <= 0 ||
                 top + static_cast<long long>(g.rect.height) * k <= 0)
@@ -190,7 +202,8 @@ RenderedText TextRenderer::render(std::string_view utf8, const TextStyle& style)
     RenderedText out;
     out.layout = layout(utf8, style);
     out.bitmap = BitmapData(out.layout.boxWidth, out.layout.boxHeight);
-    out.drawnBounds = drawLayout(out.bitmap, 0, 0, out.layout, fonts_.font(style.font), 0xFF000000u | (style.colour & 0xFFFFFFu));
+    out.drawnBounds =
+        drawLayout(out.bitmap, 0, 0, out.layout, fonts_.font(style.font), 0xFF000000u | (style.colour & 0xFFFFFFu));
     return out;
 }
 

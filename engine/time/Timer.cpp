@@ -16,8 +16,7 @@ constexpr double smallestDelayMs = 1.0;
 
 double checkedDelay(double delayMs) {
     if (!std::isfinite(delayMs) || delayMs < 0.0) {
-        throw std::invalid_argument("Timer: delay must be a finite number of ms >= 0, got " +
-                                    std::to_string(delayMs));
+        throw std::invalid_argument("Timer: delay must be a finite number of ms >= 0, got " + std::to_string(delayMs));
     }
     return std::max(delayMs, smallestDelayMs);
 }

@@ -14,9 +14,7 @@ constexpr double elasticInOutStep = 2.0 * std::numbers::pi / 4.5;
 
 // Builds in/out/inOut from the ease-in curve.
 double outOf(EaseFunction in, double t) { return 1.0 - in(1.0 - t); }
-double inOutOf(EaseFunction in, double t) {
-    return t < 0.5 ? in(2.0 * t) / 2.0 : 1.0 - in(2.0 - 2.0 * t) / 2.0;
-}
+double inOutOf(EaseFunction in, double t) { return t < 0.5 ? in(2.0 * t) / 2.0 : 1.0 - in(2.0 - 2.0 * t) / 2.0; }
 }  // namespace
 
 double Ease::linear(double t) { return t; }
@@ -68,8 +66,7 @@ double Ease::elasticInOut(double t) {
     if (t <= 0.0) return 0.0;
     if (t >= 1.0) return 1.0;
     const double s = std::sin((20.0 * t - 11.125) * elasticInOutStep);
-    return t < 0.5 ? -(std::pow(2.0, 20.0 * t - 10.0) * s) / 2.0
-                   : std::pow(2.0, -20.0 * t + 10.0) * s / 2.0 + 1.0;
+    return t < 0.5 ? -(std::pow(2.0, 20.0 * t - 10.0) * s) / 2.0 : std::pow(2.0, -20.0 * t + 10.0) * s / 2.0 + 1.0;
 }
 
 double Ease::bounceOut(double t) {

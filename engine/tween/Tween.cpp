@@ -15,8 +15,7 @@ TweenHandle Tween::to(Tweenable& target, double seconds, std::initializer_list<P
     return engineNow().to(target, seconds, std::vector<PropertyEnd>(ends), std::move(options));
 }
 
-TweenHandle Tween::to(Tweenable& target, double seconds, const std::vector<PropertyEnd>& ends,
-                      TweenOptions options) {
+TweenHandle Tween::to(Tweenable& target, double seconds, const std::vector<PropertyEnd>& ends, TweenOptions options) {
     return engineNow().to(target, seconds, ends, std::move(options));
 }
 
@@ -30,8 +29,7 @@ TweenHandle Tween::from(Tweenable& target, double seconds, const std::vector<Pro
     return engineNow().from(target, seconds, starts, std::move(options));
 }
 
-TweenHandle Tween::toFields(const void* key, double seconds, const std::vector<FieldEnd>& ends,
-                            TweenOptions options) {
+TweenHandle Tween::toFields(const void* key, double seconds, const std::vector<FieldEnd>& ends, TweenOptions options) {
     return engineNow().to(key, seconds, ends, std::move(options));
 }
 

@@ -39,8 +39,7 @@ public:
         return toFields(keyOf(key), seconds, std::vector<FieldEnd>(ends), std::move(options));
     }
     template <class T>
-    static TweenHandle to(const T* key, double seconds, const std::vector<FieldEnd>& ends,
-                          TweenOptions options = {}) {
+    static TweenHandle to(const T* key, double seconds, const std::vector<FieldEnd>& ends, TweenOptions options = {}) {
         return toFields(keyOf(key), seconds, ends, std::move(options));
     }
     template <class T>

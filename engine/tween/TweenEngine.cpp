@@ -25,8 +25,7 @@ int wholeTowardZero(double v) {
 
 double checkedSeconds(double seconds, const char* what) {
     if (!std::isfinite(seconds) || seconds < 0.0) {
-        throw std::invalid_argument(std::string("Tween: ") + what +
-                                    " must be a finite number of seconds >= 0, got " +
+        throw std::invalid_argument(std::string("Tween: ") + what + " must be a finite number of seconds >= 0, got " +
                                     std::to_string(seconds));
     }
     return seconds;
@@ -107,8 +106,7 @@ struct TweenEngine::Busy {
 TweenEngine::TweenEngine(const Ticker& ticker) : ticker_(ticker) {}
 TweenEngine::~TweenEngine() = default;
 
-std::unique_ptr<TweenEngine::Entry> TweenEngine::makeEntry(const void* key, double seconds,
-                                                           TweenOptions options) {
+std::unique_ptr<TweenEngine::Entry> TweenEngine::makeEntry(const void* key, double seconds, TweenOptions options) {
     auto entry = std::make_unique<Entry>();
     entry->key = key;
     entry->duration = checkedSeconds(seconds, "duration");
@@ -178,8 +176,7 @@ TrackT fieldTrack(const FieldEnd& end) {
 }
 }  // namespace
 
-TweenHandle TweenEngine::to(const void* key, double seconds, const std::vector<FieldEnd>& ends,
-                            TweenOptions options) {
+TweenHandle TweenEngine::to(const void* key, double seconds, const std::vector<FieldEnd>& ends, TweenOptions options) {
     if (!key) throw std::invalid_argument("Tween: a record tween needs a non-null key");
     auto entry = makeEntry(key, seconds, std::move(options));
     for (const FieldEnd& end : ends) {

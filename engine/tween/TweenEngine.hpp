@@ -39,14 +39,10 @@ public:
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
 
-    TweenHandle to(Tweenable& target, double seconds, const std::vector<PropertyEnd>& ends,
-                   TweenOptions options);
-    TweenHandle from(Tweenable& target, double seconds, const std::vector<PropertyEnd>& starts,
-                     TweenOptions options);
-    TweenHandle to(const void* key, double seconds, const std::vector<FieldEnd>& ends,
-                   TweenOptions options);
-    TweenHandle from(const void* key, double seconds, const std::vector<FieldEnd>& starts,
-                     TweenOptions options);
+    TweenHandle to(Tweenable& target, double seconds, const std::vector<PropertyEnd>& ends, TweenOptions options);
+    TweenHandle from(Tweenable& target, double seconds, const std::vector<PropertyEnd>& starts, TweenOptions options);
+    TweenHandle to(const void* key, double seconds, const std::vector<FieldEnd>& ends, TweenOptions options);
+    TweenHandle from(const void* key, double seconds, const std::vector<FieldEnd>& starts, TweenOptions options);
     TweenHandle delayedCall(double seconds, std::function<void()> fn);
 
     void killTweensOf(const void* key);

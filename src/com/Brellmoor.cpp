@@ -6,10 +6,14 @@
 #include "src/com/components/text/FontManager.hpp"
 #include "src/com/components/time/GameTimer.hpp"
 
+#include "engine/app/Stage.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "engine/platform/Platform.hpp"
 #include "services/AnalyticsService.hpp"
 #include "services/GameServiceExtension.hpp"
 #include "services/ServiceContext.hpp"
-#include "engine/app/Stage.hpp"
 #include "src/com/commands/DatabaseCommand.hpp"
 #include "src/com/commands/InitializeCommand.hpp"
 #include "src/com/commands/LoginGameCenterCommand.hpp"
@@ -31,10 +35,6 @@
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/SplashesView.hpp"
 #include "src/com/views/sections/LoadingView.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/events/KeyCode.hpp"
-#include "engine/platform/Platform.hpp"
 
 namespace brellmoor {
 
@@ -133,7 +133,8 @@ void Brellmoor::init() {
     Payload empty;
     loadingMediator->onAssetsLoaded(&empty);
 
-    if (Constants::OS == Constants::ANDROID) addChild(std::make_unique<BackButtonAndroid>())->setName("BackButtonAndroid");
+    if (Constants::OS == Constants::ANDROID)
+        addChild(std::make_unique<BackButtonAndroid>())->setName("BackButtonAndroid");
 }
 
 void Brellmoor::keyDownHandler(engine::Event& event) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "src/com/components/signals/Payload.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 namespace services {
 class AnalyticsService;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/content/ContentFiles.hpp"
 #include "src/com/models/XMLDataCheck.hpp"
+#include "tests/content/ContentFiles.hpp"
 
 using brellmoor::XMLDataCheck;
 using namespace content_tests;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "tools/textdata/EmbeddedContent.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
 
 namespace content_tests {
 

@@ -34,11 +34,12 @@ TEST(GameStart, the_app_runs_from_the_splash_to_home_and_the_back_key_leaves_it)
     fs::path shots = fs::path(BRELLMOOR_BINARY_DIR) / "screenshots";
     fs::create_directories(shots);
     std::ofstream(dir / "script.txt") << "wait 20\nkey back\n";
-    ASSERT_EQ(runApp(dir, "--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string() +
-                              " --snapshot-at 1:" + (shots / "app_splash.png").string() + " --snapshot-at 8:" +
-                              (shots / "app_loading.png").string() + " --snapshot-at 19:" +
-                              (shots / "app_home.png").string()),
-              0)
+    ASSERT_EQ(
+        runApp(dir, "--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string() +
+                        " --snapshot-at 1:" + (shots / "app_splash.png").string() +
+                        " --snapshot-at 8:" + (shots / "app_loading.png").string() +
+                        " --snapshot-at 19:" + (shots / "app_home.png").string()),
+        0)
         << output(dir);
     const std::string out = output(dir);
     EXPECT_NE(out.find("Constants.SYSTEM ANDROID_OS"), std::string::npos) << out;

@@ -19,11 +19,11 @@
 
 #include "engine/graphics/BitmapData.hpp"
 #include "engine/render/AreaAverage.hpp"
+#include "engine/testing/ChildProcess.hpp"
+#include "engine/testing/XvfbServer.hpp"
 #include "tests/support/ReadFile.hpp"
 #include "tests/support/ReadPng.hpp"
 #include "tests/support/TempFolder.hpp"
-#include "engine/testing/ChildProcess.hpp"
-#include "engine/testing/XvfbServer.hpp"
 
 namespace {
 
@@ -54,7 +54,8 @@ double differingShare(const engine::BitmapData& a, const engine::BitmapData& b, 
         for (int x = 0; x < a.width(); ++x) {
             std::uint32_t p = a.getPixel(x, y), q = b.getPixel(x, y);
             for (int shift : {0, 8, 16})
-                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > tolerance) {
+                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) >
+                    tolerance) {
                     ++differing;
                     break;
                 }
@@ -108,8 +109,8 @@ protected:
                 {"SDL_AUDIODRIVER", "dummy"},
                 {"LSAN_OPTIONS", (lsan ? std::string(lsan) + ":" : std::string()) + "suppressions=" + leaks.string()}},
             (dir / "game.out").string());
-        ASSERT_TRUE(waitFor([&] { return readFile(log).find("home screen shown") != std::string::npos || !game->running(); },
-                            90.0))
+        ASSERT_TRUE(waitFor(
+            [&] { return readFile(log).find("home screen shown") != std::string::npos || !game->running(); }, 90.0))
             << readFile(log);
         ASSERT_TRUE(game->running()) << readFile(dir / "game.out") << readFile(log);
         EXPECT_NE(readFile(log).find("app: window"), std::string::npos) << readFile(log);
@@ -323,10 +324,10 @@ TEST_F(Window, on_a_screen_smaller_than_a_given_stage_a_click_lands_where_the_wi
     const int x = static_cast<int>((width - 720 * scale) / 2 + 360 * scale);
     const int y = static_cast<int>((height - 1280 * scale) / 2 + 980 * scale);
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    ASSERT_EQ(tool({"xdotool", "mousemove", "--window", window, "--sync", std::to_string(x), std::to_string(y), "click",
-                    "1"},
-                   "click.txt"),
-              0)
+    ASSERT_EQ(
+        tool({"xdotool", "mousemove", "--window", window, "--sync", std::to_string(x), std::to_string(y), "click", "1"},
+             "click.txt"),
+        0)
         << readFile(dir / "click.txt");
     EXPECT_TRUE(waitFor([&] { return readFile(log).find("onButtonclicked id playlevels") != std::string::npos; }, 30.0))
         << "window " << width << "x" << height << ", click at " << x << "," << y << "\n"

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/ServiceContext.hpp"
 #include "engine/core/Singletons.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "engine/time/Ticker.hpp"
+#include "services/ServiceContext.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using services::GameServiceExtension;
 using Kind = GameServiceExtension::Result::Kind;

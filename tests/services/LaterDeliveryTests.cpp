@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "services/LaterDelivery.hpp"
 #include "engine/time/Ticker.hpp"
+#include "services/LaterDelivery.hpp"
 
 using services::LaterDelivery;
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/time/Ticker.hpp"
 #include "services/ServiceJournal.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempFolder.hpp"
-#include "engine/time/Ticker.hpp"
 
 using services::ServiceJournal;
 
@@ -53,7 +53,8 @@ TEST(ServiceJournal, secret_fields_are_written_masked) {
     testsupport::TempFolder folder("services");
     engine::Ticker ticker;
     ServiceJournal journal(folder.path().string(), ticker);
-    journal.record("publisher", "init", {{"senderId", "123456789012"}, ServiceJournal::secret("signature", "s3cr3t-key")});
+    journal.record("publisher", "init",
+                   {{"senderId", "123456789012"}, ServiceJournal::secret("signature", "s3cr3t-key")});
     auto lines = readLines(journal.path());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].find("s3cr3t-key"), std::string::npos);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "services/ServiceContext.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/graphics/BitmapData.hpp"
+#include "engine/time/Ticker.hpp"
+#include "services/ServiceContext.hpp"
 #include "tests/support/ReadFile.hpp"
 #include "tests/support/TempFolder.hpp"
-#include "engine/time/Ticker.hpp"
 
 using services::SocialSharingService;
 using Report = SocialSharingService::FacebookReport;

@@ -28,7 +28,8 @@ public:
 
     // Some line holds `text`.
     bool has(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 
     std::vector<std::string> lines;

@@ -75,9 +75,9 @@ const bool registered = [] {
 
 const std::vector<std::string>& faultLinePatterns() {
     static const std::vector<std::string> patterns = {
-        "[HEARER] hearer of ",                      // a hearer threw; the send went on
+        "[HEARER] hearer of ",                     // a hearer threw; the send went on
         "No se encontró bitmap para esta imagen",  // a picture no sprite sheet holds
-        "[CLIP] ",                                  // an unknown clip class or frame label
+        "[CLIP] ",                                 // an unknown clip class or frame label
     };
     return patterns;
 }

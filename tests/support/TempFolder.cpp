@@ -46,9 +46,8 @@ const std::filesystem::path& testFolder() {
 TempFolder::TempFolder(const std::string& tag) {
     static std::atomic<int> counter{0};
     std::string test = currentTestName();
-    path_ = std::filesystem::temp_directory_path() /
-            ("brellmoor-" + tag + (test.empty() ? "" : "-" + test) + "-" + std::to_string(::getpid()) + "-" +
-             std::to_string(counter++));
+    path_ = std::filesystem::temp_directory_path() / ("brellmoor-" + tag + (test.empty() ? "" : "-" + test) + "-" +
+                                                      std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }

@@ -15,7 +15,7 @@ inline const engine::FontLibrary& library() {
     return fonts;
 }
 
-inline const char* const allAssets[] = {"Uni05_63", "Uni05_53", "Standard0756", "Standard0765",
+inline const char* const allAssets[] = {"Uni05_63", "Uni05_53",        "Standard0756",  "Standard0765",
                                         "PixelLCD", "NewRussianLight", "NewRussianBold"};
 
 }  // namespace testfonts

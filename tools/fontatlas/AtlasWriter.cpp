@@ -78,8 +78,8 @@ void AtlasWriter::writePng(const std::string& path, const std::vector<Strike>& s
     png_init_io(png, file.get());
     png_set_compression_level(png, 9);
     // Palette of two: 0 transparent, 1 opaque white.
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 1, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 1,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[2] = {{0, 0, 0}, {255, 255, 255}};
     png_set_PLTE(png, info, palette, 2);
     png_byte alpha[2] = {0, 255};
@@ -88,7 +88,8 @@ void AtlasWriter::writePng(const std::string& path, const std::vector<Strike>& s
     for (int y = 0; y < height_; ++y) {
         std::fill(row.begin(), row.end(), 0);
         for (int x = 0; x < width_; ++x)
-            if (index[static_cast<std::size_t>(y * width_ + x)]) row[static_cast<std::size_t>(x >> 3)] |= static_cast<png_byte>(0x80 >> (x & 7));
+            if (index[static_cast<std::size_t>(y * width_ + x)])
+                row[static_cast<std::size_t>(x >> 3)] |= static_cast<png_byte>(0x80 >> (x & 7));
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);

@@ -63,7 +63,8 @@ Strike FaceReader::read(int size, const std::vector<char32_t>& codes) {
     for (int i = 0; i < face_->num_fixed_sizes; ++i)
         if (pixelsPerEm(face_->available_sizes[i]) == size) index = i;
     if (index < 0) throw std::runtime_error(path_ + ": no native strike of " + std::to_string(size) + " px");
-    if (FT_Select_Size(face_, index) != 0) throw std::runtime_error(path_ + ": cannot select the " + std::to_string(size) + " px strike");
+    if (FT_Select_Size(face_, index) != 0)
+        throw std::runtime_error(path_ + ": cannot select the " + std::to_string(size) + " px strike");
 
     Strike strike;
     strike.size = size;
@@ -82,7 +83,8 @@ Strike FaceReader::read(int size, const std::vector<char32_t>& codes) {
         for (int y = 0; y < h; ++y) {
             const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
             for (int x = 0; x < w; ++x) {
-                bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0 : row[x] >= 128;
+                bool on =
+                    bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0 : row[x] >= 128;
                 lit[static_cast<std::size_t>(y * w + x)] = on ? 1 : 0;
             }
         }

@@ -12,7 +12,8 @@ namespace fontatlas {
 
 namespace {
 bool isHex(const std::string& text) {
-    return text.size() >= 4 && text.size() <= 6 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+    return text.size() >= 4 && text.size() <= 6 &&
+           text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
 }
 
 std::pair<char32_t, char32_t> parseRange(const std::string& text, const std::string& where) {
@@ -29,7 +30,8 @@ std::pair<char32_t, char32_t> parseRange(const std::string& text, const std::str
 bool isAssetName(const std::string& name) {
     auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     if (name.empty() || !letter(name[0])) return false;
-    return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; });
+    return std::all_of(name.begin(), name.end(),
+                       [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 std::vector<int> parseSizes(const std::string& text, const std::string& where) {
@@ -95,7 +97,8 @@ FontList FontList::read(const std::string& path) {
             if (args.size() != 1) throw std::runtime_error(where + ": \"" + keyword + "\" takes one range");
             (keyword == "need" ? list.need : list.want).push_back(parseRange(args[0], where));
         } else if (keyword == "font") {
-            if (args.size() < 3 || args.size() > 4) throw std::runtime_error(where + ": expected \"font ASSET FILE SIZES [mono-digits]\"");
+            if (args.size() < 3 || args.size() > 4)
+                throw std::runtime_error(where + ": expected \"font ASSET FILE SIZES [mono-digits]\"");
             FontEntry entry;
             entry.asset = args[0];
             entry.faceFile = args[1];
@@ -106,7 +109,8 @@ FontList FontList::read(const std::string& path) {
                 entry.monoDigits = true;
             }
             if (!isAssetName(entry.asset)) throw std::runtime_error(where + ": bad asset name \"" + entry.asset + "\"");
-            if (!assets.insert(entry.asset).second) throw std::runtime_error(where + ": asset \"" + entry.asset + "\" listed twice");
+            if (!assets.insert(entry.asset).second)
+                throw std::runtime_error(where + ": asset \"" + entry.asset + "\" listed twice");
             list.fonts.push_back(std::move(entry));
         } else if (keyword == "digits") {
             if (args.size() != 3) throw std::runtime_error(where + ": expected \"digits ASSET SIZE FILE\"");

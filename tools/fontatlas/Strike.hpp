@@ -8,10 +8,10 @@ namespace fontatlas {
 
 struct GlyphImage {
     char32_t code = 0;
-    int width = 0;      // ink box, trimmed to the lit pixels
+    int width = 0;  // ink box, trimmed to the lit pixels
     int height = 0;
-    int bearingX = 0;   // from the pen to the ink box's left edge
-    int bearingY = 0;   // from the baseline up to the ink box's top edge
+    int bearingX = 0;  // from the pen to the ink box's left edge
+    int bearingY = 0;  // from the baseline up to the ink box's top edge
     int advance = 0;
     std::vector<std::uint8_t> lit;  // width x height, 1 where the pixel is set
     int atlasX = 0;

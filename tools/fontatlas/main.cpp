@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> problems;
         std::vector<BuiltFont> built;
         for (const auto& entry : list.fonts) {
-            std::string where = listPath + ":" + std::to_string(entry.line) + ": font " + entry.asset + " (" + entry.faceFile + ")";
+            std::string where =
+                listPath + ":" + std::to_string(entry.line) + ": font " + entry.asset + " (" + entry.faceFile + ")";
             FaceReader face(entry.faceFile);
             std::vector<std::string> missing;
             for (char32_t c : needed)
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
         for (auto& font : built) {
             AtlasWriter writer;
             writer.pack(font.strikes);
-            writer.write(outDir, font.entry->asset, std::filesystem::path(font.entry->faceFile).filename().string(), font.strikes);
+            writer.write(outDir, font.entry->asset, std::filesystem::path(font.entry->faceFile).filename().string(),
+                         font.strikes);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fontatlas: %s\n", e.what());

@@ -56,9 +56,7 @@ public:
                 out -= blep(falling, step);
                 break;
             }
-            case Waveform::Triangle:
-                out = phase_ < 0.5 ? 4.0 * phase_ - 1.0 : 3.0 - 4.0 * phase_;
-                break;
+            case Waveform::Triangle: out = phase_ < 0.5 ? 4.0 * phase_ - 1.0 : 3.0 - 4.0 * phase_; break;
             case Waveform::Noise: {
                 noisePhase_ += hz * 8.0 / Synth::sampleRate;
                 while (noisePhase_ >= 1.0) {
@@ -122,7 +120,8 @@ std::vector<std::int16_t> Synth::render(const SoundScript& script) {
                     hz = note.startHz * std::pow(note.endHz / note.startHz, along);
                 }
                 if (voice.vibrato > 0.0) {
-                    hz *= std::pow(2.0, voice.vibrato / 12.0 * std::sin(2.0 * std::numbers::pi * voice.vibratoRate * t));
+                    hz *=
+                        std::pow(2.0, voice.vibrato / 12.0 * std::sin(2.0 * std::numbers::pi * voice.vibratoRate * t));
                 }
                 const double level = envelope(voice, t, noteSeconds);
                 const double sample = osc.next(hz) * level * voice.volume;

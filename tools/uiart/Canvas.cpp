@@ -31,7 +31,8 @@ bool cornerCut(int px, int py, int w, int h, int radius) {
 Canvas::Canvas(int width, int height, const Palette& palette, const PixelMapSet& maps)
     : bitmap_(width, height, 0x00000000), palette_(palette), maps_(maps) {
     if (width <= 0 || height <= 0 || width > 1024 || height > 1024) {
-        throw std::runtime_error("frame size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range");
+        throw std::runtime_error("frame size " + std::to_string(width) + "x" + std::to_string(height) +
+                                 " is out of range");
     }
 }
 
@@ -39,7 +40,8 @@ void Canvas::put(int x, int y, std::uint32_t c) { bitmap_.setPixel(x, y, c); }
 
 void Canvas::rect(int x, int y, int w, int h, std::uint32_t c) {
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    int x1 = std::min<long long>(static_cast<long long>(x) + w, width()), y1 = std::min<long long>(static_cast<long long>(y) + h, height());
+    int x1 = std::min<long long>(static_cast<long long>(x) + w, width()),
+        y1 = std::min<long long>(static_cast<long long>(y) + h, height());
     for (int j = y0; j < y1; ++j)
         for (int i = x0; i < x1; ++i) put(i, j, c);
 }
@@ -52,8 +54,14 @@ void Canvas::line(int x0, int y0, int x1, int y1, std::uint32_t c) {
         put(x0, y0, c);
         if (x0 == x1 && y0 == y1) break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 
@@ -151,7 +159,9 @@ void Canvas::text(const std::string& utf8, int x, int y, std::uint32_t c, int sc
         const PixelMap& g = maps_.get("glyph:" + ch);
         for (int j = 0; j < g.height; ++j)
             for (int i = 0; i < g.width; ++i)
-                if (!g.at(i, j).empty()) rect(pen + i * scale, y + j * scale, scale, scale, g.at(i, j) == "#" ? c : palette_.colour(g.at(i, j)));
+                if (!g.at(i, j).empty())
+                    rect(pen + i * scale, y + j * scale, scale, scale,
+                         g.at(i, j) == "#" ? c : palette_.colour(g.at(i, j)));
         pen += (g.width + 1) * scale;
     }
 }

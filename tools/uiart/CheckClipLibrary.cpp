@@ -71,7 +71,8 @@ engine::SpriteSheet packSheet(const fs::path& framesDir, const fs::path& manifes
     std::istringstream names(readFile(manifest));
     std::string name;
     while (std::getline(names, name))
-        if (!name.empty()) frames.emplace_back(name, engine::BitmapData::loadPng((framesDir / (name + ".png")).string()));
+        if (!name.empty())
+            frames.emplace_back(name, engine::BitmapData::loadPng((framesDir / (name + ".png")).string()));
     const int width = 1024;
     int x = 0, y = 0, shelf = 0;
     nlohmann::json description = {{"frames", nlohmann::json::array()}};
@@ -83,7 +84,8 @@ engine::SpriteSheet packSheet(const fs::path& framesDir, const fs::path& manifes
             shelf = 0;
         }
         at.emplace_back(x, y);
-        description["frames"].push_back({{"filename", n}, {"frame", {{"x", x}, {"y", y}, {"w", px.width()}, {"h", px.height()}}}});
+        description["frames"].push_back(
+            {{"filename", n}, {"frame", {{"x", x}, {"y", y}, {"w", px.width()}, {"h", px.height()}}}});
         x += px.width();
         shelf = std::max(shelf, px.height());
     }
@@ -116,7 +118,8 @@ void checkClass(const std::string& file, const std::string& cls, const nlohmann:
         if (start.empty()) clip->gotoAndPlay(1);
         else clip->gotoAndPlay(start);
         for (int i = 0; i < 600 && clip->isPlaying(); ++i) clip->advance();
-        if (want.restsAfterPlaying && clip->isPlaying()) throw fail("should play once and rest, but is still playing after 10 s");
+        if (want.restsAfterPlaying && clip->isPlaying())
+            throw fail("should play once and rest, but is still playing after 10 s");
         if (!want.restsAfterPlaying && !clip->isPlaying()) throw fail("should keep moving, but stopped");
         if (cls == "ShakeyAnimation" && clip->currentLabel() != "stop") throw fail("a shake must end at \"stop\"");
         if (cls == "ThunderboltIcon") {
@@ -132,7 +135,8 @@ void checkClass(const std::string& file, const std::string& cls, const nlohmann:
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::cerr << "usage: uiart_check <animations.json> <frames folder> <frames.manifest> <bundle animations.json>\n";
+        std::cerr
+            << "usage: uiart_check <animations.json> <frames folder> <frames.manifest> <bundle animations.json>\n";
         return 2;
     }
     try {
@@ -149,11 +153,13 @@ int main(int argc, char** argv) {
         for (const auto& [cls, json] : library["clips"].items()) {
             present.insert(cls);
             auto want = expectations().find(cls);
-            if (want == expectations().end()) throw std::runtime_error(source.string() + ": unexpected clip class \"" + cls + "\"");
+            if (want == expectations().end())
+                throw std::runtime_error(source.string() + ": unexpected clip class \"" + cls + "\"");
             checkClass(source.string(), cls, json, sheet, clips, want->second);
         }
         for (const auto& [cls, want] : expectations())
-            if (!present.count(cls)) throw std::runtime_error(source.string() + ": lacks the clip class \"" + cls + "\"");
+            if (!present.count(cls))
+                throw std::runtime_error(source.string() + ": lacks the clip class \"" + cls + "\"");
         fs::path out = argv[4];
         fs::create_directories(out.parent_path());
         std::ofstream o(out, std::ios::binary);

@@ -63,12 +63,15 @@ std::vector<FrameScript::Line> FrameScript::expand(const std::vector<Line>& line
     std::vector<Line> out;
     for (std::size_t i = begin; i < end; ++i) {
         auto w = words(lines[i].text);
-        if (w[0] == "endeach") throw std::runtime_error(path + ":" + std::to_string(lines[i].number) + ": \"endeach\" without \"each\"");
+        if (w[0] == "endeach")
+            throw std::runtime_error(path + ":" + std::to_string(lines[i].number) + ": \"endeach\" without \"each\"");
         if (w[0] != "each") {
             out.push_back(lines[i]);
             continue;
         }
-        if (w.size() < 3) throw std::runtime_error(path + ":" + std::to_string(lines[i].number) + ": expected \"each <var> <items...>\"");
+        if (w.size() < 3)
+            throw std::runtime_error(path + ":" + std::to_string(lines[i].number) +
+                                     ": expected \"each <var> <items...>\"");
         int depth = 1;
         std::size_t j = i + 1;
         for (; j < end; ++j) {
@@ -76,7 +79,8 @@ std::vector<FrameScript::Line> FrameScript::expand(const std::vector<Line>& line
             if (inner[0] == "each") ++depth;
             if (inner[0] == "endeach" && --depth == 0) break;
         }
-        if (j == end) throw std::runtime_error(path + ":" + std::to_string(lines[i].number) + ": \"each\" without \"endeach\"");
+        if (j == end)
+            throw std::runtime_error(path + ":" + std::to_string(lines[i].number) + ": \"each\" without \"endeach\"");
         std::vector<Line> body = expand(lines, i + 1, j, path);
         for (std::size_t k = 2; k < w.size(); ++k) {
             for (const auto& b : body) out.push_back({substitute(b.text, w[1], w[k]), b.number});
@@ -116,7 +120,8 @@ void FrameScript::drawFrame(const std::vector<Line>& lines, std::size_t& i, cons
             auto w = words(lines[i].text);
             const std::string& op = w[0];
             if (op == "end") break;
-            if (op == "frame" || op == "sketch") throw std::runtime_error(where(headLine) + "the frame \"" + name + "\" has no \"end\"");
+            if (op == "frame" || op == "sketch")
+                throw std::runtime_error(where(headLine) + "the frame \"" + name + "\" has no \"end\"");
             auto num = [&](std::size_t k) {
                 if (k >= w.size()) throw std::runtime_error("\"" + op + "\" needs more values");
                 try {
@@ -134,7 +139,8 @@ void FrameScript::drawFrame(const std::vector<Line>& lines, std::size_t& i, cons
                 else if (op == "clear") canvas.rect(num(1), num(2) + dy, num(3), num(4), 0);
                 else if (op == "line") canvas.line(num(1), num(2) + dy, num(3), num(4) + dy, col(5));
                 else if (op == "dither") canvas.dither(num(1), num(2) + dy, num(3), num(4), col(5));
-                else if (op == "plate") canvas.plate(num(1), num(2) + dy, num(3), num(4), col(5), w.size() > 6 ? num(6) : 1);
+                else if (op == "plate")
+                    canvas.plate(num(1), num(2) + dy, num(3), num(4), col(5), w.size() > 6 ? num(6) : 1);
                 else if (op == "button") canvas.button(num(1), num(2), num(3), num(4), col(5), state);
                 else if (op == "disc") canvas.disc(num(1), num(2) + dy, num(3), col(4));
                 else if (op == "ring") canvas.ring(num(1), num(2) + dy, num(3), col(4));
@@ -149,7 +155,8 @@ void FrameScript::drawFrame(const std::vector<Line>& lines, std::size_t& i, cons
                     std::uint32_t hash = palette_.colour("white");
                     for (std::size_t k = 4; k < w.size(); ++k) {
                         if (w[k] == "mirror") mirrored = true;
-                        else if (w[k].size() == 2 && w[k][0] == 'x' && w[k][1] >= '1' && w[k][1] <= '8') scale = w[k][1] - '0';
+                        else if (w[k].size() == 2 && w[k][0] == 'x' && w[k][1] >= '1' && w[k][1] <= '8')
+                            scale = w[k][1] - '0';
                         else hash = col(k);
                     }
                     canvas.stamp(maps_.get(w[1]), num(2), num(3) + dy, mirrored, hash, scale);

@@ -18,7 +18,8 @@ void PixelMapSet::load(const std::string& path) {
         PixelMap m;
         m.height = static_cast<int>(rows.size());
         for (const auto& r : rows) m.width = std::max(m.width, static_cast<int>(r.size()));
-        if (m.width == 0) throw std::runtime_error(path + ":" + std::to_string(startLine) + ": map \"" + current + "\" is empty");
+        if (m.width == 0)
+            throw std::runtime_error(path + ":" + std::to_string(startLine) + ": map \"" + current + "\" is empty");
         m.cells.assign(static_cast<std::size_t>(m.width * m.height), "");
         for (int y = 0; y < m.height; ++y) {
             for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
@@ -31,7 +32,9 @@ void PixelMapSet::load(const std::string& path) {
                 m.cells[static_cast<std::size_t>(y * m.width + x)] = k->second;
             }
         }
-        if (maps_.count(current)) throw std::runtime_error(path + ":" + std::to_string(startLine) + ": map \"" + current + "\" is defined twice");
+        if (maps_.count(current))
+            throw std::runtime_error(path + ":" + std::to_string(startLine) + ": map \"" + current +
+                                     "\" is defined twice");
         maps_[current] = std::move(m);
         rows.clear();
         current.clear();
@@ -51,16 +54,19 @@ void PixelMapSet::load(const std::string& path) {
         if (!(words >> kind) || kind[0] == ';') continue;
         if (kind == "key") {
             std::string ch, colour;
-            if (!(words >> ch >> colour) || ch.size() != 1) throw std::runtime_error(path + ":" + std::to_string(lineNo) + ": expected \"key <char> <colour>\"");
+            if (!(words >> ch >> colour) || ch.size() != 1)
+                throw std::runtime_error(path + ":" + std::to_string(lineNo) + ": expected \"key <char> <colour>\"");
             keys[ch[0]] = colour;
         } else if (kind == "map") {
-            if (!(words >> current)) throw std::runtime_error(path + ":" + std::to_string(lineNo) + ": a map needs a name");
+            if (!(words >> current))
+                throw std::runtime_error(path + ":" + std::to_string(lineNo) + ": a map needs a name");
             startLine = lineNo;
         } else {
             throw std::runtime_error(path + ":" + std::to_string(lineNo) + ": unknown line kind \"" + kind + "\"");
         }
     }
-    if (!current.empty()) throw std::runtime_error(path + ":" + std::to_string(startLine) + ": map \"" + current + "\" has no \"end\"");
+    if (!current.empty())
+        throw std::runtime_error(path + ":" + std::to_string(startLine) + ": map \"" + current + "\" has no \"end\"");
 }
 
 const PixelMap& PixelMapSet::get(const std::string& name) const {

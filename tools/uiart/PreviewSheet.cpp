@@ -13,7 +13,9 @@ constexpr int kPad = 3;
 }  // namespace
 
 engine::BitmapData PreviewSheet::compose(const std::vector<DrawnFrame>& frames, int scale, int maxWidth) {
-    struct Place { int x, y; };
+    struct Place {
+        int x, y;
+    };
     std::vector<Place> places;
     int x = 1, y = 1, shelf = 0, width = 1;
     for (const auto& f : frames) {

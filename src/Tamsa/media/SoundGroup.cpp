@@ -8,7 +8,11 @@ namespace tamsa {
 
 SoundGroup::SoundGroup(std::string groupname, bool loop, bool overlap, bool overwrite,
                        std::shared_ptr<SoundCategory> category)
-    : loop(loop), overlap(overlap), overwrite(overwrite), category(std::move(category)), groupname_(std::move(groupname)) {}
+    : loop(loop),
+      overlap(overlap),
+      overwrite(overwrite),
+      category(std::move(category)),
+      groupname_(std::move(groupname)) {}
 
 bool SoundGroup::hasUrl(const std::string& url) const {
     for (const auto& s : sounds)

@@ -5,12 +5,12 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
-#include "src/Tamsa/tweens/TamsaTween.hpp"
-#include "src/Tamsa/utils/Tracer.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/sound/SoundChannel.hpp"
 #include "engine/sound/SoundMixer.hpp"
+#include "src/Tamsa/tweens/TamsaTween.hpp"
+#include "src/Tamsa/utils/Tracer.hpp"
 
 namespace tamsa {
 
@@ -50,7 +50,8 @@ std::shared_ptr<SoundGroup> SoundManager::addSound(const std::string& name, cons
                                                    std::optional<SoundLoaderContext> context) {
     auto& self = getInstance();
     if (url.empty()) {
-        if (name.empty()) self.throwError(" name is empty or null. This sound cannot be registered. name: " + name, name);
+        if (name.empty())
+            self.throwError(" name is empty or null. This sound cannot be registered. name: " + name, name);
         else self.throwError(" url is empty or null. This sound cannot be registered. url: " + url, name);
         return nullptr;
     }
@@ -62,7 +63,8 @@ std::shared_ptr<SoundGroup> SoundManager::addClass(const std::string& name, cons
                                                    bool loop, bool overlap, bool overwrite) {
     auto& self = getInstance();
     if (classref.empty()) {
-        if (name.empty()) self.throwError(" name is empty or null. This sound cannot be registered. name: " + name, name);
+        if (name.empty())
+            self.throwError(" name is empty or null. This sound cannot be registered. name: " + name, name);
         else self.throwError("Class is null. This sound cannot be registered. Class: " + classref, name);
         return nullptr;
     }

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/signal/CallbackList.hpp"
 #include "src/Tamsa/events/SoundManagerEvent.hpp"
 #include "src/Tamsa/media/SoundCategory.hpp"
 #include "src/Tamsa/media/SoundChannelObject.hpp"
 #include "src/Tamsa/media/SoundGroup.hpp"
 #include "src/Tamsa/media/SoundObject.hpp"
-#include "engine/signal/CallbackList.hpp"
 
 namespace engine {
 class SoundChannel;
@@ -112,7 +112,8 @@ private:
 
     std::shared_ptr<SoundGroup> registerSound(const std::string& name, const std::string& url,
                                               const std::string& classref, double volume, bool loop, bool overlap,
-                                              bool overwrite, bool autoloading, std::optional<SoundLoaderContext> context);
+                                              bool overwrite, bool autoloading,
+                                              std::optional<SoundLoaderContext> context);
     void stopEverything();
     Channel start(const std::string& name, double position, std::optional<double> volume, bool fade, double duration);
     Channel setChannel(const std::shared_ptr<SoundObject>& member, double position, double volume,

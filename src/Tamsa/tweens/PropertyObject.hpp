@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "src/Tamsa/tweens/Pixel.hpp"
 #include "engine/tween/Tweenable.hpp"
+#include "src/Tamsa/tweens/Pixel.hpp"
 
 namespace tamsa {
 

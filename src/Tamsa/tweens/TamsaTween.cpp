@@ -193,8 +193,7 @@ void TamsaTween::setProperties(const Values& values) {
         if (!tweened_->hasTweenProperty(name)) continue;
         if (const auto* color = std::get_if<std::string>(&value))
             properties_.emplace_back(tweened_, name, *color, easing_);
-        else
-            properties_.emplace_back(tweened_, name, std::get<double>(value), easing_);
+        else properties_.emplace_back(tweened_, name, std::get<double>(value), easing_);
     }
 }
 

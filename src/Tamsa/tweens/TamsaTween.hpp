@@ -13,11 +13,11 @@
 #include <variant>
 #include <vector>
 
-#include "src/Tamsa/events/TweenEvent.hpp"
-#include "src/Tamsa/tweens/PropertyObject.hpp"
 #include "engine/signal/CallbackList.hpp"
 #include "engine/time/Timer.hpp"
 #include "engine/tween/Tweenable.hpp"
+#include "src/Tamsa/events/TweenEvent.hpp"
+#include "src/Tamsa/tweens/PropertyObject.hpp"
 
 namespace engine {
 class SoundChannel;

@@ -71,7 +71,9 @@ Tracer::Text Tracer::reveal(const Value& value, const Properties& properties, co
     block += RULE + "\nObject Property List: \n" + RULE + "\n";
     for (const auto& p : properties.declared) {
         switch (p.kind) {
-            case Property::Kind::Field: block += "Public var: \"" + p.name + "\". Current value: " + p.value + "\n"; break;
+            case Property::Kind::Field:
+                block += "Public var: \"" + p.name + "\". Current value: " + p.value + "\n";
+                break;
             case Property::Kind::GetterSetter:
                 block += "Getter/Setter: \"" + p.name + "\". Current value: " + p.value + "\n";
                 break;

@@ -4,18 +4,17 @@
 
 #include <cmath>
 
+#include "engine/core/Log.hpp"
+#include "engine/sql/SqlError.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/sql/SqlError.hpp"
 
 namespace brellmoor {
 
-LooseCharacterCommand::LooseCharacterCommand(const std::string& id_personaje, int tries,
-                                             const std::string& user_text) {
+LooseCharacterCommand::LooseCharacterCommand(const std::string& id_personaje, int tries, const std::string& user_text) {
     auto& db = TWDataBase::getInstance();
     const int version = User::getInstance().currentCharacterVersion();
     // The attempt is stored first: one the save refuses is not told as wrong either, so the player

@@ -1,18 +1,20 @@
 // The level start: row pictures first, then the level, the grid section and the tutorial check.
 #include "src/com/commands/RequestLevelCommand.hpp"
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
 #include "src/com/models/LevelsLoadedModel.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 
-RequestLevelCommand& RequestLevelCommand::getInstance() { return engine::SingletonSlot<RequestLevelCommand>::get(Token{}); }
+RequestLevelCommand& RequestLevelCommand::getInstance() {
+    return engine::SingletonSlot<RequestLevelCommand>::get(Token{});
+}
 
 RequestLevelCommand::RequestLevelCommand(Token) {
     hearings_ += SignalsManager::getInstance().connect(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, this,

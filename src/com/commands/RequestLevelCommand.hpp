@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "src/com/components/signals/Payload.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 namespace brellmoor {
 

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/punctuation/Calculator.hpp"
@@ -11,15 +15,11 @@
 #include "src/com/components/user/User.hpp"
 #include "src/com/mediator/StarsMediator.hpp"
 #include "src/com/mediator/WinInformationMediator.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/sql/SqlError.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
-WinCharacterCommand::WinCharacterCommand(const std::string& id_personaje, double timeLapsed, int tries,
-                                         bool isRedeem, int currentCharacterVersion) {
+WinCharacterCommand::WinCharacterCommand(const std::string& id_personaje, double timeLapsed, int tries, bool isRedeem,
+                                         int currentCharacterVersion) {
     auto& db = TWDataBase::getInstance();
     auto& user = User::getInstance();
     auto& bus = SignalsManager::getInstance();

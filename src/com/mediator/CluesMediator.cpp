@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
 #include "src/com/commands/ConsumeClueCommand.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
@@ -13,8 +15,6 @@
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
 #include "src/com/views/sections/CluesView.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/sql/SqlError.hpp"
 
 namespace brellmoor {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "src/com/mediator/Mediator.hpp"
-#include "src/com/models/CharacterModel.hpp"
 #include "engine/core/WeakRef.hpp"
 #include "engine/tween/DelayedCalls.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/models/CharacterModel.hpp"
 
 namespace brellmoor {
 

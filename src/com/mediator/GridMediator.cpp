@@ -5,6 +5,11 @@
 #include <cstdlib>
 
 #include "engine/app/Stage.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/text/UnicodeCase.hpp"
+#include "engine/time/Time.hpp"
+#include "src/com/commands/LooseCharacterCommand.hpp"
+#include "src/com/commands/WinCharacterCommand.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
@@ -16,16 +21,11 @@
 #include "src/com/components/screenshot/Screenshot.hpp"
 #include "src/com/components/time/GameTimer.hpp"
 #include "src/com/components/user/User.hpp"
-#include "src/com/commands/LooseCharacterCommand.hpp"
-#include "src/com/commands/WinCharacterCommand.hpp"
 #include "src/com/mediator/CluesMediator.hpp"
 #include "src/com/mediator/StarsMediator.hpp"
 #include "src/com/mediator/WinInformationMediator.hpp"
-#include "engine/text/UnicodeCase.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/sql/SqlError.hpp"
-#include "engine/time/Time.hpp"
 
 namespace brellmoor {
 
@@ -289,8 +289,8 @@ void GridMediator::zooomOutCharacter(double speed) {
     mask->setX(gridBox.x + 12.5 * s);
     mask->setWidth(gridBox.w - 25 * s);
     mask->setHeight(gridBox.h);
-    MaskBox box{typingBox.x, mask->y(), typingBox.w, typingBox.h, loweredGridBox.x, loweredGridBox.y,
-                loweredGridBox.w, loweredGridBox.h, speed};
+    MaskBox box{typingBox.x,      mask->y(),        typingBox.w,      typingBox.h, loweredGridBox.x,
+                loweredGridBox.y, loweredGridBox.w, loweredGridBox.h, speed};
     if (!isCharacterVisible) box.x -= 160 * s;
     gridClipper.updateClippingGrid(levelHolder(), box);
 }
@@ -459,7 +459,8 @@ void GridMediator::judge() {
     if (!typing_ || state != Constants::ZOOMED_IN_CHARACTER) return;
     setTyping(false);
     const std::string typed = engine::UnicodeCase::toLower(view->getUserInput());
-    const std::string key = engine::UnicodeCase::toLower(XMLDataModel::getInstance().getLabelNoSpaces(currentCharacterID));
+    const std::string key =
+        engine::UnicodeCase::toLower(XMLDataModel::getInstance().getLabelNoSpaces(currentCharacterID));
     GameTimer::getInstance().stopTimer(timerKey());
     const auto stored = storedCurrent();
     // Without the stored attempts the answer cannot be scored: it is not judged, and the player

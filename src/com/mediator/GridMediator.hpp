@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/signal/Registration.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 #include "src/com/components/clipping/GridClipper.hpp"
 #include "src/com/components/grid/CharacterController.hpp"
 #include "src/com/components/grid/GridZapper.hpp"
@@ -15,9 +18,6 @@
 #include "src/com/models/CharacterModel.hpp"
 #include "src/com/models/HangmanPlayModel.hpp"
 #include "src/com/views/sections/GridView.hpp"
-#include "engine/graphics/BitmapData.hpp"
-#include "engine/signal/Registration.hpp"
-#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 

@@ -7,7 +7,8 @@
 namespace brellmoor {
 
 HomeMediator::HomeMediator(HomeView* view) : SectionMediator(view, Constants::HOME) {
-    hearings_ += SignalsManager::getInstance().connect(SignalsManager::ON_BUTTON_CLICKED, this, &HomeMediator::onButtonClicked);
+    hearings_ +=
+        SignalsManager::getInstance().connect(SignalsManager::ON_BUTTON_CLICKED, this, &HomeMediator::onButtonClicked);
 }
 
 void HomeMediator::onButtonClicked(const Payload* o) {

@@ -7,7 +7,8 @@
 
 namespace brellmoor {
 
-LevelsMediator::LevelsMediator(LevelsView* view) : SectionMediator(view, Constants::LEVELS), navigator(Navigator::getInstance()) {
+LevelsMediator::LevelsMediator(LevelsView* view)
+    : SectionMediator(view, Constants::LEVELS), navigator(Navigator::getInstance()) {
     auto& bus = SignalsManager::getInstance();
     hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &LevelsMediator::onButtonClicked);
     hearings_ += bus.connect(SignalsManager::ON_LEVEL_UNLOCKED, this, &LevelsMediator::onSetupButtons);

@@ -2,10 +2,10 @@
 // and hidden over the bus, automatic hides, and the input shield.
 #pragma once
 
+#include "engine/tween/DelayedCall.hpp"
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/mediator/LightboxMediatorBase.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
-#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 

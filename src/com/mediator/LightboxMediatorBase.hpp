@@ -1,10 +1,10 @@
 // What the lightbox mediators share: one instance each, born when the assets have loaded, and the view it renders.
 #pragma once
 
-#include "src/com/components/constants/Constants.hpp"
-#include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/signal/Registration.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
 
 namespace brellmoor {
 
@@ -29,7 +29,8 @@ public:
     void setView(V* view) {
         view_ = view;
         view_->renderView();
-        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_RENDERED, Payload{{"id", Constants::LIGHTBOX}});
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_RENDERED,
+                                                     Payload{{"id", Constants::LIGHTBOX}});
     }
 
 protected:

@@ -1,9 +1,9 @@
 // Drives the loading screen: draws it at once and starts its exit 0.5 s after the database is ready.
 #pragma once
 
+#include "engine/tween/DelayedCalls.hpp"
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/views/sections/LoadingView.hpp"
-#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 

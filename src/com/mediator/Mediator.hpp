@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "engine/signal/Registration.hpp"
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/components/utils/Utils.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/BitmapData.hpp"
 #include "services/GameServiceExtension.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/extensions/social/SocialMediaController.hpp"
@@ -10,7 +11,6 @@
 #include "src/com/components/punctuation/Calculator.hpp"
 #include "src/com/components/screenshot/Screenshot.hpp"
 #include "src/com/components/user/User.hpp"
-#include "engine/graphics/BitmapData.hpp"
 
 namespace brellmoor {
 

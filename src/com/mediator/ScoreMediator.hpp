@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/tween/DelayedCalls.hpp"
 #include "src/com/mediator/SectionMediator.hpp"
 #include "src/com/views/sections/ScoreView.hpp"
-#include "engine/tween/DelayedCalls.hpp"
 
 namespace engine {
 class BitmapData;

@@ -1,9 +1,9 @@
 // The settings overlay's mediator: fills the switches from the player's row and stores each switch pressed.
 #include "src/com/mediator/SettingsMedator.hpp"
 
+#include "engine/core/Log.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/user/User.hpp"
-#include "engine/core/Log.hpp"
 
 namespace brellmoor {
 

@@ -1,12 +1,12 @@
 // Sound effects by id and the looping soundtrack, played through the sound library and kept in
 #include "src/com/mediator/SoundMediator.hpp"
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
 #include "src/Tamsa/media/SoundManager.hpp"
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "src/com/components/signals/Payload.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 namespace brellmoor {
 

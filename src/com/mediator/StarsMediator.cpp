@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/time/Time.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
@@ -12,10 +16,6 @@
 #include "src/com/components/user/User.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "src/com/views/sections/StarsView.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/sql/SqlError.hpp"
-#include "engine/time/Time.hpp"
 
 namespace brellmoor {
 

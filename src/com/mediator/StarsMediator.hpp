@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "src/com/mediator/Mediator.hpp"
-#include "src/com/views/sections/StarsView.hpp"
 #include "engine/core/WeakRef.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCall.hpp"
+#include "src/com/mediator/Mediator.hpp"
+#include "src/com/views/sections/StarsView.hpp"
 
 namespace brellmoor {
 

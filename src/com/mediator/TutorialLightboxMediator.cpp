@@ -10,7 +10,8 @@ namespace brellmoor {
 
 TutorialLightboxMediator::TutorialLightboxMediator(Token) {
     auto& bus = SignalsManager::getInstance();
-    hearings_ += bus.connect(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, this, &TutorialLightboxMediator::onTutorialShow);
+    hearings_ +=
+        bus.connect(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, this, &TutorialLightboxMediator::onTutorialShow);
     hearings_ += bus.connect(SignalsManager::ON_BUTTON_CLICKED, this, &TutorialLightboxMediator::onButtonClicked);
 }
 

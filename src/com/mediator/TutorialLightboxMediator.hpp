@@ -2,10 +2,10 @@
 // pictures from the first, steps through them and closes them.
 #pragma once
 
+#include "engine/tween/DelayedCall.hpp"
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/mediator/LightboxMediatorBase.hpp"
 #include "src/com/views/elements/TutorialLightboxView.hpp"
-#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 

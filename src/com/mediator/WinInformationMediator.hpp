@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/DelayedCalls.hpp"
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/models/win/WinInformation.hpp"
-#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 

@@ -11,13 +11,13 @@ using M = GameCenterAchievementsModel;
 
 // The fields in the order of columns().
 const std::array<Status, 26> kFields = {
-    &M::achi_1st_pixel,         &M::achi_1st_gold,          &M::achi_level_1,          &M::achi_level_1_all_golds,
-    &M::achi_level_2,           &M::achi_level_2_all_golds, &M::achi_level_3,          &M::achi_level_3_all_golds,
-    &M::achi_level_4,           &M::achi_level_4_all_golds, &M::achi_level_5,          &M::achi_level_5_all_golds,
-    &M::achi_level_6,           &M::achi_level_6_all_golds, &M::achi_level_7,          &M::achi_level_7_all_golds,
-    &M::achi_level_8,           &M::achi_level_8_all_golds, &M::achi_level_9,          &M::achi_level_9_all_golds,
-    &M::achi_all_golds_level,   &M::achi_1st_pixel_perfect, &M::achi_game_completed,   &M::achi_30minutes_playing,
-    &M::achi_hi_quendra,        &M::achi_perfect_9};
+    &M::achi_1st_pixel,       &M::achi_1st_gold,          &M::achi_level_1,        &M::achi_level_1_all_golds,
+    &M::achi_level_2,         &M::achi_level_2_all_golds, &M::achi_level_3,        &M::achi_level_3_all_golds,
+    &M::achi_level_4,         &M::achi_level_4_all_golds, &M::achi_level_5,        &M::achi_level_5_all_golds,
+    &M::achi_level_6,         &M::achi_level_6_all_golds, &M::achi_level_7,        &M::achi_level_7_all_golds,
+    &M::achi_level_8,         &M::achi_level_8_all_golds, &M::achi_level_9,        &M::achi_level_9_all_golds,
+    &M::achi_all_golds_level, &M::achi_1st_pixel_perfect, &M::achi_game_completed, &M::achi_30minutes_playing,
+    &M::achi_hi_quendra,      &M::achi_perfect_9};
 
 struct Achievement {
     Status field;
@@ -63,7 +63,9 @@ const std::array<Achievement, 21>& achievements() {
     return list;
 }
 
-const std::string& idOnThisPlatform(const Achievement& a) { return Constants::OS == Constants::iOS ? a.ios : a.android; }
+const std::string& idOnThisPlatform(const Achievement& a) {
+    return Constants::OS == Constants::iOS ? a.ios : a.android;
+}
 
 const Achievement* withIdentifier(std::string_view id) {
     for (const auto& a : achievements()) {
@@ -75,13 +77,13 @@ const Achievement* withIdentifier(std::string_view id) {
 
 const std::array<std::string, 26>& GameCenterAchievementsModel::columns() {
     static const std::array<std::string, 26> names = {
-        "achi_1st_pixel",          "achi_1st_gold",          "achi_level_1",           "achi_level_1_all_golds",
-        "achi_level_2",            "achi_level_2_all_golds", "achi_level_3",           "achi_level_3_all_golds",
-        "achi_level_4",            "achi_level_4_all_golds", "achi_level_5",           "achi_level_5_all_golds",
-        "achi_level_6",            "achi_level_6_all_golds", "achi_level_7",           "achi_level_7_all_golds",
-        "achi_level_8",            "achi_level_8_all_golds", "achi_level_9",           "achi_level_9_all_golds",
-        "achi_all_golds_level",    "achi_1st_pixel_perfect", "achi_game_completed",    "achi_30minutes_playing",
-        "achi_hi_quendra",         "achi_perfect_9"};
+        "achi_1st_pixel",       "achi_1st_gold",          "achi_level_1",        "achi_level_1_all_golds",
+        "achi_level_2",         "achi_level_2_all_golds", "achi_level_3",        "achi_level_3_all_golds",
+        "achi_level_4",         "achi_level_4_all_golds", "achi_level_5",        "achi_level_5_all_golds",
+        "achi_level_6",         "achi_level_6_all_golds", "achi_level_7",        "achi_level_7_all_golds",
+        "achi_level_8",         "achi_level_8_all_golds", "achi_level_9",        "achi_level_9_all_golds",
+        "achi_all_golds_level", "achi_1st_pixel_perfect", "achi_game_completed", "achi_30minutes_playing",
+        "achi_hi_quendra",      "achi_perfect_9"};
     return names;
 }
 

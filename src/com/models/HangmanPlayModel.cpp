@@ -1,9 +1,9 @@
 // The typing cursor over the letter slots.
 #include "src/com/models/HangmanPlayModel.hpp"
 
+#include "engine/text/Utf8.hpp"
 #include "src/com/components/configuration/Config.hpp"
 #include "src/com/components/hangletters/WordCalculator.hpp"
-#include "engine/text/Utf8.hpp"
 
 namespace brellmoor {
 

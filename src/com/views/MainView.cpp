@@ -1,6 +1,7 @@
 // The root view: every screen in fixed layers, all section views and their mediators made in the
 #include "src/com/views/MainView.hpp"
 
+#include "engine/core/Singletons.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/extensions/charboost/CharboostPlugin.hpp"
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
@@ -18,7 +19,6 @@
 #include "src/com/mediator/ScoreMediator.hpp"
 #include "src/com/mediator/SettingsMedator.hpp"
 #include "src/com/mediator/TutorialLightboxMediator.hpp"
-#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "src/com/components/signals/Payload.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/time/Timer.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 namespace brellmoor {
 

@@ -7,8 +7,7 @@
 
 namespace brellmoor {
 
-View::View()
-    : assets(Assets::getInstance()), utils(Utils::getInstance()), _sm(SignalsManager::getInstance()) {}
+View::View() : assets(Assets::getInstance()), utils(Utils::getInstance()), _sm(SignalsManager::getInstance()) {}
 
 View::~View() { engine::Tween::killTweensOf(this); }
 

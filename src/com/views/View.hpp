@@ -1,12 +1,12 @@
 // The base of every screen and panel: a display container that builds itself and can be shown and hidden.
 #pragma once
 
+#include "engine/display/Sprite.hpp"
+#include "engine/signal/Registration.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/signals/PayloadObject.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
-#include "engine/display/Sprite.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

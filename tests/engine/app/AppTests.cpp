@@ -11,11 +11,11 @@
 #include "engine/display/Shape.hpp"
 #include "engine/events/KeyCode.hpp"
 #include "engine/graphics/BitmapData.hpp"
-#include "tests/support/ReadPng.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/time/Timer.hpp"
 #include "engine/tween/Tween.hpp"
+#include "tests/support/ReadPng.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine {
 namespace {

@@ -7,9 +7,10 @@ namespace engine {
 namespace {
 
 TEST(CommandLine, reads_every_flag) {
-    auto r = CommandLine::parse({"--headless", "--frames", "120", "--snapshot-at", "1:demo.png", "--snapshot-at",
-                                 "2.5:b/c.png", "--size", "360x640", "--data-dir", "/tmp/d", "--lang", "es-ES", "--os",
-                                 "Android", "--log", "run.log", "--script", "s.txt", "--app-dir", "/opt/b"});
+    auto r = CommandLine::parse({"--headless",  "--frames",  "120",     "--snapshot-at", "1:demo.png", "--snapshot-at",
+                                 "2.5:b/c.png", "--size",    "360x640", "--data-dir",    "/tmp/d",     "--lang",
+                                 "es-ES",       "--os",      "Android", "--log",         "run.log",    "--script",
+                                 "s.txt",       "--app-dir", "/opt/b"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.sizeGiven);
     const AppOptions& o = r.options;

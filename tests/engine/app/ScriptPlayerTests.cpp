@@ -19,9 +19,10 @@ namespace engine {
 namespace {
 
 TEST(ScriptPlayer, parses_every_command) {
-    auto p = ScriptPlayer::fromText("# a comment\n\nwait 1.5\nframes 3\ntap 10 20\npress 1 2\nrelease 3 4\n"
-                                    "move 5 6\nkey 65\nkey back\nkey w\nsnapshot out.png\nquit\n",
-                                    "s.txt");
+    auto p = ScriptPlayer::fromText(
+        "# a comment\n\nwait 1.5\nframes 3\ntap 10 20\npress 1 2\nrelease 3 4\n"
+        "move 5 6\nkey 65\nkey back\nkey w\nsnapshot out.png\nquit\n",
+        "s.txt");
     ASSERT_EQ(p.steps().size(), 11u);
     EXPECT_EQ(p.steps()[0].kind, ScriptPlayer::Step::Kind::Wait);
     EXPECT_DOUBLE_EQ(p.steps()[0].a, 1.5);

@@ -31,9 +31,8 @@ struct Buttons {
             for (auto [type, word] : {std::pair{EventType::PointerDown, "down"}, std::pair{EventType::PointerUp, "up"},
                                       std::pair{EventType::Click, "click"}}) {
                 std::string w = word;
-                o->addEventListener(type, [this, o, w](Event& e) {
-                    heard.push_back(w + ":" + e.target->name() + "@" + o->name());
-                });
+                o->addEventListener(
+                    type, [this, o, w](Event& e) { heard.push_back(w + ":" + e.target->name() + "@" + o->name()); });
             }
         }
     }
@@ -92,7 +91,12 @@ TEST(Stage, a_click_needs_the_pressed_object_shown_and_uncovered_at_the_release)
         {"nothing changes", When::beforeUp, [](Buttons&) {}, true},
         {"hidden", When::beforeUp, [](Buttons& b) { b.left->setVisible(false); }, false},
         {"its parent hidden", When::beforeUp, [](Buttons& b) { b.panel->setVisible(false); }, false},
-        {"hidden and shown again", When::beforeUp, [](Buttons& b) { b.left->setVisible(false); b.left->setVisible(true); }, true},
+        {"hidden and shown again", When::beforeUp,
+         [](Buttons& b) {
+             b.left->setVisible(false);
+             b.left->setVisible(true);
+         },
+         true},
         {"covered by a veil at alpha 0", When::beforeUp, cover, false},
         {"moved away", When::beforeUp, [](Buttons& b) { b.left->setX(60); }, false},
         {"shrunk to nothing", When::beforeUp, [](Buttons& b) { b.left->setScaleX(0); }, false},

@@ -125,8 +125,7 @@ TEST_F(ClipTest, bad_library_files_name_the_file_and_the_fault) {
     };
     for (Case c : {Case{R"({"clips": {"X": {"frames": [{"images": [{"frame": "nope"}]}]}}})", "nope"},
                    Case{R"({"clips": {"X": {"frames": [{"goto": "nowhere"}]}}})", "nowhere"},
-                   Case{R"({"clips": {"X": {"frames": []}}})", "frames"},
-                   Case{R"({"nothing": 1})", "clips"},
+                   Case{R"({"clips": {"X": {"frames": []}}})", "frames"}, Case{R"({"nothing": 1})", "clips"},
                    Case{R"({"clips": {"X": {"frames": [{"label": 7}]}}})", "wrong type"},
                    Case{R"({"clips": {"X": {"frames": [{"stop": "yes"}]}}})", "wrong type"},
                    Case{R"({"clips": {"X": {"children": [{"name": "mc", "kind": 3}], "frames": [{}]}}})", "wrong type"},
@@ -151,9 +150,9 @@ TEST_F(ClipTest, bad_library_files_name_the_file_and_the_fault) {
 
 TEST_F(ClipTest, sheet_frames_outside_the_picture_name_the_file_and_the_frame) {
     auto picture = std::make_shared<engine::BitmapData>(30, 10);
-    for (const char* frame : {R"({"x": 25, "y": 0, "w": 10, "h": 10})", R"({"x": -1, "y": 0, "w": 5, "h": 5})",
-                              R"({"x": 2147483647, "y": 0, "w": 2147483647, "h": 1})",
-                              R"({"x": 0, "y": 0, "w": 4294967306, "h": 1})"}) {
+    for (const char* frame :
+         {R"({"x": 25, "y": 0, "w": 10, "h": 10})", R"({"x": -1, "y": 0, "w": 5, "h": 5})",
+          R"({"x": 2147483647, "y": 0, "w": 2147483647, "h": 1})", R"({"x": 0, "y": 0, "w": 4294967306, "h": 1})"}) {
         const std::string text = std::string(R"({"frames": [{"filename": "F", "frame": )") + frame + "}]}";
         try {
             SpriteSheet bad(picture, json::parse(text), "sheet.json");
@@ -186,7 +185,12 @@ TEST_F(ClipTest, goto_stop_and_play_by_number_and_label) {
         {"gotoAndStop by label holds the labelled frame", [](Clip& c) { c.gotoAndStop("charged"); }, 3, 3, false},
         {"gotoAndPlay by number moves on from it", [](Clip& c) { c.gotoAndPlay(2); }, 1, 1, true},
         {"stop holds the current frame", [](Clip& c) { c.stop(); }, 3, 1, false},
-        {"play after stop moves on", [](Clip& c) { c.stop(); c.play(); }, 1, 2, true},
+        {"play after stop moves on",
+         [](Clip& c) {
+             c.stop();
+             c.play();
+         },
+         1, 2, true},
         {"an unknown label changes nothing", [](Clip& c) { c.gotoAndStop("nowhere"); }, 0, 1, true},
         {"a frame number past the end holds the last frame", [](Clip& c) { c.gotoAndStop(99); }, 0, 4, false},
         {"frame numbers below 1 are held at 1", [](Clip& c) { c.gotoAndStop(-3); }, 0, 1, false},

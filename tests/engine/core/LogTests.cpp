@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.hpp"
 #include "tests/support/ReadFile.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine {
 namespace {

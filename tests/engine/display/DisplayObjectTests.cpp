@@ -90,7 +90,10 @@ TEST(DisplayObject, every_property_change_marks_the_root_changed) {
         {"scaleY", [&] { shape->setScaleY(2); }},
         {"alpha", [&] { shape->setAlpha(0.5); }},
         {"visible", [&] { shape->setVisible(false); }},
-        {"clip", [&] { shape->setClipRect(Rect{0, 0, 1, 1}); }},
+        {"clip",
+         [&] {
+             shape->setClipRect(Rect{0, 0, 1, 1});
+         }},
         {"colour", [&] { shape->setColorTransform(ColorTransform::tint(0xFF0000)); }},
         {"fill", [&] { shape->graphics().fillRect(0, 0, 1, 1, 0); }},
         {"order", [&] { child->addChild(box(1, 1)); }},

@@ -52,22 +52,38 @@ TEST(HitTester, targets_in_a_table_of_cases) {
         {"nothing outside every object", [](Scene&) {}, {150, 150}, ""},
         {"an invisible object is not hit", [](Scene& s) { s.front->setVisible(false); }, {25, 25}, "back"},
         {"an alpha-0 visible object still blocks", [](Scene& s) { s.front->setAlpha(0); }, {25, 25}, "front"},
-        {"mouseEnabled=false lets the pointer through", [](Scene& s) { s.front->setMouseEnabled(false); }, {25, 25},
+        {"mouseEnabled=false lets the pointer through",
+         [](Scene& s) { s.front->setMouseEnabled(false); },
+         {25, 25},
          "back"},
-        {"mouseEnabled=false keeps children targetable", [](Scene& s) { s.front->setMouseEnabled(false); }, {55, 55},
+        {"mouseEnabled=false keeps children targetable",
+         [](Scene& s) { s.front->setMouseEnabled(false); },
+         {55, 55},
          "badge"},
         {"a disabled leaf lends no area", [](Scene& s) { s.face->setMouseEnabled(false); }, {25, 25}, "back"},
-        {"mouseChildren=false makes the container the target", [](Scene& s) { s.front->setMouseChildren(false); },
-         {55, 55}, "front"},
+        {"mouseChildren=false makes the container the target",
+         [](Scene& s) { s.front->setMouseChildren(false); },
+         {55, 55},
+         "front"},
         {"mouseChildren=false and mouseEnabled=false: whole subtree transparent",
          [](Scene& s) {
              s.front->setMouseChildren(false);
              s.front->setMouseEnabled(false);
          },
-         {55, 55}, "back"},
+         {55, 55},
+         "back"},
         {"an invisible leaf is not hit", [](Scene& s) { s.face->setVisible(false); }, {25, 25}, "back"},
-        {"a clip rect limits hits", [](Scene& s) { s.front->setClipRect(Rect{0, 0, 10, 10}); }, {25, 25}, "front"},
-        {"outside the clip rect passes through", [](Scene& s) { s.front->setClipRect(Rect{0, 0, 10, 10}); }, {35, 35},
+        {"a clip rect limits hits",
+         [](Scene& s) {
+             s.front->setClipRect(Rect{0, 0, 10, 10});
+         },
+         {25, 25},
+         "front"},
+        {"outside the clip rect passes through",
+         [](Scene& s) {
+             s.front->setClipRect(Rect{0, 0, 10, 10});
+         },
+         {35, 35},
          "back"},
         {"a mask limits hits to its bounds",
          [](Scene& s) {
@@ -75,7 +91,8 @@ TEST(HitTester, targets_in_a_table_of_cases) {
              m->graphics().fillRect(0, 0, 30, 30, 0);
              s.front->setMask(m);
          },
-         {35, 35}, "back"},
+         {35, 35},
+         "back"},
         {"a mask object itself is never hit",
          [](Scene& s) {
              auto* m = s.stage.addChild(std::make_unique<Sprite>());
@@ -83,9 +100,12 @@ TEST(HitTester, targets_in_a_table_of_cases) {
              m->graphics().fillRect(0, 0, 200, 200, 0);
              s.front->setMask(m);
          },
-         {25, 25}, "front"},
+         {25, 25},
+         "front"},
         {"scale is followed", [](Scene& s) { s.front->setScale(2); }, {95, 95}, "badge"},
-        {"a container at scale 0 covers nothing, not even its origin", [](Scene& s) { s.front->setScale(0); }, {20, 20},
+        {"a container at scale 0 covers nothing, not even its origin",
+         [](Scene& s) { s.front->setScale(0); },
+         {20, 20},
          "back"},
         {"a leaf squashed flat lends no area", [](Scene& s) { s.face->setScaleY(0); }, {25, 25}, "back"},
         {"mirrored children are hit where drawn",
@@ -93,7 +113,8 @@ TEST(HitTester, targets_in_a_table_of_cases) {
              s.front->setScaleX(-1);
              s.front->setX(60);
          },
-         {25, 55}, "badge"},
+         {25, 55},
+         "badge"},
     };
     for (const auto& c : cases) {
         Scene s;

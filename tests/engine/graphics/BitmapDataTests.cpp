@@ -128,7 +128,8 @@ TEST(BitmapData, a_png_file_that_does_not_parse_names_the_file) {
     auto path = dir.path() / "broken.png";
     {
         std::ofstream out(path, std::ios::binary);
-        out << "\x89PNG\r\n\x1a\n" << "cut short";
+        out << "\x89PNG\r\n\x1a\n"
+            << "cut short";
     }
     try {
         BitmapData::loadPng(path.string());

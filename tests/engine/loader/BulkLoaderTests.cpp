@@ -11,8 +11,8 @@
 #include "engine/core/RegularFile.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "engine/loader/BulkLoader.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "engine/time/Ticker.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using engine::BitmapData;
 using engine::BulkLoader;

@@ -67,9 +67,9 @@ TEST(Platform, language_tags) {
         const char* language;
         const char* region;
     };
-    for (const Case& c : {Case{"en-US", true, "en", "US"}, Case{"es_ES.UTF-8", true, "es", "ES"},
-                          Case{"PT", true, "pt", ""}, Case{"x", false, "", ""}, Case{"en-", false, "", ""},
-                          Case{"en US", false, "", ""}}) {
+    for (const Case& c :
+         {Case{"en-US", true, "en", "US"}, Case{"es_ES.UTF-8", true, "es", "ES"}, Case{"PT", true, "pt", ""},
+          Case{"x", false, "", ""}, Case{"en-", false, "", ""}, Case{"en US", false, "", ""}}) {
         std::string l, r;
         EXPECT_EQ(Platform::parseLanguageTag(c.tag, l, r), c.ok) << c.tag;
         if (c.ok) {

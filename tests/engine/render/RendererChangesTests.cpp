@@ -120,7 +120,11 @@ TEST(RendererChanges, each_change_redraws_its_own_area_and_matches_a_full_redraw
         {"add", [](Scene& s) { s.group->addChild(std::make_unique<Bitmap>(s.clipArt))->setPosition(30, 2); }, 16},
         // Both bitmaps of the group now come after the shape: their common bounds.
         {"restack", [](Scene& s) { s.stage.setChildIndex(s.shape, 1); }, 22 * 22},
-        {"clip rect", [](Scene& s) { s.group->setClipRect(Rect{0, 0, 22, 22}); }, 22 * 22},
+        {"clip rect",
+         [](Scene& s) {
+             s.group->setClipRect(Rect{0, 0, 22, 22});
+         },
+         22 * 22},
         {"fill", [](Scene& s) { s.shape->graphics().fillRect(0, 0, 2, 2, 0xFF0000); }, 4},
         {"tint", [](Scene& s) { s.a->setColorTransform(ColorTransform::tint(0x00FFFF)); }, 16},
         {"background art", [](Scene& s) { s.backgroundArt->setPixel(31, 0, 0xFF00FF00); }, 64 * 64},
@@ -150,7 +154,8 @@ std::uint32_t blendOne(std::uint32_t s, std::uint32_t d, std::uint32_t a) {
     return out;
 }
 
-void expectNear(const std::vector<std::uint32_t>& got, const std::vector<std::uint32_t>& want, const std::string& what) {
+void expectNear(const std::vector<std::uint32_t>& got, const std::vector<std::uint32_t>& want,
+                const std::string& what) {
     for (std::size_t i = 0; i < got.size(); ++i)
         for (int shift : {0, 8, 16, 24})
             EXPECT_NEAR(static_cast<int>((got[i] >> shift) & 0xFF), static_cast<int>((want[i] >> shift) & 0xFF), 1)
@@ -162,13 +167,15 @@ TEST(RendererChanges, pictures_with_their_own_alpha_blend_as_one_pixel_at_a_time
     for (int width : {1, 3, 4, 5, 9}) {
         BitmapData art(width, 1);
         for (int x = 0; x < width; ++x)
-            art.setPixel(x, 0, (static_cast<std::uint32_t>(x * 67 % 256) << 24) | static_cast<std::uint32_t>(x * 0x1F3D5B));
+            art.setPixel(x, 0,
+                         (static_cast<std::uint32_t>(x * 67 % 256) << 24) | static_cast<std::uint32_t>(x * 0x1F3D5B));
         art.setPixel(0, 0, 0xFF123456);
         std::vector<std::uint32_t> fast(static_cast<std::size_t>(width), 0x80336699u);
         std::vector<std::uint32_t> slow = fast;
         SoftwareCanvas canvas(fast.data(), width, 1, width);
         canvas.drawImage(art, false, {0, 0, width, 1}, {0, 0, width, 1}, false, false, {}, {0, 0, width, 1});
-        for (std::size_t i = 0; i < slow.size(); ++i) slow[i] = blendOne(art.pixels()[i], slow[i], art.pixels()[i] >> 24);
+        for (std::size_t i = 0; i < slow.size(); ++i)
+            slow[i] = blendOne(art.pixels()[i], slow[i], art.pixels()[i] >> 24);
         expectNear(fast, slow, "width " + std::to_string(width));
     }
 }
@@ -187,7 +194,8 @@ TEST(RendererChanges, a_fade_blends_as_one_pixel_at_a_time_would) {
             canvas.drawImage(art, true, {0, 0, width, 2}, {0, 0, width, 2}, false, false,
                              ColorTransform::multiply(1, 1, 1, alpha), {0, 0, width, 2});
             const auto a = static_cast<std::uint32_t>(alpha * 255.0 + 0.5);
-            for (std::size_t i = 0; i < slow.size(); ++i) slow[i] = a == 0 ? slow[i] : blendOne(art.pixels()[i], slow[i], a);
+            for (std::size_t i = 0; i < slow.size(); ++i)
+                slow[i] = a == 0 ? slow[i] : blendOne(art.pixels()[i], slow[i], a);
             expectNear(fast, slow, "width " + std::to_string(width) + " alpha " + std::to_string(alpha));
         }
     }

@@ -98,7 +98,8 @@ TEST_F(CallbackListRule, a_hearer_that_throws_is_logged_and_the_send_goes_on) {
         std::vector<std::string> log;
         Hearer before{"before", &log, {}, {}}, thrower{"thrower", &log, {}, {}}, after{"after", &log, {}, {}};
         thrower.then = [] { throw std::logic_error("bad state"); };
-        for (Hearer* h : {&before, &thrower, &after}) h->registration = c.join(*h, std::make_shared<Sentinel>(Sentinel{&log}));
+        for (Hearer* h : {&before, &thrower, &after})
+            h->registration = c.join(*h, std::make_shared<Sentinel>(Sentinel{&log}));
         log.clear();
         EXPECT_NO_THROW(c.send());
         c.send();

@@ -2,9 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/sound/AudioDevice.hpp"
 #include "tests/support/DummyAudio.hpp"
 #include "tests/support/LogCapture.hpp"
-#include "engine/sound/AudioDevice.hpp"
 
 using engine::AudioDevice;
 

@@ -1,22 +1,22 @@
 // Tests of SoundMixer and SoundChannel: silent channels on game time, and the audio-thread path.
-#include <gtest/gtest.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <thread>
 #include <vector>
 
-#include "tests/support/DummyAudio.hpp"
-#include "tests/support/WavFile.hpp"
 #include "engine/core/AssetError.hpp"
-#include "tests/support/LogCapture.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "engine/sound/AudioDevice.hpp"
 #include "engine/sound/Sound.hpp"
 #include "engine/sound/SoundJournal.hpp"
 #include "engine/sound/SoundMixer.hpp"
 #include "engine/time/Ticker.hpp"
+#include "tests/support/DummyAudio.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/support/WavFile.hpp"
 
 using engine::AudioDevice;
 using engine::PlayOptions;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AssetError.hpp"
-#include "tests/support/DummyAudio.hpp"
-#include "tests/support/WavFile.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "engine/sound/AudioDevice.hpp"
 #include "engine/sound/Sound.hpp"
+#include "tests/support/DummyAudio.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/support/WavFile.hpp"
 
 using engine::AssetError;
 using engine::Sound;

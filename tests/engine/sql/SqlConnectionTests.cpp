@@ -5,13 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
-#include "tests/support/TempFolder.hpp"
 #include "engine/sql/SqlConnection.hpp"
 #include "engine/sql/SqlError.hpp"
 #include "engine/sql/SqlStatement.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using engine::SqlConnection;
 using engine::SqlError;

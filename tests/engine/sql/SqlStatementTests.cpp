@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "tests/support/TempFolder.hpp"
 #include "engine/sql/SqlConnection.hpp"
 #include "engine/sql/SqlError.hpp"
 #include "engine/sql/SqlStatement.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using engine::SqlConnection;
 using engine::SqlError;
@@ -19,15 +19,17 @@ protected:
     SqlConnection db{folder.file("bz1.db"), SqlOpenMode::ReadWriteCreate};
 
     void SetUp() override {
-        db.exec("CREATE  TABLE IF NOT EXISTS usuario (id INTEGER PRIMARY KEY,level TEXT,punctuation INTEGER,"
-                "ratio REAL,soundOn BOOLEAN,musicOn BOOLEAN)");
+        db.exec(
+            "CREATE  TABLE IF NOT EXISTS usuario (id INTEGER PRIMARY KEY,level TEXT,punctuation INTEGER,"
+            "ratio REAL,soundOn BOOLEAN,musicOn BOOLEAN)");
     }
 };
 }  // namespace
 
 TEST_F(SqlStatementTest, named_parameters_bind_every_kind_of_value) {
-    db.prepare("REPLACE INTO usuario (id, level, punctuation, ratio, soundOn, musicOn) VALUES "
-               "(:id, @level, :punctuation, :ratio, :soundOn, :musicOn)")
+    db.prepare(
+          "REPLACE INTO usuario (id, level, punctuation, ratio, soundOn, musicOn) VALUES "
+          "(:id, @level, :punctuation, :ratio, :soundOn, :musicOn)")
         .bind(":id", 33)
         .bind("@level", "1")
         .bind(":punctuation", std::int64_t{9'000'000'000})
@@ -113,7 +115,8 @@ TEST_F(SqlStatementTest, plain_scan_returns_rows_in_row_id_order_with_named_colu
         ASSERT_EQ(rows[i].columns().size(), 2u);
         EXPECT_EQ(rows[i].columns()[0].first, "id");
     }
-    EXPECT_EQ(db.prepare("SELECT DISTINCT level FROM usuario WHERE level <> :skip").bind(":skip", "a").all().size(), 2u);
+    EXPECT_EQ(db.prepare("SELECT DISTINCT level FROM usuario WHERE level <> :skip").bind(":skip", "a").all().size(),
+              2u);
 }
 
 TEST_F(SqlStatementTest, reading_a_missing_column_names_it) {

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-#include "tests/support/TempFolder.hpp"
 #include "engine/sql/SqlConnection.hpp"
 #include "engine/sql/SqlError.hpp"
 #include "engine/sql/SqlStatement.hpp"
 #include "engine/sql/SqlTransaction.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using engine::SqlConnection;
 using engine::SqlError;
@@ -24,7 +24,9 @@ protected:
 
     void SetUp() override { db.exec("CREATE TABLE info (version INTEGER)"); }
 
-    void insert(int version) { db.prepare("INSERT INTO info (version) VALUES (:version)").bind(":version", version).run(); }
+    void insert(int version) {
+        db.prepare("INSERT INTO info (version) VALUES (:version)").bind(":version", version).run();
+    }
 
     std::int64_t rowsOnDisk() {
         SqlConnection other(path, SqlOpenMode::ReadOnly);
@@ -62,8 +64,7 @@ TEST_F(SqlTransactionTest, an_exception_inside_the_scope_rolls_back) {
         SqlTransaction transaction(db);
         insert(1);
         throw std::runtime_error("write failed");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(rowsOnDisk(), 0);
     EXPECT_FALSE(db.inTransaction());
 }

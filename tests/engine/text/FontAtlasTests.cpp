@@ -7,8 +7,8 @@
 #include "engine/core/AssetError.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "engine/text/FontAtlas.hpp"
-#include "tests/support/TestFonts.hpp"
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/TestFonts.hpp"
 
 using engine::AssetError;
 using engine::FontAtlas;
@@ -25,7 +25,8 @@ std::string loadError(const std::string& folder, const std::string& asset) {
     return "";
 }
 
-const char* validJson = R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4,
+const char* validJson =
+    R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4,
   "glyphs":[{"code":65,"x":0,"y":0,"w":2,"h":2,"bearingX":0,"bearingY":2,"advance":3}]}]})";
 }  // namespace
 
@@ -39,7 +40,8 @@ TEST(FontAtlas, every_font_asset_carries_the_needed_glyphs) {
     for (const char* asset : testfonts::allAssets) {
         const FontAtlas& font = testfonts::library().font(asset);
         EXPECT_EQ(font.family(), asset);
-        for (char32_t c : needed) EXPECT_TRUE(font.hasGlyph(c)) << asset << " U+" << std::hex << static_cast<unsigned>(c);
+        for (char32_t c : needed)
+            EXPECT_TRUE(font.hasGlyph(c)) << asset << " U+" << std::hex << static_cast<unsigned>(c);
     }
 }
 
@@ -51,9 +53,10 @@ TEST(FontAtlas, picks_the_nearest_strike_and_a_whole_scale) {
         int scale;
     };
     const Case cases[] = {
-        {"Uni05_53", 16, 16, 1}, {"Uni05_53", 24, 24, 1}, {"Uni05_53", 40, 20, 2}, {"Uni05_53", 64, 32, 2},
-        {"Uni05_53", 44, 22, 2}, {"Uni05_53", 5, 12, 1},  {"Uni05_63", 32, 32, 1}, {"PixelLCD", 44, 44, 1},
-        {"PixelLCD", 20, 10, 2}, {"PixelLCD", 66, 34, 2}, {"PixelLCD", 27, 9, 3},  {"Standard0756", 64, 13, 5},
+        {"Uni05_53", 16, 16, 1},        {"Uni05_53", 24, 24, 1},       {"Uni05_53", 40, 20, 2},
+        {"Uni05_53", 64, 32, 2},        {"Uni05_53", 44, 22, 2},       {"Uni05_53", 5, 12, 1},
+        {"Uni05_63", 32, 32, 1},        {"PixelLCD", 44, 44, 1},       {"PixelLCD", 20, 10, 2},
+        {"PixelLCD", 66, 34, 2},        {"PixelLCD", 27, 9, 3},        {"Standard0756", 64, 13, 5},
         {"NewRussianLight", 32, 10, 3}, {"NewRussianLight", 0, 10, 1},
     };
     for (const auto& c : cases) {
@@ -90,11 +93,14 @@ TEST(FontAtlas, a_malformed_description_names_the_file_and_the_fault) {
         {R"({"image":"Tiny.png","strikes":[]})", "\"family\""},
         {R"({"family":"Tiny","image":"../x.png","strikes":[{}]})", "\"image\""},
         {R"({"family":"Tiny","image":"Tiny.png","strikes":[]})", "\"strikes\""},
-        {R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4}]})", "\"glyphs\""},
+        {R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4}]})",
+         "\"glyphs\""},
         {R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4,
-            "glyphs":[{"code":65,"x":3,"y":3,"w":2,"h":2,"bearingX":0,"bearingY":2,"advance":3}]}]})", "outside the atlas"},
+            "glyphs":[{"code":65,"x":3,"y":3,"w":2,"h":2,"bearingX":0,"bearingY":2,"advance":3}]}]})",
+         "outside the atlas"},
         {R"({"family":"Tiny","image":"Tiny.png","strikes":[{"size":4,"ascent":3,"descent":1,"lineHeight":4,
-            "glyphs":[{"code":65,"x":0,"y":0,"w":2,"h":2,"bearingX":0,"bearingY":2}]}]})", "\"advance\""},
+            "glyphs":[{"code":65,"x":0,"y":0,"w":2,"h":2,"bearingX":0,"bearingY":2}]}]})",
+         "\"advance\""},
     };
     const std::string wrongSize = std::string(validJson).replace(1, 0, "\"imageWidth\":5,");
     std::vector<Case> all(std::begin(cases), std::end(cases));

@@ -18,8 +18,8 @@ TEST(FontLibrary, gives_each_font_by_asset_name_and_loads_it_once) {
 
 TEST(FontLibrary, preloading_every_asset_of_the_game_succeeds) {
     FontLibrary fonts(testfonts::folder());
-    EXPECT_NO_THROW(fonts.preload({"Uni05_63", "Uni05_53", "Standard0756", "Standard0765", "PixelLCD", "NewRussianLight",
-                                   "NewRussianBold"}));
+    EXPECT_NO_THROW(fonts.preload(
+        {"Uni05_63", "Uni05_53", "Standard0756", "Standard0765", "PixelLCD", "NewRussianLight", "NewRussianBold"}));
 }
 
 TEST(FontLibrary, an_unknown_or_unsafe_name_is_an_asset_error) {

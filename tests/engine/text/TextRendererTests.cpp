@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
-#include "tests/support/TestFonts.hpp"
-#include "tests/support/LogCapture.hpp"
 #include "engine/text/TextRenderer.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/TestFonts.hpp"
 
 using engine::BitmapData;
 using engine::PixelRect;
@@ -23,12 +23,14 @@ TextStyle style(const char* font = "Uni05_53", int size = 16) {
     return s;
 }
 
-RenderedText draw(const std::string& text, const TextStyle& s) { return TextRenderer(testfonts::library()).render(text, s); }
-
-int litCount(const BitmapData& b) {
-    return static_cast<int>(std::count_if(b.pixels().begin(), b.pixels().end(), [](std::uint32_t c) { return c != 0; }));
+RenderedText draw(const std::string& text, const TextStyle& s) {
+    return TextRenderer(testfonts::library()).render(text, s);
 }
 
+int litCount(const BitmapData& b) {
+    return static_cast<int>(
+        std::count_if(b.pixels().begin(), b.pixels().end(), [](std::uint32_t c) { return c != 0; }));
+}
 
 const char* missingLetter = "\xE4\xB8\xAD";  // U+4E2D, in none of the fonts
 }  // namespace
@@ -43,7 +45,8 @@ TEST(TextRenderer, polish_and_russian_letters_draw_their_own_glyphs_not_boxes) {
         }
         // Each letter alone differs from the replacement box, and from its unmarked base letter.
         const BitmapData box = draw(missingLetter, style(font, 16)).bitmap;
-        const std::pair<const char*, const char*> marked[] = {{"Ż", "Z"}, {"ó", "o"}, {"ł", "l"}, {"ć", "c"}, {"Й", "И"}, {"Ё", "Е"}};
+        const std::pair<const char*, const char*> marked[] = {{"Ż", "Z"}, {"ó", "o"}, {"ł", "l"},
+                                                              {"ć", "c"}, {"Й", "И"}, {"Ё", "Е"}};
         for (auto [letter, base] : marked) {
             const BitmapData drawn = draw(letter, style(font, 16)).bitmap;
             EXPECT_NE(drawn.pixels(), box.pixels()) << font << " " << letter;
@@ -89,7 +92,9 @@ TEST(TextRenderer, aligns_each_line_inside_the_box) {
         ASSERT_EQ(r.layout.lines.size(), 2u);
         EXPECT_EQ(r.bitmap.width(), 200);
         for (const auto& line : r.layout.lines) {
-            int expected = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (200 - line.width) / 2 : 200 - line.width;
+            int expected = align == TextAlign::Left     ? 0
+                           : align == TextAlign::Center ? (200 - line.width) / 2
+                                                        : 200 - line.width;
             EXPECT_EQ(line.x, expected);
         }
     }
@@ -176,8 +181,9 @@ TEST(TextRenderer, a_missing_glyph_draws_a_box_and_warns_once_per_code_point) {
     EXPECT_TRUE(r.layout.lines[0].glyphs[0].missing);
     EXPECT_FALSE(r.layout.lines[0].glyphs[2].missing);
     EXPECT_GT(litCount(r.bitmap), 0);
-    int warnings = static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(),
-                                                  [](const std::string& l) { return l.find("U+4E2D") != std::string::npos; }));
+    int warnings = static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& l) {
+        return l.find("U+4E2D") != std::string::npos;
+    }));
     EXPECT_EQ(warnings, 1);
 }
 

@@ -60,5 +60,8 @@ TEST(UnicodeCase, works_on_code_points_never_on_bytes) {
     EXPECT_EQ(UnicodeCase::toUpper("ё"), "Ё");
     EXPECT_EQ(UnicodeCase::upper(U'ё'), U'Ё');
     EXPECT_EQ(UnicodeCase::lower(U'Ż'), U'ż');
-    EXPECT_EQ(UnicodeCase::toUpper("a\xFF" "b"), "A\xEF\xBF\xBD" "B");
+    EXPECT_EQ(UnicodeCase::toUpper("a\xFF"
+                                   "b"),
+              "A\xEF\xBF\xBD"
+              "B");
 }

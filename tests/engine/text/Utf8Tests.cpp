@@ -20,9 +20,15 @@ TEST(Utf8, decodes_well_formed_and_ill_formed_sequences) {
         {"three bytes", "\xE2\x80\xA6", U"\u2026"},
         {"four bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
         {"cyrillic", "\xD0\x81\xD1\x91", U"\u0401\u0451"},
-        {"stray continuation", "a\x80" "b", U"a\uFFFDb"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         U"a\uFFFDb"},
         {"lone lead byte at end", "a\xC3", U"a\uFFFD"},
-        {"truncated three byte then ascii", "\xE2\x80" "A", U"\uFFFDA"},
+        {"truncated three byte then ascii",
+         "\xE2\x80"
+         "A",
+         U"\uFFFDA"},
         {"overlong two byte", "\xC0\xAF", U"\uFFFD\uFFFD"},
         {"overlong three byte", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},

@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Timer, TimerRepeatTest,
                          ::testing::Values(RepeatCase{1000, 0, 10.0, 10, true},  // forever
                                            RepeatCase{1000, 1, 10.0, 1, false},
                                            RepeatCase{10, 0, 1.0, 100, true},  // the sound tween's timer
-                                           RepeatCase{10, 5, 1.0, 5, false},
-                                           RepeatCase{250, 0, 0.2, 0, true},
+                                           RepeatCase{10, 5, 1.0, 5, false}, RepeatCase{250, 0, 0.2, 0, true},
                                            RepeatCase{0, 0, 0.1, 100, true}));  // 0 ms counts as 1 ms
 
 TEST_F(TimerTest, ticks_due_within_one_long_frame_fire_in_time_order) {

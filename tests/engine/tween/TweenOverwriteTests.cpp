@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "tests/engine/support/TickerTest.hpp"
 #include "engine/tween/Tween.hpp"
+#include "tests/engine/support/TickerTest.hpp"
 
 namespace engine {
 namespace {
@@ -36,7 +36,8 @@ TEST_F(TweenOverwriteTest, without_it_a_delayed_older_fade_still_runs_after_a_ne
 
 TEST_F(TweenOverwriteTest, a_newer_fade_ends_a_delayed_older_one_and_its_completion) {
     bool olderCompleted = false;
-    auto older = Tween::to(layer, 0.5, {{"autoAlpha", 0.0}}, {.delay = 0.5, .onComplete = [&] { olderCompleted = true; }});
+    auto older =
+        Tween::to(layer, 0.5, {{"autoAlpha", 0.0}}, {.delay = 0.5, .onComplete = [&] { olderCompleted = true; }});
     Tween::to(layer, 0.1, {{"autoAlpha", 1.0}}, {.overwrite = true});
     EXPECT_FALSE(Tween::isActive(older));
     runSeconds(2.0);

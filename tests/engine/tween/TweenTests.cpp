@@ -29,8 +29,7 @@ public:
     }
     double operator[](const std::string& name) const { return values.at(name); }
 
-    std::map<std::string, double> values{{"x", 0.0},     {"y", 0.0},      {"scaleX", 1.0},
-                                         {"alpha", 1.0}, {"visible", 1.0}};
+    std::map<std::string, double> values{{"x", 0.0}, {"y", 0.0}, {"scaleX", 1.0}, {"alpha", 1.0}, {"visible", 1.0}};
     int writes = 0;
 };
 
@@ -232,10 +231,10 @@ TEST_F(TweenTest, kill_tweens_of_is_safe_inside_callbacks) {
     int otherCompletes = 0;
     int updates = 0;
     Tween::to(target, 1.0, {{"x", 1.0}}, {.onUpdate = [&] {
-                                              ++updates;
-                                              Tween::killTweensOf(&target);
-                                              Tween::killTweensOf(&other);
-                                          }});
+                  ++updates;
+                  Tween::killTweensOf(&target);
+                  Tween::killTweensOf(&other);
+              }});
     Tween::to(other, 0.1, {{"x", 1.0}}, {.onComplete = [&] { ++otherCompletes; }});
     runSeconds(1.0);
     EXPECT_EQ(updates, 1);
@@ -246,10 +245,9 @@ TEST_F(TweenTest, kill_tweens_of_is_safe_inside_callbacks) {
 TEST_F(TweenTest, a_completion_may_start_new_tweens_of_its_target) {
     std::vector<double> ends;
     Tween::to(target, 0.25, {{"x", 10.0}}, {.onComplete = [&] {
-                                                ends.push_back(target["x"]);
-                                                Tween::to(target, 0.25, {{"x", 20.0}},
-                                                          {.onComplete = [&] { ends.push_back(target["x"]); }});
-                                            }});
+                  ends.push_back(target["x"]);
+                  Tween::to(target, 0.25, {{"x", 20.0}}, {.onComplete = [&] { ends.push_back(target["x"]); }});
+              }});
     runSeconds(1.0);
     EXPECT_EQ(ends, (std::vector<double>{10.0, 20.0}));
 }

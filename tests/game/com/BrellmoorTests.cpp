@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "engine/clip/Clip.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/events/KeyCode.hpp"
 #include "src/com/Brellmoor.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
@@ -20,8 +22,6 @@
 #include "src/com/views/elements/MenuView.hpp"
 #include "src/com/views/elements/SplashesView.hpp"
 #include "src/com/views/sections/LoadingView.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/StartupFixture.hpp"
 
 namespace {
@@ -34,16 +34,14 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class Brellmoor : public StartupFixture {
 protected:
-    brellmoor::SplashesView* splash() {
-        return dynamic_cast<brellmoor::SplashesView*>(driver_->find("SplashesView"));
-    }
+    brellmoor::SplashesView* splash() { return dynamic_cast<brellmoor::SplashesView*>(driver_->find("SplashesView")); }
     // Times of the five chain signals of one start, checked against the timeline; returns the
     // frames the database set-up took.
     unsigned long long checkChain() {
-        const std::vector<std::string> chain = {SignalsManager::ON_ASSETS_COMPLETED, SignalsManager::ON_ALL_VIEWS_RENDERED,
-                                                SignalsManager::ON_DATABASE_INITIALIZED,
-                                                SignalsManager::ON_INITIAL_LOADING_FINISHED,
-                                                SignalsManager::ON_HOME_SHOW_FINISHED};
+        const std::vector<std::string> chain = {
+            SignalsManager::ON_ASSETS_COMPLETED, SignalsManager::ON_ALL_VIEWS_RENDERED,
+            SignalsManager::ON_DATABASE_INITIALIZED, SignalsManager::ON_INITIAL_LOADING_FINISHED,
+            SignalsManager::ON_HOME_SHOW_FINISHED};
         for (std::size_t i = 1; i < chain.size(); ++i) EXPECT_LT(timeOf(chain[i - 1]), timeOf(chain[i])) << chain[i];
         for (const auto& id : chain) EXPECT_EQ(heardOf(id).size(), 1u) << id;
         const double assets = timeOf(SignalsManager::ON_ASSETS_COMPLETED);
@@ -170,8 +168,8 @@ TEST_F(Brellmoor, first_start_signs_in_once_and_stores_the_flag_whatever_the_ans
         ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60)) << answer;
         driver_->advanceFrames(2);
         auto lines = journal();
-        const auto signIns = std::count_if(lines.begin(), lines.end(),
-                                           [](const std::string& l) { return l.find("\"signIn\"") != std::string::npos; });
+        const auto signIns = std::count_if(
+            lines.begin(), lines.end(), [](const std::string& l) { return l.find("\"signIn\"") != std::string::npos; });
         EXPECT_EQ(signIns, 1) << answer;
         EXPECT_FALSE(brellmoor::TWDataBase::getInstance().getUser()->firstGPS) << answer;
         quit();
@@ -183,8 +181,8 @@ TEST_F(Brellmoor, start_up_signals_have_the_hearers_built_so_far_once_init_has_r
     while (!brellmoor::MainView::exists() && driver_->now() < 10) driver_->advanceFrames(1);
     // Each count includes this fixture's own recorder.
     const std::vector<std::pair<std::string, std::size_t>> cases = {
-        {SignalsManager::ON_ASSETS_COMPLETED, 2},          // the root view
-        {SignalsManager::ON_ALL_VIEWS_RENDERED, 2},        // the document class
+        {SignalsManager::ON_ASSETS_COMPLETED, 2},    // the root view
+        {SignalsManager::ON_ALL_VIEWS_RENDERED, 2},  // the document class
         // the player, the levels screen, the thunderbolt panel, the score and settings overlays, the sound,
         // the loading screen
         {SignalsManager::ON_DATABASE_INITIALIZED, 8},
@@ -199,10 +197,10 @@ TEST_F(Brellmoor, at_the_end_of_loading_the_menu_bar_shows_before_home_is_set) {
     while (!brellmoor::MainView::exists() && driver_->now() < 10) driver_->advanceFrames(1);
     std::vector<bool> menuShownAtTitle;
     int owner = 0;
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_NEW_SECTION_TITLE, &owner, "probe",
-                                              [&](const brellmoor::Payload*) {
-                                                  menuShownAtTitle.push_back(brellmoor::MainView::getInstance().menuView->visible());
-                                              });
+    SignalsManager::getInstance().addCallback(
+        SignalsManager::ON_NEW_SECTION_TITLE, &owner, "probe", [&](const brellmoor::Payload*) {
+            menuShownAtTitle.push_back(brellmoor::MainView::getInstance().menuView->visible());
+        });
     ASSERT_TRUE(runUntil(SignalsManager::ON_INITIAL_LOADING_FINISHED, 60));
     EXPECT_EQ(menuShownAtTitle, std::vector<bool>{true});
     EXPECT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), "HOME");
@@ -240,8 +238,8 @@ TEST_F(Brellmoor, root_view_layers_stack_in_their_order) {
 
 TEST(BrellmoorSystem, platform_follows_the_operating_system_string) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Mac OS 10.9", "MAC"}, {"Windows 7", "WINDOWS"}, {"iPhone OS 7", "iOS"}, {"iPad", "iOS"},
-        {"Linux 3.4", "ANDROID_OS"}, {"", "ANDROID_OS"}};
+        {"Mac OS 10.9", "MAC"}, {"Windows 7", "WINDOWS"},    {"iPhone OS 7", "iOS"},
+        {"iPad", "iOS"},        {"Linux 3.4", "ANDROID_OS"}, {"", "ANDROID_OS"}};
     for (const auto& [os, system] : cases) EXPECT_EQ(brellmoor::Brellmoor::systemFor(os), system) << os;
 }
 
@@ -284,7 +282,8 @@ TEST_F(Brellmoor, whole_chain_on_a_new_data_folder_then_a_faster_second_start) {
     ASSERT_TRUE(runUntil(SignalsManager::ON_HOME_SHOW_FINISHED, 60));
     const unsigned long long secondDatabaseFrames = checkChain();
     EXPECT_LT(secondDatabaseFrames, firstDatabaseFrames);
-    for (std::size_t i = journalBefore; i < journal().size(); ++i) EXPECT_EQ(journal()[i].find("\"signIn\""), std::string::npos);
+    for (std::size_t i = journalBefore; i < journal().size(); ++i)
+        EXPECT_EQ(journal()[i].find("\"signIn\""), std::string::npos);
 }
 
 TEST_F(Brellmoor, every_single_instance_the_start_up_made_ends_with_the_one_teardown) {

@@ -16,11 +16,11 @@
 #include <random>
 #include <string>
 
+#include "engine/sql/SqlConnection.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "tests/game/support/PlayThroughFixture.hpp"
-#include "engine/sql/SqlConnection.hpp"
 #include "tests/support/ChildCase.hpp"
 
 namespace {

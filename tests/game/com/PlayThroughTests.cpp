@@ -1,14 +1,16 @@
 // The game played through by real taps from a new data folder, on the real bundle and the virtual
 // clock: level 1 solved on the on-screen keyboard (wrong answers first on some, clues bought on some
-// and earned by a video, the thunderbolt on two with the wall clock moved a day between them), the settings and both languages changed
-// midway, the score overlay's totals against the save, the progress found again after a restart,
-// and level 2 named in Russian on the Cyrillic keyboard; and a run read through the sound journal.
+// and earned by a video, the thunderbolt on two with the wall clock moved a day between them), the settings and both
+// languages changed midway, the score overlay's totals against the save, the progress found again after a restart, and
+// level 2 named in Russian on the Cyrillic keyboard; and a run read through the sound journal.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/sound/SoundJournal.hpp"
+#include "engine/time/Time.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/lang/Lang.hpp"
@@ -19,8 +21,6 @@
 #include "src/com/views/elements/MenuView.hpp"
 #include "src/com/views/sections/ScoreView.hpp"
 #include "tests/game/support/PlayThroughFixture.hpp"
-#include "engine/sound/SoundJournal.hpp"
-#include "engine/time/Time.hpp"
 
 namespace {
 
@@ -52,9 +52,12 @@ protected:
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(view->visible());
         const auto saved = player();
-        EXPECT_EQ(view->textsObject.at(Constants::GOLD_TEXT)->getText(), std::to_string(static_cast<long long>(saved.golds)));
-        EXPECT_EQ(view->textsObject.at(Constants::SILVER_TEXT)->getText(), std::to_string(static_cast<long long>(saved.silvers)));
-        EXPECT_EQ(view->textsObject.at(Constants::BRONZE_TEXT)->getText(), std::to_string(static_cast<long long>(saved.bronzes)));
+        EXPECT_EQ(view->textsObject.at(Constants::GOLD_TEXT)->getText(),
+                  std::to_string(static_cast<long long>(saved.golds)));
+        EXPECT_EQ(view->textsObject.at(Constants::SILVER_TEXT)->getText(),
+                  std::to_string(static_cast<long long>(saved.silvers)));
+        EXPECT_EQ(view->textsObject.at(Constants::BRONZE_TEXT)->getText(),
+                  std::to_string(static_cast<long long>(saved.bronzes)));
         EXPECT_EQ(view->textsObject.at(Constants::POINTS_TEXT)->getText(),
                   std::to_string(static_cast<long long>(saved.punctuation)));
         EXPECT_EQ(view->shownBadge(), brellmoor::Calculator::getBadge(saved.punctuation));
@@ -71,8 +74,8 @@ TEST_F(PlayThrough, level_one_by_taps_with_the_thunderbolt_settings_and_language
     ASSERT_TRUE(toLevels());
     EXPECT_EQ(menuTitle(), "UNLOCKED 1 / 9");
     ASSERT_TRUE(enterLevel(1));
-    ASSERT_TRUE(solveLevel(1, 1, 10,
-                           {.wrongFirst = {2, 7}, .thunderbolt = {10}, .clues = {{3, 1}, {5, 3}}, .clueVideo = {6}}));
+    ASSERT_TRUE(
+        solveLevel(1, 1, 10, {.wrongFirst = {2, 7}, .thunderbolt = {10}, .clues = {{3, 1}, {5, 3}}, .clueVideo = {6}}));
     // 15 to start with, 1 and 3 spent, 15 earned by the video.
     EXPECT_EQ(player().clues, 26);
     auto& db = brellmoor::TWDataBase::getInstance();

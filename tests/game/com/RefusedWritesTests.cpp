@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/events/KeyCode.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlStatement.hpp"
 #include "src/com/commands/WinCharacterCommand.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
@@ -21,11 +24,8 @@
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
 #include "src/com/views/sections/CluesView.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/SaveRefusal.hpp"
 #include "tests/game/support/SettingsFixture.hpp"
-#include "engine/sql/SqlConnection.hpp"
-#include "engine/sql/SqlStatement.hpp"
 
 namespace {
 

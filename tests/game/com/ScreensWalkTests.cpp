@@ -11,20 +11,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/events/HitTester.hpp"
+#include "engine/events/KeyCode.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/ui/submenu/SubMenu.hpp"
 #include "src/com/components/user/User.hpp"
 #include "src/com/mediator/TutorialLightboxMediator.hpp"
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/MenuView.hpp"
 #include "src/com/views/elements/TutorialLightboxView.hpp"
-#include "src/com/components/ui/submenu/SubMenu.hpp"
 #include "src/com/views/sections/HomeView.hpp"
 #include "src/com/views/sections/LevelsView.hpp"
-#include "engine/events/HitTester.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/ScreensFixture.hpp"
 
 namespace {

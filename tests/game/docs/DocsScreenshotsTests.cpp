@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/events/KeyCode.hpp"
 #include "src/com/components/configuration/Config.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/hangletters/WordCalculator.hpp"
 #include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
 #include "tests/support/ReadPng.hpp"
 
@@ -28,8 +28,9 @@ protected:
 
     void shot(const std::string& name) {
         const char* docs = std::getenv("BRELLMOOR_DOCS_DIR");
-        std::filesystem::path dir =
-            docs && *docs ? std::filesystem::path(docs) : std::filesystem::path(BRELLMOOR_BINARY_DIR) / "screenshots" / "docs";
+        std::filesystem::path dir = docs && *docs
+                                        ? std::filesystem::path(docs)
+                                        : std::filesystem::path(BRELLMOOR_BINARY_DIR) / "screenshots" / "docs";
         std::filesystem::create_directories(dir);
         const auto file = dir / (name + ".png");
         driver_->snapshot(file.string());

@@ -9,13 +9,15 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <random>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/display/DisplayObjectContainer.hpp"
+#include "engine/events/KeyCode.hpp"
 #include "src/com/components/configuration/Config.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/hangletters/WordCalculator.hpp"
@@ -25,8 +27,6 @@
 #include "src/com/components/utils/Utils.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "src/com/views/MainView.hpp"
-#include "engine/display/DisplayObjectContainer.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
 
 namespace {
@@ -104,9 +104,10 @@ class MonkeyRun : public testsupport::PlayScreenFixture {
 protected:
     // `events` random inputs from `seed`; failures name the seed and the event.
     void run(unsigned seed, long events, int width, int height) {
-        std::printf("monkey: seed %u, %ld events at %dx%d (replay: BRELLMOOR_MONKEY_SEED=%u BRELLMOOR_MONKEY_EVENTS=%ld "
-                    "BRELLMOOR_MONKEY_SIZE=%dx%d)\n",
-                    seed, events, width, height, seed, events, width, height);
+        std::printf(
+            "monkey: seed %u, %ld events at %dx%d (replay: BRELLMOOR_MONKEY_SEED=%u BRELLMOOR_MONKEY_EVENTS=%ld "
+            "BRELLMOOR_MONKEY_SIZE=%dx%d)\n",
+            seed, events, width, height, seed, events, width, height);
         std::fflush(stdout);
         random_.seed(seed);
         seed_ = seed;
@@ -183,8 +184,8 @@ private:
     // Every visible object that hears the pointer, in drawing order.
     void collectTappable(engine::DisplayObject& node, std::vector<engine::DisplayObject*>& out) {
         if (!node.visible() || !node.mouseEnabled()) return;
-        if (node.hasEventListener(engine::EventType::PointerDown) || node.hasEventListener(engine::EventType::PointerUp) ||
-            node.hasEventListener(engine::EventType::Click))
+        if (node.hasEventListener(engine::EventType::PointerDown) ||
+            node.hasEventListener(engine::EventType::PointerUp) || node.hasEventListener(engine::EventType::Click))
             out.push_back(&node);
         auto* container = node.asContainer();
         if (!container || !container->mouseChildren()) return;

@@ -9,17 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/graphics/BitmapData.hpp"
+#include "engine/time/Time.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/text/FontManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
-#include "engine/core/EmbeddedFiles.hpp"
-#include "engine/graphics/BitmapData.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/TestFonts.hpp"
-#include "engine/time/Time.hpp"
 
 namespace testsupport {
 
@@ -44,12 +44,9 @@ void writeText(const std::filesystem::path& path, const std::string& text) {
 
 const std::vector<FixtureSprite>& fixtureSprites() {
     static const std::vector<FixtureSprite> sprites = {
-        {"red_block", 0, 0, 10, 6, 0xFFFF0000},
-        {"green_square", 10, 0, 4, 4, 0xFF00FF00},
-        {"blue_half", 14, 0, 3, 2, 0x800000FF},
-        {"button_normal", 0, 8, 8, 8, 0xFF102030},
-        {"button_over", 8, 8, 8, 8, 0xFF405060},
-        {"plate", 16, 8, 16, 8, 0xFF777777},
+        {"red_block", 0, 0, 10, 6, 0xFFFF0000},  {"green_square", 10, 0, 4, 4, 0xFF00FF00},
+        {"blue_half", 14, 0, 3, 2, 0x800000FF},  {"button_normal", 0, 8, 8, 8, 0xFF102030},
+        {"button_over", 8, 8, 8, 8, 0xFF405060}, {"plate", 16, 8, 16, 8, 0xFF777777},
         {"row_1-1", 20, 0, 2, 2, 0xFFAAAAAA},
     };
     return sprites;
@@ -98,16 +95,15 @@ void AssetsFixture::writeBundle(const std::vector<int>& levels) {
     sheet.savePng((folder_ / "spritesheets" / "spritesheet1-1.png").string());
     writeText(folder_ / "spritesheets" / "spritesheet1-1.json", nlohmann::json{{"frames", frames}}.dump());
 
-    nlohmann::json clips = {
-        {"clips",
-         {{"HomeAnimation",
-           {{"frames",
-             {{{"label", "one"}, {"images", {{{"frame", "red_block"}, {"x", 0}, {"y", 0}}}}},
-              {{"label", "two"}, {"images", {{{"frame", "green_square"}, {"x", 0}, {"y", 0}}}}},
-              {{"images", {{{"frame", "green_square"}, {"x", 1}, {"y", 0}}}}, {"stop", true}}}}}},
-          {"_letterTextAlignedLeft",
-           {{"children", {{{"name", "_txt"}, {"kind", "text"}, {"x", 0}, {"y", 0}}}},
-            {"frames", {{{"stop", true}}}}}}}}};
+    nlohmann::json clips = {{"clips",
+                             {{"HomeAnimation",
+                               {{"frames",
+                                 {{{"label", "one"}, {"images", {{{"frame", "red_block"}, {"x", 0}, {"y", 0}}}}},
+                                  {{"label", "two"}, {"images", {{{"frame", "green_square"}, {"x", 0}, {"y", 0}}}}},
+                                  {{"images", {{{"frame", "green_square"}, {"x", 1}, {"y", 0}}}}, {"stop", true}}}}}},
+                              {"_letterTextAlignedLeft",
+                               {{"children", {{{"name", "_txt"}, {"kind", "text"}, {"x", 0}, {"y", 0}}}},
+                                {"frames", {{{"stop", true}}}}}}}}};
     writeText(folder_ / "animations" / "animations.json", clips.dump());
 
     for (int level : levels) {

@@ -9,6 +9,9 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlStatement.hpp"
 #include "services/ServiceContext.hpp"
 #include "src/com/commands/DatabaseCommand.hpp"
 #include "src/com/components/assets/Assets.hpp"
@@ -18,9 +21,6 @@
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/core/EmbeddedFiles.hpp"
-#include "engine/sql/SqlConnection.hpp"
-#include "engine/sql/SqlStatement.hpp"
 #include "tests/support/ChildCase.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -30,9 +30,11 @@ std::string fixtureLevel(int n) {
     std::string data = "<level id=\"LEVEL" + std::to_string(n) + "\">\n";
     for (int k = 1; k <= 25; ++k) {
         std::string id = "c" + std::to_string(n) + "_" + std::to_string(k);
-        data += "<char id=\"" + id + "\" label=\"name " + id + "\" link=\"x\" state=\"active\">"
-                "<text id=\"clue1\">about " + id + "</text><text id=\"clue2\" bocadillo_side=\"left\">I am " +
-                id + "</text><text id=\"clue3\" word=\"2\"></text></char>\n";
+        data += "<char id=\"" + id + "\" label=\"name " + id +
+                "\" link=\"x\" state=\"active\">"
+                "<text id=\"clue1\">about " +
+                id + "</text><text id=\"clue2\" bocadillo_side=\"left\">I am " + id +
+                "</text><text id=\"clue3\" word=\"2\"></text></char>\n";
     }
     return data + "</level>\n";
 }
@@ -48,7 +50,8 @@ std::string fixtureCharacters(int n) {
 }
 
 void registerLevelsFile(const std::string& levels, const std::string& characters) {
-    putEmbeddedFixture(brellmoor::XMLDataModel::LEVELS_FILE, "<?xml version=\"1.0\"?>\n<data>\n" + levels + "</data>\n");
+    putEmbeddedFixture(brellmoor::XMLDataModel::LEVELS_FILE,
+                       "<?xml version=\"1.0\"?>\n<data>\n" + levels + "</data>\n");
     for (const char* lang : {"de", "en", "es", "es_spain", "fr", "it", "nl", "pl", "pt", "ru", "sv", "tr"}) {
         putEmbeddedFixture(brellmoor::XMLDataModel::characterFile(lang), "<data>\n" + characters + "</data>\n");
     }
@@ -70,9 +73,7 @@ void GameDataFixture::SetUp() {
     restartApp();
 }
 
-void GameDataFixture::dropGameData() {
-    engine::Singletons::destroyAll();
-}
+void GameDataFixture::dropGameData() { engine::Singletons::destroyAll(); }
 
 void GameDataFixture::TearDown() {
     dropGameData();
@@ -106,8 +107,8 @@ int GameDataFixture::initDatabase(int frameLimit) {
         now_ += 1.0 / 60.0;
         ticker_.update(now_);
     }
-    brellmoor::SignalsManager::getInstance().removeCallback(brellmoor::SignalsManager::ON_DATABASE_INITIALIZED,
-                                                            &owner, "fixture");
+    brellmoor::SignalsManager::getInstance().removeCallback(brellmoor::SignalsManager::ON_DATABASE_INITIALIZED, &owner,
+                                                            "fixture");
     return readyFrame;
 }
 
@@ -150,7 +151,8 @@ std::vector<std::filesystem::path> GameDataFixture::asideFiles() const {
     std::vector<std::filesystem::path> found;
     for (const auto& e : std::filesystem::directory_iterator(folder_)) {
         std::string name = e.path().filename().string();
-        if (name.rfind("bz1.db.broken-", 0) == 0 && name.find("-journal") == std::string::npos) found.push_back(e.path());
+        if (name.rfind("bz1.db.broken-", 0) == 0 && name.find("-journal") == std::string::npos)
+            found.push_back(e.path());
     }
     return found;
 }

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
+#include "engine/render/BitmapCapture.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "tests/game/support/RealBundle.hpp"
-#include "engine/render/BitmapCapture.hpp"
 
 namespace testsupport {
 

@@ -3,27 +3,28 @@
 
 #include <algorithm>
 
+#include "engine/events/KeyCode.hpp"
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/commands/RequestLevelCommand.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/configuration/Config.hpp"
-#include "src/com/components/hangletters/WordCalculator.hpp"
 #include "src/com/components/constants/Constants.hpp"
-#include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/grid/Row.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
 #include "src/com/components/utils/Utils.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
 #include "src/com/views/MainView.hpp"
-#include "engine/events/KeyCode.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 namespace testsupport {
 
 void PlayScreenFixture::openLevel(const std::string& levelId) {
     brellmoor::RequestLevelCommand::getInstance().requestLevel(levelId);
     const double until = driver_->now() + 5;
-    while (brellmoor::Navigator::getInstance().getCurrentSection() != brellmoor::Constants::GRID && driver_->now() < until)
+    while (brellmoor::Navigator::getInstance().getCurrentSection() != brellmoor::Constants::GRID &&
+           driver_->now() < until)
         driver_->advanceFrames(1);
     ASSERT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), brellmoor::Constants::GRID);
     driver_->advance(0.6);

@@ -6,17 +6,15 @@
 #include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/mediator/CluesMediator.hpp"
-#include "src/com/views/sections/CluesView.hpp"
 #include "src/com/models/XMLDataModel.hpp"
+#include "src/com/views/sections/CluesView.hpp"
 
 namespace testsupport {
 
 using brellmoor::Constants;
 using brellmoor::SignalsManager;
 
-std::string PlayThroughFixture::section() const {
-    return brellmoor::Navigator::getInstance().getCurrentSection();
-}
+std::string PlayThroughFixture::section() const { return brellmoor::Navigator::getInstance().getCurrentSection(); }
 
 bool PlayThroughFixture::toLevels() {
     if (!driver_->tapNamed("PlayHomeButton")) return false;

@@ -1,10 +1,10 @@
 // The game's own built bundle for in-process tests.
 #include "tests/game/support/RealBundle.hpp"
 
-#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
-#include "tools/textdata/EmbeddedContent.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/text/FontManager.hpp"
+#include "tools/pixelart/embedded/BuiltinArtFiles.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
 
 namespace testsupport {
 

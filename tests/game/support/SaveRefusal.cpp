@@ -6,9 +6,9 @@
 #include <signal.h>
 #include <sqlite3.h>
 
-#include "src/com/components/database/TWDataBase.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/sql/SqlConnection.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
 
 namespace testsupport {
 

@@ -14,9 +14,7 @@ namespace testsupport {
 
 using brellmoor::SignalsManager;
 
-void ScreensFixture::SetUp() {
-    StartupFixture::SetUp();
-}
+void ScreensFixture::SetUp() { StartupFixture::SetUp(); }
 
 void ScreensFixture::startToHome(int width, int height) {
     launch(width, height);

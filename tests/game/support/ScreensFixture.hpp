@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/BitmapData.hpp"
 #include "src/com/components/signals/Payload.hpp"
 #include "tests/game/support/PixelMask.hpp"
 #include "tests/game/support/StartupFixture.hpp"
-#include "engine/graphics/BitmapData.hpp"
 
 namespace brellmoor {
 class LevelsView;

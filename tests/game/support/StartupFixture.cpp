@@ -3,15 +3,15 @@
 
 #include <fstream>
 
+#include "engine/core/Clock.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/render/BitmapCapture.hpp"
+#include "engine/sound/SoundJournal.hpp"
 #include "src/com/Brellmoor.hpp"
 #include "src/com/StartupServices.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "engine/core/Clock.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/render/BitmapCapture.hpp"
-#include "engine/sound/SoundJournal.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
 #include "tests/game/support/RealBundle.hpp"
 #include "tests/support/TempFolder.hpp"

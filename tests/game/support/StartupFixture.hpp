@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/support/PixelMask.hpp"
-#include "tests/game/support/StartupServicesDouble.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "engine/testing/Driver.hpp"
+#include "tests/game/support/PixelMask.hpp"
+#include "tests/game/support/StartupServicesDouble.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace testsupport {

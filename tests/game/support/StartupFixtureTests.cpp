@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/Sprite.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/components/lang/Lang.hpp"
@@ -16,7 +17,6 @@
 #include "src/com/components/text/Label.hpp"
 #include "src/com/components/utils/Utils.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/display/Sprite.hpp"
 #include "tests/game/support/RealBundle.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "src/com/components/assets/AssetsStartupServices.hpp"
 #include "engine/time/Ticker.hpp"
+#include "src/com/components/assets/AssetsStartupServices.hpp"
 
 namespace testsupport {
 
@@ -14,14 +14,16 @@ void afterFrames(int frames, std::function<void()> fn) {
         engine::Ticker::current().callNextFrame(std::move(fn));
         return;
     }
-    engine::Ticker::current().callNextFrame([frames, fn = std::move(fn)]() mutable { afterFrames(frames - 1, std::move(fn)); });
+    engine::Ticker::current().callNextFrame(
+        [frames, fn = std::move(fn)]() mutable { afterFrames(frames - 1, std::move(fn)); });
 }
 }  // namespace
 
 std::shared_ptr<StartupServicesDouble::State> StartupServicesDouble::install() {
     auto state = std::make_shared<State>();
     brellmoor::StartupServices s;
-    s.startAssetLoading = [state](brellmoor::StartupServices::OnLoaded done, brellmoor::StartupServices::OnFailed failed) {
+    s.startAssetLoading = [state](brellmoor::StartupServices::OnLoaded done,
+                                  brellmoor::StartupServices::OnFailed failed) {
         ++state->loadsStarted;
         afterFrames(state->loadFrames, [state, done, failed] {
             if (!state->failingFile.empty()) {

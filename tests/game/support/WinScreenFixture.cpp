@@ -6,10 +6,10 @@
 
 #include "tests/game/support/RealBundle.hpp"
 
+#include "engine/render/BitmapCapture.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
-#include "engine/render/BitmapCapture.hpp"
 
 namespace testsupport {
 

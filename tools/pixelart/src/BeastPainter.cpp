@@ -15,8 +15,10 @@ Colour c(const char* n) { return Brush::named(n); }
 }  // namespace
 
 void BeastPainter::featherWings(double x, double y, Colour col, bool bat) {
-    Mask m = b_.mask().polygon({{x - 4, y + 2}, {x - 10, y - 7}, {x - 13, y - 15}, {x - 3, y - 14}, {x + 4, y - 6}, {x + 5, y + 1}});
-    if (bat) for (int i = 0; i < 3; ++i) m.subtract(b_.mask().ellipse(x - 11 + i * 4, y - 3 + i * 2, 2.5, 3));
+    Mask m = b_.mask().polygon(
+        {{x - 4, y + 2}, {x - 10, y - 7}, {x - 13, y - 15}, {x - 3, y - 14}, {x + 4, y - 6}, {x + 5, y + 1}});
+    if (bat)
+        for (int i = 0; i < 3; ++i) m.subtract(b_.mask().ellipse(x - 11 + i * 4, y - 3 + i * 2, 2.5, 3));
     b_.paint(m, col);
     Colour line = Palette::shadeOf(col);
     b_.line(x - 2, y, x - 11, y - 13, 1, line);
@@ -29,32 +31,59 @@ void BeastPainter::beastHead(const std::string& a, double hx, double hy, Colour 
     Colour eye = d.flag("face", "glow") ? d.colour("face", 0, c("yellow")) : Palette::ink;
     int ix = static_cast<int>(hx), iy = static_cast<int>(hy);
     if (a == "horse" || a == "deer") {
-        b_.paint(b_.mask().polygon({{hx - 4, hy - 3}, {hx + 1, hy - 5}, {hx + 8, hy + 3}, {hx + 7, hy + 6}, {hx + 3, hy + 5}, {hx - 3, hy + 3}}), coat);
+        b_.paint(b_.mask().polygon({{hx - 4, hy - 3},
+                                    {hx + 1, hy - 5},
+                                    {hx + 8, hy + 3},
+                                    {hx + 7, hy + 6},
+                                    {hx + 3, hy + 5},
+                                    {hx - 3, hy + 3}}),
+                 coat);
         b_.paint(b_.mask().polygon({{hx - 2, hy - 4}, {hx - 1, hy - 9}, {hx + 1, hy - 4}}), coat);
         b_.dot(ix + 1, iy - 1, eye);
         b_.dot(ix + 6, iy + 4, Palette::ink);
         if (a == "deer") {
             Colour ant = d.colour("horns", 0, c("tan"));
-            b_.paint(b_.mask().line(hx - 1, hy - 5, hx - 4, hy - 12, 1.3).line(hx - 3, hy - 9, hx + 1, hy - 12, 1.2).line(hx - 4, hy - 10, hx - 8, hy - 11, 1.2), ant, Finish::flat, false);
+            b_.paint(b_.mask()
+                         .line(hx - 1, hy - 5, hx - 4, hy - 12, 1.3)
+                         .line(hx - 3, hy - 9, hx + 1, hy - 12, 1.2)
+                         .line(hx - 4, hy - 10, hx - 8, hy - 11, 1.2),
+                     ant, Finish::flat, false);
         }
     } else if (a == "dog" || a == "wolf" || a == "fox") {
-        b_.paint(b_.mask().ellipse(hx, hy, 4.5, 4).polygon({{hx + 2, hy - 1}, {hx + 8, hy + 1}, {hx + 7, hy + 4}, {hx + 1, hy + 4}}), coat);
+        b_.paint(b_.mask()
+                     .ellipse(hx, hy, 4.5, 4)
+                     .polygon({{hx + 2, hy - 1}, {hx + 8, hy + 1}, {hx + 7, hy + 4}, {hx + 1, hy + 4}}),
+                 coat);
         b_.paint(b_.mask().polygon({{hx - 3, hy - 2}, {hx - 3, hy - 8}, {hx + 1, hy - 3}}), coat);
         b_.dot(ix + 8, iy + 1, Palette::ink);
         b_.dot(ix + 1, iy - 1, eye);
-        if (d.flag("face", "fangs")) { b_.dot(ix + 5, iy + 4, c("white")); b_.dot(ix + 3, iy + 4, c("white")); }
+        if (d.flag("face", "fangs")) {
+            b_.dot(ix + 5, iy + 4, c("white"));
+            b_.dot(ix + 3, iy + 4, c("white"));
+        }
         if (a == "fox") b_.paint(b_.mask().rect(ix + 2, iy + 3, ix + 6, iy + 4), c("white"), Finish::flat, false);
     } else if (a == "lion" || a == "tiger" || a == "cat" || a == "bear" || a == "tanuki" || a == "monkey") {
         if (a == "lion") b_.paint(b_.mask().ellipse(hx - 1, hy, 7, 7.5), d.colour("mane", 0, c("orange")));
         b_.paint(b_.mask().ellipse(hx, hy, 4.5, 4.2).ellipse(hx + 4, hy + 1.5, 3, 2.5), coat);
-        if (a == "cat" || a == "tiger") b_.paint(b_.mask().polygon({{hx - 4, hy - 2}, {hx - 3, hy - 7}, {hx, hy - 3}}).polygon({{hx + 1, hy - 3}, {hx + 3, hy - 7}, {hx + 4, hy - 2}}), coat);
+        if (a == "cat" || a == "tiger")
+            b_.paint(b_.mask()
+                         .polygon({{hx - 4, hy - 2}, {hx - 3, hy - 7}, {hx, hy - 3}})
+                         .polygon({{hx + 1, hy - 3}, {hx + 3, hy - 7}, {hx + 4, hy - 2}}),
+                     coat);
         if (a == "bear" || a == "tanuki" || a == "monkey") b_.ellipse(hx - 2, hy - 4, 2, 2, coat);
-        if (a == "tiger") { Colour s = d.colour("stripes", 0, Palette::ink); b_.line(hx - 2, hy - 4, hx - 1, hy - 2, 1, s); b_.line(hx + 1, hy - 4, hx + 1, hy - 2, 1, s); }
+        if (a == "tiger") {
+            Colour s = d.colour("stripes", 0, Palette::ink);
+            b_.line(hx - 2, hy - 4, hx - 1, hy - 2, 1, s);
+            b_.line(hx + 1, hy - 4, hx + 1, hy - 2, 1, s);
+        }
         if (a == "tanuki") b_.ellipse(hx + 1, hy, 2.5, 1.5, c("darkbrown"), Finish::flat, false);
         b_.paint(b_.mask().ellipse(hx + 4.5, hy + 2, 2, 1.5), belly, Finish::flat, false);
         b_.dot(ix + 6, iy + 1, Palette::ink);
         b_.dot(ix + 1, iy - 1, a == "cat" ? d.colour("face", 0, c("yellow")) : eye);
-        if (d.flag("face", "grin")) { b_.paint(b_.mask().rect(ix - 1, iy + 2, ix + 6, iy + 3), c("white"), Finish::flat, false); for (int x = ix; x <= ix + 6; x += 2) b_.dot(x, iy + 3, Palette::ink); }
+        if (d.flag("face", "grin")) {
+            b_.paint(b_.mask().rect(ix - 1, iy + 2, ix + 6, iy + 3), c("white"), Finish::flat, false);
+            for (int x = ix; x <= ix + 6; x += 2) b_.dot(x, iy + 3, Palette::ink);
+        }
     } else if (a == "bull" || a == "goat" || a == "boar" || a == "hippo" || a == "tapir") {
         b_.paint(b_.mask().ellipse(hx, hy, 5, 4.5).ellipse(hx + 5, hy + 2, 3.5, 3), coat);
         if (a == "tapir") b_.paint(b_.mask().line(hx + 6, hy + 2, hx + 9, hy + 6, 2.5), coat);
@@ -62,18 +91,27 @@ void BeastPainter::beastHead(const std::string& a, double hx, double hy, Colour 
         b_.dot(ix + 7, iy + 2, Palette::ink);
         b_.dot(ix + 1, iy - 1, eye);
         Colour horn = d.colour("horns", 0, c("white"));
-        if (a == "bull") b_.paint(b_.mask().line(hx - 1, hy - 3, hx + 3, hy - 8, 1.6).line(hx + 3, hy - 8, hx + 6, hy - 8, 1.4), horn, Finish::flat, true);
-        if (a == "goat") b_.paint(b_.mask().line(hx - 1, hy - 3, hx - 5, hy - 7, 1.6).line(hx - 5, hy - 7, hx - 6, hy - 3, 1.4), horn, Finish::flat, true);
+        if (a == "bull")
+            b_.paint(b_.mask().line(hx - 1, hy - 3, hx + 3, hy - 8, 1.6).line(hx + 3, hy - 8, hx + 6, hy - 8, 1.4),
+                     horn, Finish::flat, true);
+        if (a == "goat")
+            b_.paint(b_.mask().line(hx - 1, hy - 3, hx - 5, hy - 7, 1.6).line(hx - 5, hy - 7, hx - 6, hy - 3, 1.4),
+                     horn, Finish::flat, true);
         if (a == "boar") b_.paint(b_.mask().line(hx + 5, hy + 4, hx + 6, hy + 1, 1), c("white"), Finish::flat, false);
     } else if (a == "lizard" || a == "dragon" || a == "croc" || a == "turtle") {
-        b_.paint(b_.mask().ellipse(hx, hy, 4.5, 3.5).polygon({{hx, hy - 2}, {hx + 10, hy}, {hx + 10, hy + 2}, {hx, hy + 4}}), coat);
+        b_.paint(
+            b_.mask().ellipse(hx, hy, 4.5, 3.5).polygon({{hx, hy - 2}, {hx + 10, hy}, {hx + 10, hy + 2}, {hx, hy + 4}}),
+            coat);
         b_.line(hx + 2, hy + 1.5, hx + 9, hy + 1.5, 1, Palette::ink);
         for (int x = ix + 3; x <= ix + 9; x += 2) b_.dot(x, iy + 2, c("white"));
         b_.dot(ix, iy - 1, d.colour("face", 0, c("yellow")));
         b_.dot(ix + 9, iy - 0, Palette::ink);
         if (a == "dragon") {
             Colour horn = d.colour("horns", 0, c("ice"));
-            b_.paint(b_.mask().polygon({{hx - 3, hy - 2}, {hx - 7, hy - 7}, {hx - 1, hy - 3}}).polygon({{hx, hy - 3}, {hx - 2, hy - 8}, {hx + 2, hy - 3}}), horn, Finish::flat, true);
+            b_.paint(b_.mask()
+                         .polygon({{hx - 3, hy - 2}, {hx - 7, hy - 7}, {hx - 1, hy - 3}})
+                         .polygon({{hx, hy - 3}, {hx - 2, hy - 8}, {hx + 2, hy - 3}}),
+                     horn, Finish::flat, true);
         }
     } else if (a == "squirrel" || a == "rabbit") {
         b_.paint(b_.mask().ellipse(hx, hy, 4, 3.5).ellipse(hx + 3, hy + 1, 2.5, 2), coat);
@@ -94,13 +132,27 @@ void BeastPainter::paintBeast() {
     int legs = d.number("legs", 4);
     int heads = d.number("heads", 1);
     double bx = 16, by = 30, brx = 11, bry = 6;
-    if (a == "squirrel" || a == "rabbit" || a == "cat") { brx = 8; bry = 5; }
-    if (d.style("build") == "small") { brx = 8; bry = 5; by = 33; }
-    if (d.style("build") == "giant" || a == "turtle" || a == "hippo") { brx = 13; bry = 7; by = 29; }
+    if (a == "squirrel" || a == "rabbit" || a == "cat") {
+        brx = 8;
+        bry = 5;
+    }
+    if (d.style("build") == "small") {
+        brx = 8;
+        bry = 5;
+        by = 33;
+    }
+    if (d.style("build") == "giant" || a == "turtle" || a == "hippo") {
+        brx = 13;
+        bry = 7;
+        by = 29;
+    }
     if (d.has("wings")) featherWings(bx + 1, by - 4, d.colour("wings", 0, c("white")), d.style("wings") == "bat");
     // A scorpion's tail arches forward over the back, the others trail behind.
-    if (d.has("tail")) EffectPainter(b_).tail(d.style("tail", "cat"), bx - brx + 2, by - 2, d.style("tail") == "scorpion" ? 1 : -1, d.colour("tail", 0, coat), d.colour("tail", 1, c("white")));
-    else if (a == "horse" || a == "deer") EffectPainter(b_).tail("horse", bx - brx + 2, by - 3, -1, d.colour("mane", 0, Palette::shadeOf(coat)), coat);
+    if (d.has("tail"))
+        EffectPainter(b_).tail(d.style("tail", "cat"), bx - brx + 2, by - 2, d.style("tail") == "scorpion" ? 1 : -1,
+                               d.colour("tail", 0, coat), d.colour("tail", 1, c("white")));
+    else if (a == "horse" || a == "deer")
+        EffectPainter(b_).tail("horse", bx - brx + 2, by - 3, -1, d.colour("mane", 0, Palette::shadeOf(coat)), coat);
     // far legs first, a shade darker
     int legTop = static_cast<int>(by + 2);
     double front = bx + brx - 4, back = bx - brx + 4;
@@ -117,14 +169,33 @@ void BeastPainter::paintBeast() {
     if (sit) body = b_.mask().ellipse(bx, by + 3, brx - 2, bry + 4);
     b_.paint(body, coat);
     if (a == "turtle") {
-        b_.paint(b_.mask().ellipse(bx - 1, by - 3, brx - 1, bry + 1).subtract(b_.mask().rect(0, static_cast<int>(by) + 2, 37, 45)), d.colour("coat", 2, c("forest")));
-        for (int i = 0; i < 5; ++i) b_.paint(b_.mask().polygon({{bx - 9.0 + i * 4, by - 5 - (i % 2) * 2}, {bx - 6.0 + i * 4, by - 5 - (i % 2) * 2}, {bx - 7.5 + i * 4, by - 10 - (i % 2) * 2}}), c("ice"), Finish::flat, true);
+        b_.paint(b_.mask()
+                     .ellipse(bx - 1, by - 3, brx - 1, bry + 1)
+                     .subtract(b_.mask().rect(0, static_cast<int>(by) + 2, 37, 45)),
+                 d.colour("coat", 2, c("forest")));
+        for (int i = 0; i < 5; ++i)
+            b_.paint(b_.mask().polygon({{bx - 9.0 + i * 4, by - 5 - (i % 2) * 2},
+                                        {bx - 6.0 + i * 4, by - 5 - (i % 2) * 2},
+                                        {bx - 7.5 + i * 4, by - 10 - (i % 2) * 2}}),
+                     c("ice"), Finish::flat, true);
     }
     b_.paint(b_.mask().ellipse(bx + 1, by + bry - 2, brx - 3, 2).intersect(body), belly, Finish::flat, false);
-    if (d.has("stripes")) for (int x = static_cast<int>(bx - brx + 3); x < bx + brx - 2; x += 3) b_.line(x, by - bry + 1, x - 1, by + 1, 1, d.colour("stripes", 0, Palette::ink));
-    if (d.has("spots")) for (int i = 0; i < 5; ++i) b_.ellipse(bx - 6 + i * 3, by - 2 + (i % 2) * 2, 1, 1, d.colour("spots", 0, Palette::ink), Finish::flat, false);
-    if (d.flag("feature", "saddle")) b_.rect(static_cast<int>(bx) - 3, static_cast<int>(by - bry), static_cast<int>(bx) + 3, static_cast<int>(by - bry) + 2, d.colour("feature", 0, c("red")));
-    if (a == "dragon" || d.flag("feature", "crest")) for (int i = 0; i < 4; ++i) b_.paint(b_.mask().polygon({{bx - 7.0 + i * 4, by - bry + 1}, {bx - 4.0 + i * 4, by - bry + 1}, {bx - 5.5 + i * 4, by - bry - 3}}), d.colour("coat", 2, c("ice")), Finish::flat, true);
+    if (d.has("stripes"))
+        for (int x = static_cast<int>(bx - brx + 3); x < bx + brx - 2; x += 3)
+            b_.line(x, by - bry + 1, x - 1, by + 1, 1, d.colour("stripes", 0, Palette::ink));
+    if (d.has("spots"))
+        for (int i = 0; i < 5; ++i)
+            b_.ellipse(bx - 6 + i * 3, by - 2 + (i % 2) * 2, 1, 1, d.colour("spots", 0, Palette::ink), Finish::flat,
+                       false);
+    if (d.flag("feature", "saddle"))
+        b_.rect(static_cast<int>(bx) - 3, static_cast<int>(by - bry), static_cast<int>(bx) + 3,
+                static_cast<int>(by - bry) + 2, d.colour("feature", 0, c("red")));
+    if (a == "dragon" || d.flag("feature", "crest"))
+        for (int i = 0; i < 4; ++i)
+            b_.paint(b_.mask().polygon({{bx - 7.0 + i * 4, by - bry + 1},
+                                        {bx - 4.0 + i * 4, by - bry + 1},
+                                        {bx - 5.5 + i * 4, by - bry - 3}}),
+                     d.colour("coat", 2, c("ice")), Finish::flat, true);
     if (!sit) {
         const int lw = legs > 4 ? 1 : 2;
         for (int i = 0; i < legs / 4; ++i) {
@@ -132,7 +203,9 @@ void BeastPainter::paintBeast() {
             int bx0 = static_cast<int>(back) - 1 + off, fx0 = static_cast<int>(front) - 1 - off;
             b_.rect(bx0, legTop, bx0 + lw, 44, coat);
             b_.rect(fx0, legTop, fx0 + lw, 44, coat);
-            Colour hoof = (a == "horse" || a == "bull" || a == "goat" || a == "deer" || a == "boar") ? Palette::ink : Palette::shadeOf(coat);
+            Colour hoof = (a == "horse" || a == "bull" || a == "goat" || a == "deer" || a == "boar")
+                              ? Palette::ink
+                              : Palette::shadeOf(coat);
             b_.rect(bx0, 43, bx0 + lw, 44, hoof, Finish::flat, false);
             b_.rect(fx0, 43, fx0 + lw, 44, hoof, Finish::flat, false);
         }
@@ -142,11 +215,17 @@ void BeastPainter::paintBeast() {
     }
     // neck and head(s)
     double hx = bx + brx - 1, hy = by - bry - 3;
-    if (sit) { hx = bx + 3; hy = by - bry - 2; }
+    if (sit) {
+        hx = bx + 3;
+        hy = by - bry - 2;
+    }
     if (a == "horse" || a == "deer") {
         b_.paint(b_.mask().polygon({{hx - 7, by - 2}, {hx - 3, hy - 2}, {hx + 1, hy}, {hx + 1, by - 1}}), coat);
-        if (d.has("mane") || a == "horse") b_.paint(b_.mask().line(hx - 6, by - 3, hx - 3, hy - 2, 2.5), d.colour("mane", 0, Palette::shadeOf(coat)), Finish::flat, true);
-        hx += 1; hy -= 3;
+        if (d.has("mane") || a == "horse")
+            b_.paint(b_.mask().line(hx - 6, by - 3, hx - 3, hy - 2, 2.5), d.colour("mane", 0, Palette::shadeOf(coat)),
+                     Finish::flat, true);
+        hx += 1;
+        hy -= 3;
     } else if (!sit) {
         b_.paint(b_.mask().ellipse(hx - 2, hy + 5, 4, 5), coat);
     }
@@ -158,7 +237,8 @@ void BeastPainter::paintBeast() {
         return;
     }
     if (sit && (a == "cat" || a == "bear" || a == "lion" || a == "tiger" || a == "monkey" || a == "tanuki")) {
-        Box box{static_cast<int>(bx) - 7, static_cast<int>(by - bry) - 10, static_cast<int>(bx) + 6, static_cast<int>(by - bry) + 2};
+        Box box{static_cast<int>(bx) - 7, static_cast<int>(by - bry) - 10, static_cast<int>(bx) + 6,
+                static_cast<int>(by - bry) + 2};
         HeadPainter(b_).animalFace(box, a, coat, belly);
         return;
     }
@@ -170,22 +250,37 @@ void BeastPainter::paintBeast() {
         beastHead(a, hx, hy, coat, belly);
     }
     if (d.has("horns") && a != "bull" && a != "goat" && a != "dragon" && a != "deer") {
-        b_.paint(b_.mask().polygon({{hx - 3, hy - 2}, {hx - 4, hy - 9}, {hx, hy - 3}}).polygon({{hx, hy - 3}, {hx + 2, hy - 9}, {hx + 3, hy - 2}}), d.colour("horns", 0, c("white")), Finish::flat, true);
+        b_.paint(b_.mask()
+                     .polygon({{hx - 3, hy - 2}, {hx - 4, hy - 9}, {hx, hy - 3}})
+                     .polygon({{hx, hy - 3}, {hx + 2, hy - 9}, {hx + 3, hy - 2}}),
+                 d.colour("horns", 0, c("white")), Finish::flat, true);
     }
     if (d.has("hat")) {
         Colour hc = d.colour("hat", 0, c("yellow"));
-        b_.paint(b_.mask().rect(static_cast<int>(hx) - 3, static_cast<int>(hy) - 6, static_cast<int>(hx) + 3, static_cast<int>(hy) - 4).polygon({{hx - 3.5, hy - 6}, {hx - 2.5, hy - 9}, {hx - 1.5, hy - 6}}).polygon({{hx - 0.5, hy - 6}, {hx + 0.5, hy - 9}, {hx + 1.5, hy - 6}}).polygon({{hx + 2.5, hy - 6}, {hx + 3.5, hy - 9}, {hx + 4.0, hy - 6}}), hc, Finish::shiny, true);
+        b_.paint(b_.mask()
+                     .rect(static_cast<int>(hx) - 3, static_cast<int>(hy) - 6, static_cast<int>(hx) + 3,
+                           static_cast<int>(hy) - 4)
+                     .polygon({{hx - 3.5, hy - 6}, {hx - 2.5, hy - 9}, {hx - 1.5, hy - 6}})
+                     .polygon({{hx - 0.5, hy - 6}, {hx + 0.5, hy - 9}, {hx + 1.5, hy - 6}})
+                     .polygon({{hx + 2.5, hy - 6}, {hx + 3.5, hy - 9}, {hx + 4.0, hy - 6}}),
+                 hc, Finish::shiny, true);
     }
 }
 
 void BeastPainter::serpentHead(double x, double y, Colour col, Colour belly, int dir) {
     const auto& d = b_.d;
-    b_.paint(b_.mask().ellipse(x, y, 3.5, 3).polygon({{x, y - 2}, {x + dir * 6.0, y - 0.5}, {x + dir * 6.0, y + 2}, {x, y + 3}}), col);
+    b_.paint(b_.mask()
+                 .ellipse(x, y, 3.5, 3)
+                 .polygon({{x, y - 2}, {x + dir * 6.0, y - 0.5}, {x + dir * 6.0, y + 2}, {x, y + 3}}),
+             col);
     b_.line(x + dir * 2.0, y + 1.5, x + dir * 5.5, y + 1.5, 1, Palette::shadeOf(belly));
     int ix = static_cast<int>(x), iy = static_cast<int>(y);
     b_.dot(ix, iy - 1, d.flag("face", "glow") ? d.colour("face", 0, c("yellow")) : Palette::ink);
     if (d.flag("face", "fangs")) b_.dot(ix + dir * 4, iy + 2, c("white"));
-    if (d.flag("face", "tongue") || !d.flag("face", "fangs")) { b_.dot(ix + dir * 7, iy + 1, c("red")); b_.dot(ix + dir * 8, iy + 2, c("red")); }
+    if (d.flag("face", "tongue") || !d.flag("face", "fangs")) {
+        b_.dot(ix + dir * 7, iy + 1, c("red"));
+        b_.dot(ix + dir * 8, iy + 2, c("red"));
+    }
 }
 
 void BeastPainter::paintSerpent() {
@@ -198,7 +293,11 @@ void BeastPainter::paintSerpent() {
     if (pose == "ring") {
         Mask ring = b_.mask().ellipse(19, 25, 16, 16).subtract(b_.mask().ellipse(19, 25, 10, 10));
         b_.paint(ring, col);
-        for (int i = 0; i < 12; ++i) { double a = i * 3.14159 / 6; b_.dot(static_cast<int>(19 + std::cos(a) * 13), static_cast<int>(25 + std::sin(a) * 13), Palette::lightOf(col)); }
+        for (int i = 0; i < 12; ++i) {
+            double a = i * 3.14159 / 6;
+            b_.dot(static_cast<int>(19 + std::cos(a) * 13), static_cast<int>(25 + std::sin(a) * 13),
+                   Palette::lightOf(col));
+        }
         b_.paint(b_.mask().ellipse(26, 12, 5, 4).polygon({{24, 10}, {33, 14}, {31, 18}, {24, 15}}), col);
         b_.dot(26, 11, d.colour("face", 0, c("yellow")));
         b_.paint(b_.mask().polygon({{29, 16}, {33, 19}, {30, 19}}), c("white"), Finish::flat, false);
@@ -222,19 +321,34 @@ void BeastPainter::paintSerpent() {
     b_.paint(coils, col);
     b_.paint(b_.mask().ellipse(18, 42, 13, 1.5), belly, Finish::flat, false);
     b_.line(8, 35, 26, 35, 1, Palette::shadeOf(col));
-    if (d.has("tail")) EffectPainter(b_).tail(d.style("tail", "lizard"), 4, 39, -1, d.colour("tail", 0, col), d.colour("tail", 1, c("white")));
+    if (d.has("tail"))
+        EffectPainter(b_).tail(d.style("tail", "lizard"), 4, 39, -1, d.colour("tail", 0, col),
+                               d.colour("tail", 1, c("white")));
     if (heads <= 1) {
         b_.paint(b_.mask().line(17, 34, 13, 26, 5).line(13, 26, 17, 17, 4.5).line(17, 17, 22, 12, 4), col);
         b_.paint(b_.mask().line(18, 33, 15, 26, 1.6).line(15, 26, 19, 18, 1.6), belly, Finish::flat, false);
         if (d.flag("feature", "feathers")) {
             Colour f = d.colour("wings", 0, c("green"));
             Colour f2 = d.colour("wings", 1, c("red"));
-            for (int i = 0; i < 5; ++i) { double a = -2.6 + i * 0.45; b_.paint(b_.mask().line(23, 11, 23 + std::cos(a) * 9, 11 + std::sin(a) * 9, 2.5), i % 2 ? f : f2, Finish::shaded, true); }
+            for (int i = 0; i < 5; ++i) {
+                double a = -2.6 + i * 0.45;
+                b_.paint(b_.mask().line(23, 11, 23 + std::cos(a) * 9, 11 + std::sin(a) * 9, 2.5), i % 2 ? f : f2,
+                         Finish::shaded, true);
+            }
         }
         serpentHead(24, 10, col, belly, 1);
-        if (d.has("hat")) b_.paint(b_.mask().rect(21, 4, 26, 6).polygon({{21, 5}, {21.5, 2}, {23, 5}}).polygon({{23, 5}, {24, 1}, {25, 5}}).polygon({{25, 5}, {26.5, 2}, {27, 5}}), d.colour("hat", 0, c("yellow")), Finish::shiny, true);
-        if (d.has("horns")) b_.paint(b_.mask().polygon({{21, 8}, {19, 3}, {23, 7}}).polygon({{24, 7}, {24, 2}, {26, 7}}), d.colour("horns", 0, c("white")), Finish::flat, true);
-        if (d.has("beard")) b_.paint(b_.mask().polygon({{25, 13}, {28, 13}, {26, 18}}), d.colour("beard", 0, c("white")));
+        if (d.has("hat"))
+            b_.paint(b_.mask()
+                         .rect(21, 4, 26, 6)
+                         .polygon({{21, 5}, {21.5, 2}, {23, 5}})
+                         .polygon({{23, 5}, {24, 1}, {25, 5}})
+                         .polygon({{25, 5}, {26.5, 2}, {27, 5}}),
+                     d.colour("hat", 0, c("yellow")), Finish::shiny, true);
+        if (d.has("horns"))
+            b_.paint(b_.mask().polygon({{21, 8}, {19, 3}, {23, 7}}).polygon({{24, 7}, {24, 2}, {26, 7}}),
+                     d.colour("horns", 0, c("white")), Finish::flat, true);
+        if (d.has("beard"))
+            b_.paint(b_.mask().polygon({{25, 13}, {28, 13}, {26, 18}}), d.colour("beard", 0, c("white")));
     } else {
         for (int i = 0; i < heads; ++i) {
             double t = heads == 1 ? 0.5 : static_cast<double>(i) / (heads - 1);
@@ -253,10 +367,13 @@ void BeastPainter::paintBird() {
     Colour two = d.colour("coat", 1, Palette::lightOf(col));
     Colour beak = d.colour("face", 0, a == "raven" ? c("stone") : c("orange"));
     bool fly = d.style("pose") == "fly";
-    if (d.has("tail")) EffectPainter(b_).tail(d.style("tail", "bird"), 10, 30, -1, d.colour("tail", 0, col), d.colour("tail", 1, c("yellow")));
+    if (d.has("tail"))
+        EffectPainter(b_).tail(d.style("tail", "bird"), 10, 30, -1, d.colour("tail", 0, col),
+                               d.colour("tail", 1, c("yellow")));
     else b_.paint(b_.mask().polygon({{11, 28}, {2, 35}, {4, 37}, {13, 33}}), col);
     if (fly) featherWings(18, 24, d.colour("wings", 0, col), false);
-    if (a == "rooster") b_.paint(b_.mask().polygon({{11, 25}, {4, 18}, {3, 26}, {6, 33}, {12, 31}}), d.colour("coat", 2, c("forest")));
+    if (a == "rooster")
+        b_.paint(b_.mask().polygon({{11, 25}, {4, 18}, {3, 26}, {6, 33}, {12, 31}}), d.colour("coat", 2, c("forest")));
     b_.rect(16, 36, 17, 43, c("orange"), Finish::flat, true);
     b_.rect(21, 36, 22, 43, c("orange"), Finish::flat, true);
     b_.rect(14, 43, 18, 44, c("orange"), Finish::flat, true);
@@ -273,22 +390,35 @@ void BeastPainter::paintBird() {
     else if (a == "owl") b_.paint(b_.mask().polygon({{hx - 1, hy + 1}, {hx + 2, hy + 1}, {hx + 0.5, hy + 4}}), beak);
     else b_.paint(b_.mask().polygon({{hx + 3, hy - 1}, {hx + 10, hy + 1.5}, {hx + 3, hy + 3}}), beak);
     if (a == "owl") {
-        b_.ellipse(hx - 2, hy - 1, 1.8, 1.8, c("yellow"), Finish::flat, false); b_.ellipse(hx + 3, hy - 1, 1.8, 1.8, c("yellow"), Finish::flat, false);
-        b_.dot(static_cast<int>(hx) - 2, static_cast<int>(hy) - 1, Palette::ink); b_.dot(static_cast<int>(hx) + 3, static_cast<int>(hy) - 1, Palette::ink);
+        b_.ellipse(hx - 2, hy - 1, 1.8, 1.8, c("yellow"), Finish::flat, false);
+        b_.ellipse(hx + 3, hy - 1, 1.8, 1.8, c("yellow"), Finish::flat, false);
+        b_.dot(static_cast<int>(hx) - 2, static_cast<int>(hy) - 1, Palette::ink);
+        b_.dot(static_cast<int>(hx) + 3, static_cast<int>(hy) - 1, Palette::ink);
     } else {
         Colour eye = d.flag("face", "glow") ? d.colour("face", 1, c("yellow")) : Palette::ink;
         b_.dot(static_cast<int>(hx) + 1, static_cast<int>(hy) - 1, c("white"));
         b_.dot(static_cast<int>(hx) + 2, static_cast<int>(hy) - 1, eye);
     }
     if (a == "rooster") {
-        b_.paint(b_.mask().ellipse(hx - 1, hy - 5, 1.5, 2).ellipse(hx + 1.5, hy - 6, 1.5, 2).ellipse(hx + 3.5, hy - 5, 1.3, 1.8), c("red"));
+        b_.paint(b_.mask()
+                     .ellipse(hx - 1, hy - 5, 1.5, 2)
+                     .ellipse(hx + 1.5, hy - 6, 1.5, 2)
+                     .ellipse(hx + 3.5, hy - 5, 1.3, 1.8),
+                 c("red"));
         b_.paint(b_.mask().ellipse(hx + 4, hy + 4.5, 1.2, 1.8), c("red"));
     }
     if (a == "phoenix" || d.flag("feature", "crest")) {
         Colour cr = d.colour("coat", 2, c("yellow"));
-        b_.paint(b_.mask().line(hx - 2, hy - 4, hx - 6, hy - 9, 1.5).line(hx, hy - 4, hx - 2, hy - 10, 1.5).line(hx + 1, hy - 4, hx + 2, hy - 9, 1.5), cr, Finish::flat, true);
+        b_.paint(b_.mask()
+                     .line(hx - 2, hy - 4, hx - 6, hy - 9, 1.5)
+                     .line(hx, hy - 4, hx - 2, hy - 10, 1.5)
+                     .line(hx + 1, hy - 4, hx + 2, hy - 9, 1.5),
+                 cr, Finish::flat, true);
     }
-    if (d.has("hat")) b_.paint(b_.mask().rect(static_cast<int>(hx) - 3, static_cast<int>(hy) - 6, static_cast<int>(hx) + 3, static_cast<int>(hy) - 4), d.colour("hat", 0, c("yellow")), Finish::shiny, true);
+    if (d.has("hat"))
+        b_.paint(b_.mask().rect(static_cast<int>(hx) - 3, static_cast<int>(hy) - 6, static_cast<int>(hx) + 3,
+                                static_cast<int>(hy) - 4),
+                 d.colour("hat", 0, c("yellow")), Finish::shiny, true);
 }
 
 void BeastPainter::paintSea() {
@@ -313,18 +443,22 @@ void BeastPainter::paintSea() {
         b_.line(16, 22, 20, 25, 1, Palette::shadeOf(col));
         b_.line(11, 25, 14, 23, 1, Palette::shadeOf(col));
         b_.paint(b_.mask().line(21, 17, 17, 9, 1).line(17, 9, 19, 6, 1), c("brown"), Finish::flat, false);
-        b_.paint(b_.mask().line(31, 5, 31, 12, 1).line(29, 3, 31, 5, 1).line(33, 3, 31, 5, 1), c("cyan"), Finish::flat, false);
+        b_.paint(b_.mask().line(31, 5, 31, 12, 1).line(29, 3, 31, 5, 1).line(33, 3, 31, 5, 1), c("cyan"), Finish::flat,
+                 false);
         waves(37);
     } else if (a == "plesiosaur") {
         waves(34);
         b_.paint(b_.mask().ellipse(8, 35, 4, 3).ellipse(17, 35, 4, 4).subtract(b_.mask().rect(0, 36, 37, 45)), col);
-        b_.paint(b_.mask().line(25, 36, 27, 24, 4).line(27, 24, 25, 14, 3.5).line(25, 14, 28, 10, 3.5).ellipse(30, 10, 4, 3), col);
+        b_.paint(
+            b_.mask().line(25, 36, 27, 24, 4).line(27, 24, 25, 14, 3.5).line(25, 14, 28, 10, 3.5).ellipse(30, 10, 4, 3),
+            col);
         b_.dot(31, 9, Palette::ink);
         b_.line(31, 12, 33, 12, 1, Palette::ink);
         waves(38);
     } else if (a == "kraken") {
         waves(38);
-        const double arms[][4] = {{10, 30, 3, 12}, {14, 32, 7, 40}, {26, 30, 34, 14}, {24, 32, 31, 40}, {18, 33, 19, 42}};
+        const double arms[][4] = {
+            {10, 30, 3, 12}, {14, 32, 7, 40}, {26, 30, 34, 14}, {24, 32, 31, 40}, {18, 33, 19, 42}};
         for (auto& t : arms) {
             double mx = (t[0] + t[2]) / 2 + (t[2] > t[0] ? 3 : -3), my = (t[1] + t[3]) / 2;
             b_.paint(b_.mask().line(t[0], t[1], mx, my, 3.6).line(mx, my, t[2], t[3], 2.4), col);
@@ -343,11 +477,18 @@ void BeastPainter::paintSea() {
             b_.dot(static_cast<int>(19 + std::cos(t) * r), static_cast<int>(28 + std::sin(t) * r * 0.8), c("cyan"));
         }
         b_.paint(b_.mask().ellipse(19, 28, 6, 5), Palette::ink, Finish::flat, false);
-        for (int x = 14; x <= 24; x += 2) { b_.dot(x, 24, c("white")); b_.dot(x, 32, c("white")); }
-        b_.dot(13, 26, c("white")); b_.dot(25, 26, c("white")); b_.dot(13, 30, c("white")); b_.dot(25, 30, c("white"));
+        for (int x = 14; x <= 24; x += 2) {
+            b_.dot(x, 24, c("white"));
+            b_.dot(x, 32, c("white"));
+        }
+        b_.dot(13, 26, c("white"));
+        b_.dot(25, 26, c("white"));
+        b_.dot(13, 30, c("white"));
+        b_.dot(25, 30, c("white"));
     } else if (a == "snake") {
         waves(36);
-        for (int i = 0; i < 3; ++i) b_.paint(b_.mask().ellipse(7 + i * 8, 36, 3.5, 4).subtract(b_.mask().rect(0, 37, 37, 45)), col);
+        for (int i = 0; i < 3; ++i)
+            b_.paint(b_.mask().ellipse(7 + i * 8, 36, 3.5, 4).subtract(b_.mask().rect(0, 37, 37, 45)), col);
         b_.paint(b_.mask().line(30, 36, 31, 22, 4).line(31, 22, 27, 14, 4), col);
         serpentHead(26, 13, col, two, -1);
         waves(39);
@@ -367,7 +508,8 @@ void BeastPainter::paintSpider() {
         for (int s : {-1, 1}) {
             double kx = 19 + s * (std::abs(g[2]) * 0.7), ky = 26 + g[3] - 6;
             double ex = 19 + s * std::abs(g[2]), ey = 26 + g[3] + 6;
-            b_.paint(b_.mask().line(19 + s * 4, 26 + g[1], kx, ky, 2).line(kx, ky, ex, ey, 1.5), col, Finish::flat, true);
+            b_.paint(b_.mask().line(19 + s * 4, 26 + g[1], kx, ky, 2).line(kx, ky, ex, ey, 1.5), col, Finish::flat,
+                     true);
         }
     }
     b_.paint(b_.mask().ellipse(19, 33, 8, 7), col);
@@ -375,8 +517,10 @@ void BeastPainter::paintSpider() {
     b_.paint(b_.mask().ellipse(19, 21, 6, 5), col);
     b_.rect(15, 19, 16, 20, c("white"), Finish::flat, false);
     b_.rect(21, 19, 22, 20, c("white"), Finish::flat, false);
-    b_.dot(16, 20, Palette::ink); b_.dot(21, 20, Palette::ink);
-    b_.dot(17, 17, c("white")); b_.dot(20, 17, c("white"));
+    b_.dot(16, 20, Palette::ink);
+    b_.dot(21, 20, Palette::ink);
+    b_.dot(17, 17, c("white"));
+    b_.dot(20, 17, c("white"));
     if (d.has("hat")) {
         Colour hc = d.colour("hat", 0, c("red"));
         b_.paint(b_.mask().rect(12, 15, 25, 16).rect(14, 9, 23, 15), hc);

@@ -29,7 +29,8 @@ struct Brush {
     void ellipse(double cx, double cy, double rx, double ry, Colour c, Finish f = Finish::shaded, bool edged = true) {
         paint(mask().ellipse(cx, cy, rx, ry), c, f, edged);
     }
-    void line(double x0, double y0, double x1, double y1, double t, Colour c, Finish f = Finish::flat, bool edged = false) {
+    void line(double x0, double y0, double x1, double y1, double t, Colour c, Finish f = Finish::flat,
+              bool edged = false) {
         paint(mask().line(x0, y0, x1, y1, t), c, f, edged);
     }
     void dot(int x, int y, Colour c) { tile.dot(x, y, c); }

@@ -9,8 +9,8 @@
 
 #include "tools/pixelart/src/Mask.hpp"
 #include "tools/pixelart/src/Palette.hpp"
-#include "tools/pixelart/src/Tile.hpp"
 #include "tools/pixelart/src/Sheets.hpp"
+#include "tools/pixelart/src/Tile.hpp"
 
 namespace pixelart {
 
@@ -100,14 +100,17 @@ engine::BitmapData BuiltinArt::publisherEmblem(int size) {
     t.paint(m().ellipse(cx, cy, r, r), c("yellow"), Finish::shaded, false);
     t.paint(m().ellipse(cx, cy, r * 0.86, r * 0.86), c("ink"), Finish::flat, false);
     t.paint(m().ellipse(cx, cy, r * 0.84, r * 0.84), c("navy"), Finish::flat, false);
-    t.paint(m().ellipse(cx, cy + r * 0.25, r * 0.84, r * 0.6).intersect(m().ellipse(cx, cy, r * 0.84, r * 0.84)), c("denim"), Finish::flat, false);
+    t.paint(m().ellipse(cx, cy + r * 0.25, r * 0.84, r * 0.6).intersect(m().ellipse(cx, cy, r * 0.84, r * 0.84)),
+            c("denim"), Finish::flat, false);
     double s = r;
     auto P = [&](double x, double y) { return std::pair<double, double>{cx + x * s, cy + y * s}; };
     Mask head = m().ellipse(cx - 0.08 * s, cy - 0.05 * s, 0.36 * s, 0.36 * s);
     head.polygon({P(-0.4, 0.05), P(-0.1, 0.2), P(-0.35, 0.75), P(-0.62, 0.55)});
     head.polygon({P(-0.3, -0.3), P(-0.62, -0.36), P(-0.4, -0.12)});
     t.paint(head, c("ink"), Finish::flat, false);
-    t.paint(m().ellipse(cx - 0.14 * s, cy - 0.12 * s, 0.27 * s, 0.25 * s).subtract(m().ellipse(cx + 0.05 * s, cy + 0.1 * s, 0.3 * s, 0.3 * s)), c("navy"), Finish::flat, false);
+    t.paint(m().ellipse(cx - 0.14 * s, cy - 0.12 * s, 0.27 * s, 0.25 * s)
+                .subtract(m().ellipse(cx + 0.05 * s, cy + 0.1 * s, 0.3 * s, 0.3 * s)),
+            c("navy"), Finish::flat, false);
     Mask beak = m().polygon({P(0.2, -0.16), P(0.72, 0.08), P(0.22, 0.16)});
     t.paint(beak, c("silver"), Finish::shaded, false);
     t.paint(m().polygon({P(0.22, 0.02), P(0.72, 0.08), P(0.22, 0.16)}), c("grey"), Finish::flat, false);
@@ -133,15 +136,21 @@ engine::BitmapData BuiltinArt::studioEmblem(int size) {
     auto m = [&]() { return t.mask(); };
     double s = size / 2.0 - 2, cx = size / 2.0, cy = size / 2.0;
     auto P = [&](double x, double y) { return std::pair<double, double>{cx + x * s, cy + y * s}; };
-    t.paint(m().polygon({P(0, -0.95), P(0.82, -0.5), P(0.82, 0.4), P(0, 0.95), P(-0.82, 0.4), P(-0.82, -0.5)}), c("purple"), Finish::shaded, false);
-    t.paint(m().polygon({P(0, -0.78), P(0.66, -0.42), P(0.66, 0.33), P(0, 0.78), P(-0.66, 0.33), P(-0.66, -0.42)}), c("plum"), Finish::flat, false);
+    t.paint(m().polygon({P(0, -0.95), P(0.82, -0.5), P(0.82, 0.4), P(0, 0.95), P(-0.82, 0.4), P(-0.82, -0.5)}),
+            c("purple"), Finish::shaded, false);
+    t.paint(m().polygon({P(0, -0.78), P(0.66, -0.42), P(0.66, 0.33), P(0, 0.78), P(-0.66, 0.33), P(-0.66, -0.42)}),
+            c("plum"), Finish::flat, false);
     t.paint(m().polygon({P(0, -0.6), P(0.36, -0.12), P(0, 0.62), P(-0.36, -0.12)}), c("cyan"), Finish::flat, false);
     t.paint(m().polygon({P(0, -0.6), P(0, 0.62), P(-0.36, -0.12)}), c("sky"), Finish::flat, false);
     t.paint(m().polygon({P(0, -0.6), P(0.12, -0.12), P(0, 0.2), P(-0.12, -0.12)}), c("ice"), Finish::flat, false);
-    t.paint(m().polygon({P(-0.36, -0.12), P(0.36, -0.12), P(0, 0.62)}).subtract(m().polygon({P(-0.36, -0.12), P(0, -0.12), P(0, 0.62)})), c("denim"), Finish::flat, false);
+    t.paint(m().polygon({P(-0.36, -0.12), P(0.36, -0.12), P(0, 0.62)})
+                .subtract(m().polygon({P(-0.36, -0.12), P(0, -0.12), P(0, 0.62)})),
+            c("denim"), Finish::flat, false);
     for (auto [x, y] : {std::pair<double, double>{0.45, -0.5}, {-0.45, 0.35}}) {
-        t.paint(m().rect(static_cast<int>(cx + x * s) - 1, static_cast<int>(cy + y * s) - 4, static_cast<int>(cx + x * s), static_cast<int>(cy + y * s) + 3)
-                    .rect(static_cast<int>(cx + x * s) - 4, static_cast<int>(cy + y * s) - 1, static_cast<int>(cx + x * s) + 3, static_cast<int>(cy + y * s)),
+        t.paint(m().rect(static_cast<int>(cx + x * s) - 1, static_cast<int>(cy + y * s) - 4,
+                         static_cast<int>(cx + x * s), static_cast<int>(cy + y * s) + 3)
+                    .rect(static_cast<int>(cx + x * s) - 4, static_cast<int>(cy + y * s) - 1,
+                          static_cast<int>(cx + x * s) + 3, static_cast<int>(cy + y * s)),
                 c("white"), Finish::flat, false);
     }
     thickOutline(t, std::max(1, size / 64));
@@ -154,8 +163,9 @@ engine::BitmapData BuiltinArt::heroFrame(int frame) {
     auto m = [&]() { return t.mask(); };
     int bob = (frame == 1 || frame == 2) ? 1 : 0;
     double wave = std::sin(frame * 3.14159 / 2);
-    std::vector<std::pair<double, double>> cape = {{17, 9.0 + bob}, {12, 6.0 + bob}, {7, 4.0 + wave * 2 + bob}, {2, 5.0 - wave * 2 + bob},
-                                                   {4, 9.0 + wave + bob}, {9, 11.0 + bob}, {17, 12.0 + bob}};
+    std::vector<std::pair<double, double>> cape = {
+        {17, 9.0 + bob},       {12, 6.0 + bob}, {7, 4.0 + wave * 2 + bob}, {2, 5.0 - wave * 2 + bob},
+        {4, 9.0 + wave + bob}, {9, 11.0 + bob}, {17, 12.0 + bob}};
     t.paint(m().polygon(cape), c("red"), Finish::shaded, false);
     int y = 10 + bob;
     t.paint(m().rect(4, y + 1, 11, y + 3), c("blue"), Finish::shaded, false);
@@ -181,9 +191,13 @@ void BuiltinArt::writeAll(const std::string& folder, const std::string& frameFol
     sky.savePng(frameFolder + "/fondo_degradado.png");
     nlohmann::ordered_json j;
     j["pictures"] = nlohmann::ordered_json::array();
-    j["pictures"].push_back({{"class", "FondoDegradado"}, {"file", "FondoDegradado.png"}, {"width", skyWidth}, {"height", skyHeight}});
+    j["pictures"].push_back(
+        {{"class", "FondoDegradado"}, {"file", "FondoDegradado.png"}, {"width", skyWidth}, {"height", skyHeight}});
     j["clips"] = nlohmann::ordered_json::array();
-    struct Variant { const char* label; int size; };
+    struct Variant {
+        const char* label;
+        int size;
+    };
     const Variant variants[] = {{"default960", 192}, {"default1024", 256}, {"default1136", 320}, {"default2048", 576}};
     nlohmann::ordered_json korvo{{"class", "KorvoLogo"}, {"frames", nlohmann::ordered_json::array()}};
     for (const auto& v : variants) {

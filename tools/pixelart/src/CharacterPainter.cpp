@@ -20,8 +20,14 @@ Tile CharacterPainter::paint(const Description& d) {
     else if (form == "spider") beasts.paintSpider();
     else if (form == "head") beasts.paintHead();
     // Keep the outermost ring clear so the outline always fits inside the tile.
-    for (int x = 0; x < width; ++x) { tile.dot(x, 0, Palette::clear); tile.dot(x, height - 1, Palette::clear); }
-    for (int y = 0; y < height; ++y) { tile.dot(0, y, Palette::clear); tile.dot(width - 1, y, Palette::clear); }
+    for (int x = 0; x < width; ++x) {
+        tile.dot(x, 0, Palette::clear);
+        tile.dot(x, height - 1, Palette::clear);
+    }
+    for (int y = 0; y < height; ++y) {
+        tile.dot(0, y, Palette::clear);
+        tile.dot(width - 1, y, Palette::clear);
+    }
     tile.outline();
     if (d.flag("feature", "transparent")) {
         // An invisible figure: only its outline and clothes show, the skin is see-through.

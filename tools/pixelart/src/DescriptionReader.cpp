@@ -54,7 +54,8 @@ std::vector<Description> DescriptionReader::readText(const std::string& text, co
         std::string key = trim(line.substr(0, colon));
         std::string value = trim(line.substr(colon + 1));
         if (key == "id") {
-            if (value.empty() || value.find(' ') != std::string::npos) fail("an id is one word, found \"" + value + "\"");
+            if (value.empty() || value.find(' ') != std::string::npos)
+                fail("an id is one word, found \"" + value + "\"");
             if (!ids.insert(value).second) fail("id \"" + value + "\" is described twice");
             Description d;
             d.id = value;

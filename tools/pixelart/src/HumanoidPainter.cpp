@@ -18,7 +18,8 @@ Colour HumanoidPainter::sleeveColour() const {
     const auto& d = b_.d;
     std::string top = d.style("top", "tunic");
     Colour skin = d.colour("skin", 0, c("skin"));
-    if (top == "bare" || top == "vest" || top == "toga" || top == "overalls" || top == "apron" || top == "icing" || top == "leaves")
+    if (top == "bare" || top == "vest" || top == "toga" || top == "overalls" || top == "apron" || top == "icing" ||
+        top == "leaves")
         return d.colour("top", 2, skin);
     if (top == "bandages") return d.colour("top", 0, c("white"));
     if (top == "bones") return c("white");
@@ -33,18 +34,26 @@ void HumanoidPainter::wings(const Layout& l) {
     double cx = l.cx();
     double sy = l.torsoTop + 2;
     if (s == "small") {
-        b_.paint(b_.mask().polygon({{cx - 3, sy}, {cx - 11, sy - 6}, {cx - 9, sy + 2}, {cx - 4, sy + 5}}).polygon({{cx + 3, sy}, {cx + 11, sy - 6}, {cx + 9, sy + 2}, {cx + 4, sy + 5}}), col);
+        b_.paint(b_.mask()
+                     .polygon({{cx - 3, sy}, {cx - 11, sy - 6}, {cx - 9, sy + 2}, {cx - 4, sy + 5}})
+                     .polygon({{cx + 3, sy}, {cx + 11, sy - 6}, {cx + 9, sy + 2}, {cx + 4, sy + 5}}),
+                 col);
         return;
     }
     if (s == "insect" || s == "butterfly") {
         Colour two = d.colour("wings", 1, s == "butterfly" ? c("yellow") : c("white"));
-        Mask m = b_.mask().ellipse(cx - 8, sy - 2, 6, 7).ellipse(cx + 8, sy - 2, 6, 7).ellipse(cx - 7, sy + 8, 4, 4).ellipse(cx + 7, sy + 8, 4, 4);
+        Mask m = b_.mask()
+                     .ellipse(cx - 8, sy - 2, 6, 7)
+                     .ellipse(cx + 8, sy - 2, 6, 7)
+                     .ellipse(cx - 7, sy + 8, 4, 4)
+                     .ellipse(cx + 7, sy + 8, 4, 4);
         b_.paint(m, col, Finish::shaded, true);
         b_.paint(b_.mask().ellipse(cx - 9, sy - 3, 2.5, 3).ellipse(cx + 9, sy - 3, 2.5, 3), two, Finish::flat, false);
         return;
     }
     // Wing tips stay below the tile's top-left corner, where the bolt mark goes.
-    Pts left = {{cx - 2, sy}, {cx - 8, sy - 8}, {cx - 17, sy - 9}, {cx - 18, sy - 3}, {cx - 16, sy + 4}, {cx - 13, sy + 10}, {cx - 4, sy + 8}};
+    Pts left = {{cx - 2, sy},      {cx - 8, sy - 8},   {cx - 17, sy - 9}, {cx - 18, sy - 3},
+                {cx - 16, sy + 4}, {cx - 13, sy + 10}, {cx - 4, sy + 8}};
     Mask m = b_.mask().polygon(left);
     Pts right;
     for (auto [x, y] : left) right.push_back({2 * cx - x, y});
@@ -76,11 +85,16 @@ void HumanoidPainter::capeBack(const Layout& l) {
     double spread = s == "cloak" ? 14 : s == "short" ? 10 : 12;
     Pts p = {{cx - l.shoulder - 1, top}, {cx + l.shoulder + 1, top}, {cx + spread, bottom}, {cx - spread, bottom}};
     Mask m = b_.mask().polygon(p);
-    if (s == "tattered") for (int x = static_cast<int>(cx - spread); x < cx + spread; x += 3) m.subtract(b_.mask().polygon({{x + 0.0, bottom + 1}, {x + 3.0, bottom + 1}, {x + 1.5, bottom - 3}}));
+    if (s == "tattered")
+        for (int x = static_cast<int>(cx - spread); x < cx + spread; x += 3)
+            m.subtract(b_.mask().polygon({{x + 0.0, bottom + 1}, {x + 3.0, bottom + 1}, {x + 1.5, bottom - 3}}));
     b_.paint(m, col);
     if (d.colour("cape", 1, 0) != 0) {
         Colour lining = d.colour("cape", 1, 0);
-        Pts q = {{cx - l.shoulder + 1, top + 2}, {cx + l.shoulder - 1, top + 2}, {cx + spread - 3, bottom - 1}, {cx - spread + 3, bottom - 1}};
+        Pts q = {{cx - l.shoulder + 1, top + 2},
+                 {cx + l.shoulder - 1, top + 2},
+                 {cx + spread - 3, bottom - 1},
+                 {cx - spread + 3, bottom - 1}};
         Mask inner = b_.mask().polygon(q).intersect(m);
         b_.paint(inner, lining, Finish::shaded, false);
     }
@@ -93,18 +107,25 @@ void HumanoidPainter::capeFront(const Layout& l) {
     std::string s = d.style("cape", "long");
     int y = l.torsoTop;
     if (s == "cloak" || s == "shawl") {
-        b_.paint(b_.mask().polygon({{l.left(l.shoulder) - 2.0, y + 0.0}, {l.right(l.shoulder) + 3.0, y + 0.0}, {l.right(l.shoulder) + 3.0, y + 5.0}, {l.cx(), y + 3.0}, {l.left(l.shoulder) - 2.0, y + 5.0}}), col);
+        b_.paint(b_.mask().polygon({{l.left(l.shoulder) - 2.0, y + 0.0},
+                                    {l.right(l.shoulder) + 3.0, y + 0.0},
+                                    {l.right(l.shoulder) + 3.0, y + 5.0},
+                                    {l.cx(), y + 3.0},
+                                    {l.left(l.shoulder) - 2.0, y + 5.0}}),
+                 col);
     } else {
         b_.rect(l.left(l.shoulder) - 1, y, l.left(l.shoulder) + 1, y + 2, col);
         b_.rect(l.right(l.shoulder) - 1, y, l.right(l.shoulder) + 1, y + 2, col);
     }
-    b_.rect(static_cast<int>(l.cx()) - 1, y + 1, static_cast<int>(l.cx()), y + 2, d.colour("cape", 2, c("yellow")), Finish::flat, true);
+    b_.rect(static_cast<int>(l.cx()) - 1, y + 1, static_cast<int>(l.cx()), y + 2, d.colour("cape", 2, c("yellow")),
+            Finish::flat, true);
 }
 
 void HumanoidPainter::tail(const Layout& l) {
     const auto& d = b_.d;
     if (!d.has("tail")) return;
-    EffectPainter(b_).tail(d.style("tail", "cat"), l.cx() + 4, l.waist + 2, 1, d.colour("tail", 0, c("brown")), d.colour("tail", 1, c("white")));
+    EffectPainter(b_).tail(d.style("tail", "cat"), l.cx() + 4, l.waist + 2, 1, d.colour("tail", 0, c("brown")),
+                           d.colour("tail", 1, c("white")));
 }
 
 void HumanoidPainter::backItem(const Layout& l) {
@@ -126,13 +147,17 @@ void HumanoidPainter::backItem(const Layout& l) {
     } else if (s == "bow") {
         b_.paint(b_.mask().line(cx - 9, y + 8, cx - 3, y - 4, 1.5), col, Finish::flat, true);
     } else if (s == "drum") {
-        b_.paint(b_.mask().ellipse(cx, y + 2, 13, 10).subtract(b_.mask().ellipse(cx, y + 2, 11, 8)), col, Finish::flat, true);
+        b_.paint(b_.mask().ellipse(cx, y + 2, 13, 10).subtract(b_.mask().ellipse(cx, y + 2, 11, 8)), col, Finish::flat,
+                 true);
         for (int i = 0; i < 8; ++i) {
             double a = i * 3.14159 / 4;
             b_.ellipse(cx + std::cos(a) * 12, y + 2 + std::sin(a) * 9, 1.8, 1.8, d.colour("back", 1, c("yellow")));
         }
     } else if (s == "spikes") {
-        for (int i = 0; i < 4; ++i) b_.paint(b_.mask().polygon({{cx - 7.0 + i * 4, y + 2.0}, {cx - 3.0 + i * 4, y + 2.0}, {cx - 5.0 + i * 4, y - 4.0}}), col);
+        for (int i = 0; i < 4; ++i)
+            b_.paint(b_.mask().polygon(
+                         {{cx - 7.0 + i * 4, y + 2.0}, {cx - 3.0 + i * 4, y + 2.0}, {cx - 5.0 + i * 4, y - 4.0}}),
+                     col);
     }
 }
 
@@ -166,8 +191,16 @@ void HumanoidPainter::lowerBody(const Layout& l) {
                 b_.rect(rx0, w, rx0 + legW, f, leg);
             }
         }
-        if (s == "shorts") { b_.rect(lx0, w, lx0 + legW, w + 5, col); b_.rect(rx0, w, rx0 + legW, w + 5, col); }
-        if (s == "kilt") b_.paint(b_.mask().polygon({{cx - l.hip - 1.0, w + 0.0}, {cx + l.hip + 1.0, w + 0.0}, {cx + l.hip + 2.0, w + 8.0}, {cx - l.hip - 2.0, w + 8.0}}), col);
+        if (s == "shorts") {
+            b_.rect(lx0, w, lx0 + legW, w + 5, col);
+            b_.rect(rx0, w, rx0 + legW, w + 5, col);
+        }
+        if (s == "kilt")
+            b_.paint(b_.mask().polygon({{cx - l.hip - 1.0, w + 0.0},
+                                        {cx + l.hip + 1.0, w + 0.0},
+                                        {cx + l.hip + 2.0, w + 8.0},
+                                        {cx - l.hip - 2.0, w + 8.0}}),
+                     col);
         if (s == "goat") {
             b_.paint(b_.mask().rect(lx0 - 1, w, lx0 + legW + 1, w + 8).rect(rx0 - 1, w, rx0 + legW + 1, w + 8), col);
             b_.rect(lx0, f - 1, lx0 + legW, f, c("ink"), Finish::flat, false);
@@ -182,45 +215,83 @@ void HumanoidPainter::lowerBody(const Layout& l) {
     if (s == "robe" || s == "dress" || s == "gown") {
         double flare = s == "gown" ? 12 : s == "dress" ? 10 : 8;
         int bottom = s == "robe" ? f : f - 1;
-        Mask m = b_.mask().polygon({{cx - l.hip - 0.0, w - 1.0}, {cx + l.hip, w - 1.0}, {cx + flare, bottom + 1.0}, {cx - flare, bottom + 1.0}});
+        Mask m = b_.mask().polygon({{cx - l.hip - 0.0, w - 1.0},
+                                    {cx + l.hip, w - 1.0},
+                                    {cx + flare, bottom + 1.0},
+                                    {cx - flare, bottom + 1.0}});
         b_.paint(m, col);
         if (two != c("darkbrown") || d.colour("lower", 1, 0) != 0) {
             Colour trim = d.colour("lower", 1, c("darkbrown"));
-            if (d.colour("lower", 1, 0) != 0) b_.paint(b_.mask().rect(static_cast<int>(cx - flare), bottom - 1, static_cast<int>(cx + flare), bottom).intersect(m), trim, Finish::flat, false);
+            if (d.colour("lower", 1, 0) != 0)
+                b_.paint(b_.mask()
+                             .rect(static_cast<int>(cx - flare), bottom - 1, static_cast<int>(cx + flare), bottom)
+                             .intersect(m),
+                         trim, Finish::flat, false);
         }
-        if (s == "robe") { b_.rect(static_cast<int>(cx) - 3, f, static_cast<int>(cx) - 1, f, c("darkbrown"), Finish::flat, false); b_.rect(static_cast<int>(cx), f, static_cast<int>(cx) + 2, f, c("darkbrown"), Finish::flat, false); }
+        if (s == "robe") {
+            b_.rect(static_cast<int>(cx) - 3, f, static_cast<int>(cx) - 1, f, c("darkbrown"), Finish::flat, false);
+            b_.rect(static_cast<int>(cx), f, static_cast<int>(cx) + 2, f, c("darkbrown"), Finish::flat, false);
+        }
         return;
     }
     if (s == "mermaid") {
-        Mask m = b_.mask().polygon({{cx - l.hip, w - 1.0}, {cx + l.hip, w - 1.0}, {cx + 4, w + 8.0}, {cx + 6, w + 11.0}, {cx + 3, w + 12.0}, {cx - 2, w + 9.0}});
+        Mask m = b_.mask().polygon({{cx - l.hip, w - 1.0},
+                                    {cx + l.hip, w - 1.0},
+                                    {cx + 4, w + 8.0},
+                                    {cx + 6, w + 11.0},
+                                    {cx + 3, w + 12.0},
+                                    {cx - 2, w + 9.0}});
         b_.paint(m, col);
-        b_.paint(b_.mask().polygon({{cx + 3, w + 10.0}, {cx + 12, w + 9.0}, {cx + 10, w + 15.0}, {cx + 6, w + 13.0}, {cx + 1, f + 0.0}, {cx - 1, f - 2.0}}), two);
-        for (int y = w + 1; y < w + 9; y += 2) b_.dot(static_cast<int>(cx) - 1 + (y % 4 == 0), y, Palette::shadeOf(col));
+        b_.paint(b_.mask().polygon({{cx + 3, w + 10.0},
+                                    {cx + 12, w + 9.0},
+                                    {cx + 10, w + 15.0},
+                                    {cx + 6, w + 13.0},
+                                    {cx + 1, f + 0.0},
+                                    {cx - 1, f - 2.0}}),
+                 two);
+        for (int y = w + 1; y < w + 9; y += 2)
+            b_.dot(static_cast<int>(cx) - 1 + (y % 4 == 0), y, Palette::shadeOf(col));
         return;
     }
     if (s == "serpent") {
-        b_.paint(b_.mask().polygon({{cx - l.hip, w - 1.0}, {cx + l.hip, w - 1.0}, {cx + 4, w + 7.0}, {cx - 4, w + 7.0}}), col);
+        b_.paint(
+            b_.mask().polygon({{cx - l.hip, w - 1.0}, {cx + l.hip, w - 1.0}, {cx + 4, w + 7.0}, {cx - 4, w + 7.0}}),
+            col);
         Mask coil = b_.mask().ellipse(cx, f - 3, 13, 4).subtract(b_.mask().ellipse(cx, f - 4, 8, 1.5));
         coil.unite(b_.mask().line(cx - 11, f - 3, cx - 16, f - 10, 3));
         b_.paint(coil, col);
-        b_.paint(b_.mask().ellipse(cx, f - 2, 11, 1.5), d.colour("lower", 1, Palette::lightOf(col)), Finish::flat, false);
+        b_.paint(b_.mask().ellipse(cx, f - 2, 11, 1.5), d.colour("lower", 1, Palette::lightOf(col)), Finish::flat,
+                 false);
         return;
     }
     if (s == "horse") {
         Colour coat = col;
         double bx = cx - 10;
-        b_.paint(b_.mask().polygon({{bx + 2, 33.0}, {bx - 3, 40.0}, {bx - 5, 44.0}, {bx - 2, 42.0}}), d.colour("lower", 1, c("darkbrown")));
-        for (double lx : {bx - 3, bx + 0.0, cx - 1, cx + 2}) b_.rect(static_cast<int>(lx), 33, static_cast<int>(lx) + 2, 44, coat);
+        b_.paint(b_.mask().polygon({{bx + 2, 33.0}, {bx - 3, 40.0}, {bx - 5, 44.0}, {bx - 2, 42.0}}),
+                 d.colour("lower", 1, c("darkbrown")));
+        for (double lx : {bx - 3, bx + 0.0, cx - 1, cx + 2})
+            b_.rect(static_cast<int>(lx), 33, static_cast<int>(lx) + 2, 44, coat);
         b_.paint(b_.mask().ellipse(bx + 4, 31, 8, 5).ellipse(cx - 1, 31, 6, 5.5), coat);
-        for (double lx : {bx - 3, bx + 0.0, cx - 1, cx + 2}) b_.rect(static_cast<int>(lx), 43, static_cast<int>(lx) + 2, 44, c("ink"), Finish::flat, false);
+        for (double lx : {bx - 3, bx + 0.0, cx - 1, cx + 2})
+            b_.rect(static_cast<int>(lx), 43, static_cast<int>(lx) + 2, 44, c("ink"), Finish::flat, false);
         return;
     }
     if (s == "ghost" || s == "cloud") {
         if (s == "cloud") {
-            b_.paint(b_.mask().polygon({{cx - l.hip, w - 1.0}, {cx + l.hip, w - 1.0}, {cx + 2, w + 8.0}, {cx - 2, w + 8.0}}), col);
-            b_.paint(b_.mask().ellipse(cx - 5, f - 3, 5, 3.5).ellipse(cx + 4, f - 3, 6, 3.5).ellipse(cx, f - 6, 5, 3.5), d.colour("lower", 1, c("white")));
+            b_.paint(
+                b_.mask().polygon({{cx - l.hip, w - 1.0}, {cx + l.hip, w - 1.0}, {cx + 2, w + 8.0}, {cx - 2, w + 8.0}}),
+                col);
+            b_.paint(b_.mask().ellipse(cx - 5, f - 3, 5, 3.5).ellipse(cx + 4, f - 3, 6, 3.5).ellipse(cx, f - 6, 5, 3.5),
+                     d.colour("lower", 1, c("white")));
         } else {
-            b_.paint(b_.mask().polygon({{cx - l.hip - 1.0, w - 1.0}, {cx + l.hip + 1.0, w - 1.0}, {cx + 6, f - 4.0}, {cx + 1, f - 1.0}, {cx - 2, f + 1.0}, {cx - 4, f - 3.0}, {cx - 7, f - 1.0}}), col);
+            b_.paint(b_.mask().polygon({{cx - l.hip - 1.0, w - 1.0},
+                                        {cx + l.hip + 1.0, w - 1.0},
+                                        {cx + 6, f - 4.0},
+                                        {cx + 1, f - 1.0},
+                                        {cx - 2, f + 1.0},
+                                        {cx - 4, f - 3.0},
+                                        {cx - 7, f - 1.0}}),
+                     col);
         }
         return;
     }
@@ -253,40 +324,66 @@ void HumanoidPainter::torso(const Layout& l) {
     int mid = static_cast<int>(cx);
     if (s == "coat" || s == "robe" || s == "kimono" || s == "suit" || s == "jacket") {
         int len = s == "coat" ? 9 : s == "robe" || s == "kimono" ? 0 : 3;
-        if (len) b_.paint(b_.mask().polygon({{h0 + 0.0, w + 0.0}, {h1 + 1.0, w + 0.0}, {h1 + 2.0, w + len + 0.0}, {h0 - 1.0, w + len + 0.0}}), col);
-        if (s == "kimono") b_.paint(b_.mask().line(x0 + 2, t, mid + 2, w - 2, 1.6).line(x1 - 1, t, mid - 1, t + 5, 1.4), trim, Finish::flat, false);
+        if (len)
+            b_.paint(
+                b_.mask().polygon(
+                    {{h0 + 0.0, w + 0.0}, {h1 + 1.0, w + 0.0}, {h1 + 2.0, w + len + 0.0}, {h0 - 1.0, w + len + 0.0}}),
+                col);
+        if (s == "kimono")
+            b_.paint(b_.mask().line(x0 + 2, t, mid + 2, w - 2, 1.6).line(x1 - 1, t, mid - 1, t + 5, 1.4), trim,
+                     Finish::flat, false);
         else if (s == "suit" || s == "coat" || s == "jacket") {
             Colour shirt = d.colour("top", 1, c("white"));
-            b_.paint(b_.mask().polygon({{mid - 2.0, t + 0.0}, {mid + 2.0, t + 0.0}, {mid + 0.5, t + 7.0}}), shirt, Finish::flat, true);
+            b_.paint(b_.mask().polygon({{mid - 2.0, t + 0.0}, {mid + 2.0, t + 0.0}, {mid + 0.5, t + 7.0}}), shirt,
+                     Finish::flat, true);
             b_.line(mid - 0.5, t + 7, mid - 0.5, w + len, 1, Palette::shadeOf(col));
-            if (s == "coat") { b_.dot(mid - 2, t + 9, c("yellow")); b_.dot(mid - 2, t + 12, c("yellow")); }
+            if (s == "coat") {
+                b_.dot(mid - 2, t + 9, c("yellow"));
+                b_.dot(mid - 2, t + 12, c("yellow"));
+            }
         } else {
-            b_.line(mid - 3, t, mid, t + 3, 1, trim); b_.line(mid + 3, t, mid + 1, t + 3, 1, trim);
+            b_.line(mid - 3, t, mid, t + 3, 1, trim);
+            b_.line(mid + 3, t, mid + 1, t + 3, 1, trim);
         }
     } else if (s == "armor" || s == "plate") {
         b_.line(x0 + 1, t + 5, x1 - 1, t + 5, 1, Palette::shadeOf(col));
         b_.rect(x0 - 1, t - 1, x0 + 2, t + 2, trim, Finish::shiny, true);
         b_.rect(x1 - 2, t - 1, x1 + 1, t + 2, trim, Finish::shiny, true);
     } else if (s == "mail") {
-        for (int y = t + 1; y <= w; y += 2) for (int x = x0 + 1 + (y % 4 == 1); x < x1; x += 2) b_.dot(x, y, Palette::shadeOf(col));
+        for (int y = t + 1; y <= w; y += 2)
+            for (int x = x0 + 1 + (y % 4 == 1); x < x1; x += 2) b_.dot(x, y, Palette::shadeOf(col));
     } else if (s == "fur" || s == "rags" || s == "leaves" || s == "feathers") {
         Mask fringe = b_.mask();
-        for (int x = h0 - 1; x <= h1 + 1; x += 2) fringe.polygon({{x - 1.0, w + 0.0}, {x + 2.0, w + 0.0}, {x + 0.5, w + 3.0}});
+        for (int x = h0 - 1; x <= h1 + 1; x += 2)
+            fringe.polygon({{x - 1.0, w + 0.0}, {x + 2.0, w + 0.0}, {x + 0.5, w + 3.0}});
         b_.paint(fringe, col);
-        if (s == "rags") { b_.rect(x0 + 2, t + 4, x0 + 4, t + 6, trim, Finish::flat, true); }
-        if (s == "leaves" || s == "feathers") for (int y = t + 2; y < w; y += 3) for (int x = x0 + 1 + (y % 2); x < x1; x += 3) b_.dot(x, y, Palette::lightOf(col));
+        if (s == "rags") {
+            b_.rect(x0 + 2, t + 4, x0 + 4, t + 6, trim, Finish::flat, true);
+        }
+        if (s == "leaves" || s == "feathers")
+            for (int y = t + 2; y < w; y += 3)
+                for (int x = x0 + 1 + (y % 2); x < x1; x += 3) b_.dot(x, y, Palette::lightOf(col));
     } else if (s == "vest") {
-        b_.paint(b_.mask().polygon({{x0 + 0.0, t + 0.0}, {mid - 1.0, t + 0.0}, {mid - 2.0, w + 1.0}, {h0 + 0.0, w + 1.0}}).polygon({{x1 + 1.0, t + 0.0}, {mid + 2.0, t + 0.0}, {mid + 3.0, w + 1.0}, {h1 + 1.0, w + 1.0}}), col);
+        b_.paint(b_.mask()
+                     .polygon({{x0 + 0.0, t + 0.0}, {mid - 1.0, t + 0.0}, {mid - 2.0, w + 1.0}, {h0 + 0.0, w + 1.0}})
+                     .polygon({{x1 + 1.0, t + 0.0}, {mid + 2.0, t + 0.0}, {mid + 3.0, w + 1.0}, {h1 + 1.0, w + 1.0}}),
+                 col);
     } else if (s == "bare") {
         b_.line(mid - 3, t + 5, mid - 1, t + 5, 1, Palette::shadeOf(skin));
         b_.line(mid + 1, t + 5, mid + 3, t + 5, 1, Palette::shadeOf(skin));
     } else if (s == "toga") {
-        b_.paint(b_.mask().polygon({{x0 + 0.0, t + 0.0}, {x0 + 5.0, t + 0.0}, {h1 + 1.0, w - 2.0}, {h1 + 1.0, w + 1.0}, {h0 + 0.0, w + 1.0}}), col);
+        b_.paint(b_.mask().polygon({{x0 + 0.0, t + 0.0},
+                                    {x0 + 5.0, t + 0.0},
+                                    {h1 + 1.0, w - 2.0},
+                                    {h1 + 1.0, w + 1.0},
+                                    {h0 + 0.0, w + 1.0}}),
+                 col);
         b_.line(x0 + 3, t + 1, h1, w - 1, 1, trim);
     } else if (s == "apron" || s == "overalls") {
         Colour apron = s == "apron" ? d.colour("top", 1, c("white")) : col;
-        if (s == "apron") { b_.paint(body, d.colour("top", 2, col), Finish::shaded, false); }
-        else b_.paint(body, d.colour("top", 1, c("white")), Finish::shaded, false);
+        if (s == "apron") {
+            b_.paint(body, d.colour("top", 2, col), Finish::shaded, false);
+        } else b_.paint(body, d.colour("top", 1, c("white")), Finish::shaded, false);
         b_.paint(b_.mask().rect(mid - 3, t + 4, mid + 3, w + 1), apron);
         b_.line(mid - 3, t, mid - 3, t + 4, 1, apron);
         b_.line(mid + 3, t, mid + 3, t + 4, 1, apron);
@@ -301,16 +398,24 @@ void HumanoidPainter::torso(const Layout& l) {
         b_.line(mid - 0.5, t, mid - 0.5, w, 1, c("white"));
         for (int y = t + 2; y < w - 2; y += 2) b_.line(x0 + 1, y, x1 - 1, y, 1, c("white"));
     } else if (s == "scales") {
-        for (int y = t + 1; y <= w; y += 2) for (int x = x0 + (y % 4 == 1); x < x1; x += 2) b_.dot(x, y, Palette::lightOf(col));
+        for (int y = t + 1; y <= w; y += 2)
+            for (int x = x0 + (y % 4 == 1); x < x1; x += 2) b_.dot(x, y, Palette::lightOf(col));
     } else if (s == "dress" || s == "gown" || s == "shirt" || s == "tunic") {
-        if (d.colour("top", 1, 0) != 0) b_.paint(b_.mask().rect(x0 + 1, t - 1, x1 - 1, t).unite(b_.mask().polygon({{mid - 2.0, t + 0.0}, {mid + 2.0, t + 0.0}, {mid + 0.5, t + 3.0}})), trim, Finish::flat, false);
+        if (d.colour("top", 1, 0) != 0)
+            b_.paint(b_.mask()
+                         .rect(x0 + 1, t - 1, x1 - 1, t)
+                         .unite(b_.mask().polygon({{mid - 2.0, t + 0.0}, {mid + 2.0, t + 0.0}, {mid + 0.5, t + 3.0}})),
+                     trim, Finish::flat, false);
     }
     if (d.has("belt")) {
         Colour bc = d.colour("belt", 0, c("darkbrown"));
         std::string bs = d.style("belt", "belt");
         b_.paint(b_.mask().rect(h0, w - 1, h1, w), bc, Finish::flat, true);
         if (bs == "belt") b_.rect(mid - 1, w - 1, mid, w, d.colour("belt", 1, c("yellow")), Finish::flat, false);
-        if (bs == "sash") b_.paint(b_.mask().polygon({{mid + 1.0, w + 0.0}, {mid + 4.0, w + 0.0}, {mid + 4.0, w + 6.0}, {mid + 2.0, w + 5.0}}), bc);
+        if (bs == "sash")
+            b_.paint(b_.mask().polygon(
+                         {{mid + 1.0, w + 0.0}, {mid + 4.0, w + 0.0}, {mid + 4.0, w + 6.0}, {mid + 2.0, w + 5.0}}),
+                     bc);
         if (bs == "rope") b_.line(mid + 1, w, mid + 1, w + 5, 1, bc);
     }
     if (d.has("emblem")) {
@@ -318,7 +423,12 @@ void HumanoidPainter::torso(const Layout& l) {
     }
     if (d.flag("feature", "cracks")) {
         Colour crack = Palette::shadeOf(Palette::shadeOf(base));
-        b_.paint(b_.mask().line(x0 + 2, t + 2, x0 + 4, t + 5, 1).line(x0 + 4, t + 5, x0 + 3, t + 8, 1).line(x1 - 2, t + 6, x1 - 4, t + 9, 1).line(x1 - 4, t + 9, x1 - 2, t + 11, 1), crack, Finish::flat, false);
+        b_.paint(b_.mask()
+                     .line(x0 + 2, t + 2, x0 + 4, t + 5, 1)
+                     .line(x0 + 4, t + 5, x0 + 3, t + 8, 1)
+                     .line(x1 - 2, t + 6, x1 - 4, t + 9, 1)
+                     .line(x1 - 4, t + 9, x1 - 2, t + 11, 1),
+                 crack, Finish::flat, false);
     }
     if (d.flag("feature", "muscles")) {
         b_.line(mid - 3, t + 4, mid - 1, t + 5, 1, Palette::shadeOf(base));
@@ -336,14 +446,34 @@ void HumanoidPainter::collar(const Layout& l) {
     int mid = static_cast<int>(l.cx());
     if (s == "ruff") b_.paint(b_.mask().ellipse(l.cx(), t, l.shoulder + 1, 2.5), col, Finish::shaded, true);
     else if (s == "fur") b_.paint(b_.mask().ellipse(l.cx(), t + 1, l.shoulder + 2, 3), col, Finish::shaded, true);
-    else if (s == "scarf") { b_.paint(b_.mask().rect(l.left(l.shoulder) + 1, t - 1, l.right(l.shoulder) - 1, t + 1).rect(mid + 2, t + 1, mid + 4, t + 8), col, Finish::shaded, true); }
-    else if (s == "necklace") { for (int x = mid - 3; x <= mid + 3; ++x) b_.dot(x, t + 1 + (std::abs(x - mid) < 2), col); b_.dot(mid, t + 3, d.colour("collar", 1, col)); }
-    else if (s == "collar") b_.paint(b_.mask().rect(mid - 4, t - 1, mid + 3, t + 1), col, Finish::shaded, true);
-    else if (s == "bowtie") b_.paint(b_.mask().polygon({{mid - 3.0, t - 1.0}, {mid + 4.0, t + 2.0}, {mid + 4.0, t - 1.0}, {mid - 3.0, t + 2.0}}), col, Finish::flat, true);
-    else if (s == "tie" || s == "cravat") b_.paint(b_.mask().rect(mid - 1, t, mid, t + 1).polygon({{mid - 1.5, t + 2.0}, {mid + 1.5, t + 2.0}, {mid + 0.5, s == "tie" ? t + 8.0 : t + 5.0}}), col, Finish::flat, true);
+    else if (s == "scarf") {
+        b_.paint(b_.mask()
+                     .rect(l.left(l.shoulder) + 1, t - 1, l.right(l.shoulder) - 1, t + 1)
+                     .rect(mid + 2, t + 1, mid + 4, t + 8),
+                 col, Finish::shaded, true);
+    } else if (s == "necklace") {
+        for (int x = mid - 3; x <= mid + 3; ++x) b_.dot(x, t + 1 + (std::abs(x - mid) < 2), col);
+        b_.dot(mid, t + 3, d.colour("collar", 1, col));
+    } else if (s == "collar") b_.paint(b_.mask().rect(mid - 4, t - 1, mid + 3, t + 1), col, Finish::shaded, true);
+    else if (s == "bowtie")
+        b_.paint(
+            b_.mask().polygon({{mid - 3.0, t - 1.0}, {mid + 4.0, t + 2.0}, {mid + 4.0, t - 1.0}, {mid - 3.0, t + 2.0}}),
+            col, Finish::flat, true);
+    else if (s == "tie" || s == "cravat")
+        b_.paint(
+            b_.mask()
+                .rect(mid - 1, t, mid, t + 1)
+                .polygon({{mid - 1.5, t + 2.0}, {mid + 1.5, t + 2.0}, {mid + 0.5, s == "tie" ? t + 8.0 : t + 5.0}}),
+            col, Finish::flat, true);
     else if (s == "high") {
-        b_.paint(b_.mask().polygon({{l.left(l.shoulder) - 1.0, t + 1.0}, {l.head.x0 - 1.0, l.head.y1 - 6.0}, {l.head.x0 + 2.0, t + 0.0}}), col, Finish::shaded, true);
-        b_.paint(b_.mask().polygon({{l.right(l.shoulder) + 2.0, t + 1.0}, {l.head.x1 + 2.0, l.head.y1 - 6.0}, {l.head.x1 - 1.0, t + 0.0}}), col, Finish::shaded, true);
+        b_.paint(
+            b_.mask().polygon(
+                {{l.left(l.shoulder) - 1.0, t + 1.0}, {l.head.x0 - 1.0, l.head.y1 - 6.0}, {l.head.x0 + 2.0, t + 0.0}}),
+            col, Finish::shaded, true);
+        b_.paint(
+            b_.mask().polygon(
+                {{l.right(l.shoulder) + 2.0, t + 1.0}, {l.head.x1 + 2.0, l.head.y1 - 6.0}, {l.head.x1 - 1.0, t + 0.0}}),
+            col, Finish::shaded, true);
     }
 }
 
@@ -354,7 +484,8 @@ void HumanoidPainter::arm(const Layout& l, bool right) {
     int hx = right ? l.rightHandX : l.leftHandX, hy = right ? l.rightHandY : l.leftHandY;
     double t = l.armWidth + 0.2;
     Mask m = b_.mask().line(sx + (right ? 1 : 0), sy, ex, ey, t).line(ex, ey, hx, hy - 1, t);
-    if (b_.d.style("top") == "kimono" || b_.d.style("top") == "robe") m.line(ex, ey + 1, hx + (right ? 1 : -1), hy - 2, t + 1.4);
+    if (b_.d.style("top") == "kimono" || b_.d.style("top") == "robe")
+        m.line(ex, ey + 1, hx + (right ? 1 : -1), hy - 2, t + 1.4);
     b_.paint(m, sleeveColour());
 }
 
@@ -371,7 +502,10 @@ void HumanoidPainter::hand(const Layout& l, bool right) {
     if (!item.empty() && !PropPainter::coversHand(item)) props.item(item, hx, hy, right ? 1 : -1, main, two);
     Mask h = b_.mask().ellipse(hx + 0.5, hy + 0.5, 1.7, 1.7);
     b_.paint(h, skin, Finish::shaded, true);
-    if (d.flag("feature", "claws")) { b_.dot(hx - 1, hy + 2, c("white")); b_.dot(hx + 1, hy + 2, c("white")); }
+    if (d.flag("feature", "claws")) {
+        b_.dot(hx - 1, hy + 2, c("white"));
+        b_.dot(hx + 1, hy + 2, c("white"));
+    }
     if (!item.empty() && PropPainter::coversHand(item)) props.item(item, hx, hy + 2, right ? 1 : -1, main, two);
 }
 
@@ -415,7 +549,11 @@ void HumanoidPainter::paint() {
     collar(l);
     if (d.flag("feature", "longneck")) {
         Colour skin = d.colour("skin", 0, c("skin"));
-        b_.paint(b_.mask().line(l.cx() - 1, l.torsoTop, l.cx() + 2, l.torsoTop - 5, 3).line(l.cx() + 2, l.torsoTop - 5, l.head.cx() - 6, l.head.y1 + 6, 3).line(l.head.cx() - 6, l.head.y1 + 6, l.head.cx(), l.head.y1, 3), skin);
+        b_.paint(b_.mask()
+                     .line(l.cx() - 1, l.torsoTop, l.cx() + 2, l.torsoTop - 5, 3)
+                     .line(l.cx() + 2, l.torsoTop - 5, l.head.cx() - 6, l.head.y1 + 6, 3)
+                     .line(l.head.cx() - 6, l.head.y1 + 6, l.head.cx(), l.head.y1, 3),
+                 skin);
     }
     int heads2 = d.number("heads", 1);
     if (heads2 >= 3) {

@@ -11,7 +11,10 @@ Layout Layout::forDescription(const Description& d) {
         l.hip = build == "fat" ? 8 : 6;
         l.armWidth = 4;
         l.head = {12, build == "giant" ? 3 : 4, 25, build == "giant" ? 15 : 16};
-        if (build == "giant") { l.torsoTop = 16; l.waist = 29; }
+        if (build == "giant") {
+            l.torsoTop = 16;
+            l.waist = 29;
+        }
     } else if (build == "slim") {
         l.shoulder = 5;
         l.hip = 4;
@@ -43,34 +46,52 @@ Layout Layout::forDescription(const Description& d) {
     int armInset = l.armWidth / 2;
     int lx = l.left(l.shoulder) - armInset - 1, rx = l.right(l.shoulder) + armInset + 1;
     int handY = l.waist + 1;
-    l.leftElbowX = lx; l.leftElbowY = l.torsoTop + 6;
-    l.rightElbowX = rx; l.rightElbowY = l.torsoTop + 6;
-    l.leftHandX = lx; l.leftHandY = handY;
-    l.rightHandX = rx; l.rightHandY = handY;
+    l.leftElbowX = lx;
+    l.leftElbowY = l.torsoTop + 6;
+    l.rightElbowX = rx;
+    l.rightElbowY = l.torsoTop + 6;
+    l.leftHandX = lx;
+    l.leftHandY = handY;
+    l.rightHandX = rx;
+    l.rightHandY = handY;
     std::string pose = d.style("pose", "stand");
     if (pose == "raise" || pose == "fly") {
-        l.rightElbowX = rx + 2; l.rightElbowY = l.torsoTop - 1;
-        l.rightHandX = rx + 3; l.rightHandY = l.torsoTop - 6;
+        l.rightElbowX = rx + 2;
+        l.rightElbowY = l.torsoTop - 1;
+        l.rightHandX = rx + 3;
+        l.rightHandY = l.torsoTop - 6;
     }
     if (pose == "fly") {
-        l.leftElbowX = lx - 2; l.leftElbowY = l.torsoTop - 1;
-        l.leftHandX = lx - 3; l.leftHandY = l.torsoTop - 6;
+        l.leftElbowX = lx - 2;
+        l.leftElbowY = l.torsoTop - 1;
+        l.leftHandX = lx - 3;
+        l.leftHandY = l.torsoTop - 6;
     }
     if (pose == "spread") {
-        l.leftElbowX = lx - 2; l.leftElbowY = l.torsoTop + 3;
-        l.leftHandX = lx - 5; l.leftHandY = l.torsoTop + 7;
-        l.rightElbowX = rx + 2; l.rightElbowY = l.torsoTop + 3;
-        l.rightHandX = rx + 5; l.rightHandY = l.torsoTop + 7;
+        l.leftElbowX = lx - 2;
+        l.leftElbowY = l.torsoTop + 3;
+        l.leftHandX = lx - 5;
+        l.leftHandY = l.torsoTop + 7;
+        l.rightElbowX = rx + 2;
+        l.rightElbowY = l.torsoTop + 3;
+        l.rightHandX = rx + 5;
+        l.rightHandY = l.torsoTop + 7;
     }
     if (pose == "cast") {
-        l.rightElbowX = rx + 3; l.rightElbowY = l.torsoTop + 3;
-        l.rightHandX = rx + 6; l.rightHandY = l.torsoTop + 3;
+        l.rightElbowX = rx + 3;
+        l.rightElbowY = l.torsoTop + 3;
+        l.rightHandX = rx + 6;
+        l.rightHandY = l.torsoTop + 3;
     }
     if (pose == "forward") {
-        l.leftElbowX = lx + 1; l.leftElbowY = l.torsoTop + 4;
-        l.leftHandX = lx + 3; l.leftHandY = l.torsoTop + 5;
-        l.rightElbowX = rx - 1; l.rightElbowY = l.torsoTop + 4;
-        l.rightHandX = rx - 3; l.rightHandY = l.torsoTop + 5;
+        l.leftElbowX = lx + 1;
+        l.leftElbowY = l.torsoTop + 4;
+        l.leftHandX = lx + 3;
+        l.leftHandY = l.torsoTop + 5;
+        l.rightElbowX = rx - 1;
+        l.rightElbowY = l.torsoTop + 4;
+        l.rightHandX = rx - 3;
+        l.rightHandY = l.torsoTop + 5;
     }
     return l;
 }

@@ -7,12 +7,12 @@ namespace pixelart {
 
 struct Layout {
     Box head{12, 4, 25, 16};
-    int offsetX = 0;        // the whole figure moved sideways (a centaur stands on the left)
+    int offsetX = 0;  // the whole figure moved sideways (a centaur stands on the left)
     int torsoTop = 17;
     int waist = 29;
     int foot = 44;
-    int shoulder = 6;       // half width of the shoulders
-    int hip = 5;            // half width of the waist
+    int shoulder = 6;  // half width of the shoulders
+    int hip = 5;       // half width of the waist
     int armWidth = 3;
     int leftHandX = 11, leftHandY = 30;
     int rightHandX = 26, rightHandY = 30;

@@ -55,7 +55,10 @@ Mask& Mask::polygon(const std::vector<std::pair<double, double>>& points) {
 
 Mask& Mask::line(double x0, double y0, double x1, double y1, double thickness) {
     // Endpoints are pixel coordinates; measure from pixel centres.
-    x0 += 0.5; y0 += 0.5; x1 += 0.5; y1 += 0.5;
+    x0 += 0.5;
+    y0 += 0.5;
+    x1 += 0.5;
+    y1 += 0.5;
     double r = thickness / 2.0;
     double vx = x1 - x0, vy = y1 - y0, len2 = vx * vx + vy * vy;
     for (int y = 0; y < height_; ++y)
@@ -110,8 +113,6 @@ bool Mask::empty() const {
     return std::none_of(bits_.begin(), bits_.end(), [](unsigned char b) { return b != 0; });
 }
 
-int Mask::count() const {
-    return static_cast<int>(std::count(bits_.begin(), bits_.end(), 1));
-}
+int Mask::count() const { return static_cast<int>(std::count(bits_.begin(), bits_.end(), 1)); }
 
 }  // namespace pixelart

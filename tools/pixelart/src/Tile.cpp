@@ -6,7 +6,9 @@
 namespace pixelart {
 
 Tile::Tile(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Palette::clear) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Palette::clear) {}
 
 Colour Tile::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Palette::clear;
@@ -33,7 +35,8 @@ void Tile::paint(const Mask& area, Colour colour, Finish finish, bool edged) {
                 bool thin = !area.at(x - 1, y) && !area.at(x + 1, y);
                 bool rightEdge = !area.at(x + 1, y) || !area.at(x, y + 1) || (big && !area.at(x + 2, y + 1));
                 if (rightEdge && !thin) c = shade;
-                if (finish == Finish::shiny && !area.at(x - 1, y) && !area.at(x, y - 1) && area.at(x + 1, y + 1)) c = light;
+                if (finish == Finish::shiny && !area.at(x - 1, y) && !area.at(x, y - 1) && area.at(x + 1, y + 1))
+                    c = light;
             }
             if (edged) {
                 const int nx[4] = {x - 1, x + 1, x, x};

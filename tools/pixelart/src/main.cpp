@@ -70,8 +70,9 @@ void checkRoster(const std::string& path, const std::vector<std::vector<Descript
         const auto& want = ids[l + 1];
         for (std::size_t i = 0; i < levels[l].size(); ++i) {
             if (i >= want.size() || want[i] != levels[l][i].id)
-                throw std::runtime_error(levels[l][i].where() + ": \"" + levels[l][i].id + "\" is place " + std::to_string(i + 1) +
-                                         " of level " + std::to_string(l + 1) + " but the roster " + path + " has \"" +
+                throw std::runtime_error(levels[l][i].where() + ": \"" + levels[l][i].id + "\" is place " +
+                                         std::to_string(i + 1) + " of level " + std::to_string(l + 1) +
+                                         " but the roster " + path + " has \"" +
                                          (i < want.size() ? want[i] : std::string("nothing")) + "\" there");
         }
     }
@@ -96,14 +97,16 @@ int characters(const Options& o) {
         std::string file = folder + "/level" + std::to_string(l) + ".txt";
         auto list = DescriptionReader::readFile(file);
         if (list.size() != perLevel)
-            throw std::runtime_error(file + ": " + std::to_string(list.size()) + " characters described, a level needs " + std::to_string(perLevel));
+            throw std::runtime_error(file + ": " + std::to_string(list.size()) +
+                                     " characters described, a level needs " + std::to_string(perLevel));
         levels.push_back(std::move(list));
     }
     std::map<std::string, std::string> seen;
     for (const auto& level : levels)
         for (const auto& d : level) {
             auto [it, fresh] = seen.emplace(d.id, d.where());
-            if (!fresh) throw std::runtime_error(d.where() + ": id \"" + d.id + "\" is also described at " + it->second);
+            if (!fresh)
+                throw std::runtime_error(d.where() + ": id \"" + d.id + "\" is also described at " + it->second);
         }
     if (o.values.count("roster")) checkRoster(o.get("roster"), levels);
 
@@ -117,14 +120,17 @@ int characters(const Options& o) {
         for (const auto& d : level) {
             Tile t = CharacterPainter::paint(d);
             auto [it, fresh] = unique.emplace(t.pixels(), d.where() + " (" + d.id + ")");
-            if (!fresh) throw std::runtime_error(d.where() + ": \"" + d.id + "\" draws exactly the same picture as " + it->second);
+            if (!fresh)
+                throw std::runtime_error(d.where() + ": \"" + d.id + "\" draws exactly the same picture as " +
+                                         it->second);
             all.push_back(Sheets::toBitmap(t));
             all.back().savePng(tiles + "/" + d.id + ".png");
         }
     const int drawn = static_cast<int>(levels.size());
     for (int l = 0; l < drawn; ++l)
         for (int r = 0; r < 5; ++r) {
-            std::vector<engine::BitmapData> five(all.begin() + l * perLevel + r * 5, all.begin() + l * perLevel + r * 5 + 5);
+            std::vector<engine::BitmapData> five(all.begin() + l * perLevel + r * 5,
+                                                 all.begin() + l * perLevel + r * 5 + 5);
             engine::BitmapData row = Sheets::row(five);
             std::string name = "row_" + std::to_string(l + 1) + "-" + std::to_string(r + 1) + ".png";
             row.savePng(frames + "/" + name);

@@ -13,7 +13,9 @@ std::vector<Placement> ShelfPacker::pack(std::vector<Placement> items, int& shee
     });
     int x = 0, y = 0, shelf = 0;
     for (auto& p : items) {
-        if (p.w > width_) throw std::runtime_error("frame \"" + p.name + "\" is " + std::to_string(p.w) + " px wide, wider than the sheet");
+        if (p.w > width_)
+            throw std::runtime_error("frame \"" + p.name + "\" is " + std::to_string(p.w) +
+                                     " px wide, wider than the sheet");
         if (x > 0 && x + p.w > width_) {
             y += shelf + gap_;
             x = 0;

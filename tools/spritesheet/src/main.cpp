@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/spritesheet/src/ShelfPacker.hpp"
 #include "engine/graphics/BitmapData.hpp"
+#include "tools/spritesheet/src/ShelfPacker.hpp"
 
 namespace fs = std::filesystem;
 using spritesheet::Placement;
@@ -55,7 +55,9 @@ int run(const std::string& framesDir, const std::string& outPng, const std::stri
     for (const auto& [name, bitmap] : frames) items.push_back({name, 0, 0, bitmap.width(), bitmap.height()});
     int height = 0;
     items = spritesheet::ShelfPacker(sheetWidth, gap).pack(items, height);
-    if (height > maxSheetHeight) throw std::runtime_error(framesDir + ": the frames need a sheet " + std::to_string(height) + " px tall, more than " + std::to_string(maxSheetHeight));
+    if (height > maxSheetHeight)
+        throw std::runtime_error(framesDir + ": the frames need a sheet " + std::to_string(height) +
+                                 " px tall, more than " + std::to_string(maxSheetHeight));
     engine::BitmapData sheet(sheetWidth, height);
     nlohmann::ordered_json json;
     json["frames"] = nlohmann::ordered_json::array();

@@ -2,14 +2,14 @@
 #include "src/com/components/android/BackButtonAndroid.hpp"
 
 #include "engine/app/Stage.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "engine/platform/Platform.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/mediator/TutorialLightboxMediator.hpp"
 #include "src/com/views/MainView.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/events/KeyCode.hpp"
-#include "engine/platform/Platform.hpp"
 
 namespace brellmoor {
 

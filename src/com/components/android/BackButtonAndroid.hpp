@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "src/com/components/signals/Payload.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 namespace brellmoor {
 

@@ -7,17 +7,17 @@
 #include <stdexcept>
 #include <utility>
 
-#include "src/com/components/assets/BuiltinArt.hpp"
-#include "src/com/components/constants/Constants.hpp"
-#include "src/com/components/lang/Lang.hpp"
-#include "src/com/components/signals/SignalsManager.hpp"
-#include "src/com/components/utils/Utils.hpp"
 #include "engine/core/AssetError.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/time/Ticker.hpp"
+#include "src/com/components/assets/BuiltinArt.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/lang/Lang.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 namespace brellmoor {
 

@@ -18,10 +18,10 @@ namespace brellmoor {
 
 // A file that did not load or does not parse, as reported to the error hearer.
 struct AssetLoadFailure {
-    std::string id;       // the loader id ("spritesheet1-1IMG", "LEVEL3_Row2", "ui_en", ...)
-    std::string path;     // the file as it was looked for
-    std::string message;  // names the file and what is wrong
-    bool startUp = false; // one of the files the game cannot start without
+    std::string id;        // the loader id ("spritesheet1-1IMG", "LEVEL3_Row2", "ui_en", ...)
+    std::string path;      // the file as it was looked for
+    std::string message;   // names the file and what is wrong
+    bool startUp = false;  // one of the files the game cannot start without
 };
 
 class Assets {

@@ -9,11 +9,11 @@
 
 #include "engine/clip/Clip.hpp"
 #include "engine/clip/ClipDefinition.hpp"
-#include "src/com/components/assets/Assets.hpp"
 #include "engine/core/AssetError.hpp"
 #include "engine/core/EmbeddedFiles.hpp"
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/DisplayObjectContainer.hpp"
+#include "src/com/components/assets/Assets.hpp"
 
 namespace brellmoor {
 
@@ -53,11 +53,13 @@ BuiltinSheet packPictures(const std::vector<std::string>& files) {
     int x = 0;
     for (auto& [file, image] : images) {
         packed->copyPixels(image, {0, 0, image.width(), image.height()}, x, 0);
-        frames.push_back({{"filename", file}, {"frame", {{"x", x}, {"y", 0}, {"w", image.width()}, {"h", image.height()}}}});
+        frames.push_back(
+            {{"filename", file}, {"frame", {{"x", x}, {"y", 0}, {"w", image.width()}, {"h", image.height()}}}});
         out.pictures[file] = std::make_shared<engine::BitmapData>(std::move(image));
         x += out.pictures[file]->width() + 1;
     }
-    out.sheet = std::make_shared<engine::SpriteSheet>(packed, nlohmann::json{{"frames", frames}}, kFolder + "builtin.json");
+    out.sheet =
+        std::make_shared<engine::SpriteSheet>(packed, nlohmann::json{{"frames", frames}}, kFolder + "builtin.json");
     return out;
 }
 
@@ -88,7 +90,8 @@ nlohmann::json clipJson(const nlohmann::json& clip) {
         nlohmann::json frame = nlohmann::json::object();
         if (f.contains("label")) frame["label"] = f["label"];
         if (f.contains("image")) {
-            frame["images"] = nlohmann::json::array({{{"frame", f["image"]}, {"x", f.value("x", 0)}, {"y", f.value("y", 0)}}});
+            frame["images"] =
+                nlohmann::json::array({{{"frame", f["image"]}, {"x", f.value("x", 0)}, {"y", f.value("y", 0)}}});
         }
         if (f.contains("hold")) frame["repeat"] = f["hold"];
         if (f.contains("children")) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "src/com/components/signals/Payload.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/events/Event.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 namespace brellmoor {
 

@@ -1,8 +1,8 @@
 // The press-and-release button: pressed image while held, signal on a release over it.
 #include "src/com/components/buttons/AButtonExtended.hpp"
 
-#include "src/com/components/assets/Assets.hpp"
 #include "engine/core/Log.hpp"
+#include "src/com/components/assets/Assets.hpp"
 
 namespace brellmoor {
 

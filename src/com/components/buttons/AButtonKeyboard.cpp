@@ -1,8 +1,8 @@
 // One keyboard key: its two images at the key scale, its signal at the press.
 #include "src/com/components/buttons/AButtonKeyboard.hpp"
 
-#include "src/com/components/assets/Assets.hpp"
 #include "engine/core/Log.hpp"
+#include "src/com/components/assets/Assets.hpp"
 
 namespace brellmoor {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/clip/Clip.hpp"
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/text/FontManager.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 namespace brellmoor {
 

@@ -1,8 +1,8 @@
 // The state button: one hidden container per state, its signal at the press.
 #include "src/com/components/buttons/AButtonState.hpp"
 
-#include "src/com/components/assets/Assets.hpp"
 #include "engine/core/Log.hpp"
+#include "src/com/components/assets/Assets.hpp"
 
 namespace brellmoor {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "src/com/components/utils/Utils.hpp"
 #include "engine/tween/Tween.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 namespace brellmoor {
 

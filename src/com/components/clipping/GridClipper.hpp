@@ -2,8 +2,8 @@
 // from one box to another.
 #pragma once
 
-#include "src/com/components/clipping/MaskBox.hpp"
 #include "engine/display/DisplayObject.hpp"
+#include "src/com/components/clipping/MaskBox.hpp"
 
 namespace brellmoor {
 

@@ -210,23 +210,32 @@ public:
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_9_COMPLETED = "BRLMR0000000000011";
     static inline const std::string GC_ACHIEVEMENT_LEVEL_9_COMPLETED = "fennimark.voruzu.achi_level_9";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_1_COMPLETED_ALL_GOLDS = "BRLMR0000000000012";
-    static inline const std::string GC_ACHIEVEMENT_LEVEL_1_COMPLETED_ALL_GOLDS = "fennimark.voruzu.achi_level_1_all_golds";
+    static inline const std::string GC_ACHIEVEMENT_LEVEL_1_COMPLETED_ALL_GOLDS =
+        "fennimark.voruzu.achi_level_1_all_golds";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_2_COMPLETED_ALL_GOLDS = "BRLMR0000000000013";
-    static inline const std::string GC_ACHIEVEMENT_LEVEL_2_COMPLETED_ALL_GOLDS = "fennimark.voruzu.achi_level_2_all_golds";
+    static inline const std::string GC_ACHIEVEMENT_LEVEL_2_COMPLETED_ALL_GOLDS =
+        "fennimark.voruzu.achi_level_2_all_golds";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_3_COMPLETED_ALL_GOLDS = "BRLMR0000000000014";
-    static inline const std::string GC_ACHIEVEMENT_LEVEL_3_COMPLETED_ALL_GOLDS = "fennimark.voruzu.achi_level_3_all_golds";
+    static inline const std::string GC_ACHIEVEMENT_LEVEL_3_COMPLETED_ALL_GOLDS =
+        "fennimark.voruzu.achi_level_3_all_golds";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_4_COMPLETED_ALL_GOLDS = "BRLMR0000000000015";
-    static inline const std::string GC_ACHIEVEMENT_LEVEL_4_COMPLETED_ALL_GOLDS = "fennimark.voruzu.achi_level_4_all_golds";
+    static inline const std::string GC_ACHIEVEMENT_LEVEL_4_COMPLETED_ALL_GOLDS =
+        "fennimark.voruzu.achi_level_4_all_golds";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_5_COMPLETED_ALL_GOLDS = "BRLMR0000000000016";
-    static inline const std::string GC_ACHIEVEMENT_LEVEL_5_COMPLETED_ALL_GOLDS = "fennimark.voruzu.achi_level_5_all_golds";
+    static inline const std::string GC_ACHIEVEMENT_LEVEL_5_COMPLETED_ALL_GOLDS =
+        "fennimark.voruzu.achi_level_5_all_golds";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_6_COMPLETED_ALL_GOLDS = "BRLMR0000000000017";
-    static inline const std::string GC_ACHIEVEMENT_LEVEL_6_COMPLETED_ALL_GOLDS = "fennimark.voruzu.achi_level_6_all_golds";
+    static inline const std::string GC_ACHIEVEMENT_LEVEL_6_COMPLETED_ALL_GOLDS =
+        "fennimark.voruzu.achi_level_6_all_golds";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_7_COMPLETED_ALL_GOLDS = "BRLMR0000000000018";
-    static inline const std::string GC_ACHIEVEMENT_LEVEL_7_COMPLETED_ALL_GOLDS = "fennimark.voruzu.achi_level_7_all_golds";
+    static inline const std::string GC_ACHIEVEMENT_LEVEL_7_COMPLETED_ALL_GOLDS =
+        "fennimark.voruzu.achi_level_7_all_golds";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_8_COMPLETED_ALL_GOLDS = "BRLMR0000000000019";
-    static inline const std::string GC_ACHIEVEMENT_LEVEL_8_COMPLETED_ALL_GOLDS = "fennimark.voruzu.achi_level_8_all_golds";
+    static inline const std::string GC_ACHIEVEMENT_LEVEL_8_COMPLETED_ALL_GOLDS =
+        "fennimark.voruzu.achi_level_8_all_golds";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_LEVEL_9_COMPLETED_ALL_GOLDS = "BRLMR0000000000020";
-    static inline const std::string GC_ACHIEVEMENT_LEVEL_9_COMPLETED_ALL_GOLDS = "fennimark.voruzu.achi_level_9_all_golds";
+    static inline const std::string GC_ACHIEVEMENT_LEVEL_9_COMPLETED_ALL_GOLDS =
+        "fennimark.voruzu.achi_level_9_all_golds";
     static inline const std::string GC_ANDROID_ACHIEVEMENT_ALL_GOLDS = "BRLMR0000000000021";
     static inline const std::string GC_ACHIEVEMENT_ALL_GOLDS = "fennimark.voruzu.achi_all_golds_level";
     static inline const std::string LEADERBOARD_ANDROID_POINTS_ID = "BRLMR0000000000022";
@@ -246,7 +255,8 @@ public:
     static inline const std::string SHARE_CHARACTER_WIN_FACEBOOK_TITLE_TEXT = "SHARE_CHARACTER_WIN_FACEBOOK_TITLE_TEXT";
     static inline const std::string SHARE_GRID_FACEBOOK_TITLE_TEXT = "SHARE_GRID_FACEBOOK_TITLE_TEXT";
     static inline const std::string SHARE_FACEBOOK_DESCRIPTION_TEXT = "SHARE_FACEBOOK_DESCRIPTION_TEXT";
-    static inline const std::string SHARE_FACEBOOK_DESCRIPTION_QUESTION_TEXT = "SHARE_FACEBOOK_DESCRIPTION_QUESTION_TEXT";
+    static inline const std::string SHARE_FACEBOOK_DESCRIPTION_QUESTION_TEXT =
+        "SHARE_FACEBOOK_DESCRIPTION_QUESTION_TEXT";
     static inline const std::string LOADING_TEXT = "LOADING_TEXT";
     static inline const std::string BADGE_TITLE = "BADGE_TITLE";
     static inline const std::string WEBSERVICE_LOADED = "WEBSERVICE_LOADED";

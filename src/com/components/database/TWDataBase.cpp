@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/sql/SqlStatement.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/SaveRecovery.hpp"
@@ -14,10 +18,6 @@
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/threads/GreenThread.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/sql/SqlError.hpp"
-#include "engine/sql/SqlStatement.hpp"
 
 namespace brellmoor {
 
@@ -370,8 +370,7 @@ bool TWDataBase::runInTransaction(const std::function<void()>& writes) {
         engine::Log::line(std::string("[DB] cannot commit: ") + e.what());
         try {
             if (connection_.inTransaction()) connection_.rollback();
-        } catch (const engine::SqlError&) {
-        }
+        } catch (const engine::SqlError&) {}
         transactionFailed_ = true;
     }
     if (transactionFailed_) {
@@ -439,8 +438,7 @@ bool TWDataBase::write(const std::string& what, const std::function<void()>& sta
         engine::Log::line("[DB] " + what + " failed: " + e.what());
         try {
             if (connection_.inTransaction()) connection_.rollback();
-        } catch (const engine::SqlError&) {
-        }
+        } catch (const engine::SqlError&) {}
         noteRefused();
         return false;
     }
@@ -652,7 +650,9 @@ bool TWDataBase::isUserColumn(const std::string& column) {
     return std::any_of(columns.begin(), columns.end(), [&](const UserColumn& c) { return c.name == column; });
 }
 
-void TWDataBase::updateUserProperty(const std::string& prop, double value) { updateUserColumn(prop, number(value), false); }
+void TWDataBase::updateUserProperty(const std::string& prop, double value) {
+    updateUserColumn(prop, number(value), false);
+}
 
 void TWDataBase::updateUserProperty(const std::string& prop, bool value) { updateUserColumn(prop, flag(value), true); }
 

@@ -10,12 +10,12 @@
 
 #include <pugixml.hpp>
 
-#include "src/com/models/CharacterModel.hpp"
-#include "src/com/models/GameCenterAchievementsModel.hpp"
-#include "src/com/models/UserModel.hpp"
 #include "engine/sql/SqlConnection.hpp"
 #include "engine/sql/SqlRow.hpp"
 #include "engine/sql/SqlStatement.hpp"
+#include "src/com/models/CharacterModel.hpp"
+#include "src/com/models/GameCenterAchievementsModel.hpp"
+#include "src/com/models/UserModel.hpp"
 
 namespace brellmoor {
 

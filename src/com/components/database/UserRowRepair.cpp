@@ -6,11 +6,11 @@
 #include <map>
 #include <set>
 
-#include "src/com/components/constants/Constants.hpp"
-#include "src/com/components/database/TWDataBase.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/sql/SqlConnection.hpp"
 #include "engine/sql/SqlStatement.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
 
 namespace brellmoor {
 
@@ -122,8 +122,8 @@ void UserRowRepair::recreateRow() {
     Totals t = totalsFromCharacters();
     writeTotals(t);
     engine::Log::line(std::string("[DB] the player row ") + (others.empty() ? "was missing" : "was not number 33") +
-                      "; re-created it from " + std::to_string(t.solved) + " solved characters: " +
-                      number(t.points) + " points, level " + std::to_string(t.level));
+                      "; re-created it from " + std::to_string(t.solved) + " solved characters: " + number(t.points) +
+                      " points, level " + std::to_string(t.level));
 }
 
 void UserRowRepair::run() {

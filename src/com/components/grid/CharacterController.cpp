@@ -1,9 +1,9 @@
 // The character strip's place and slide.
 #include "src/com/components/grid/CharacterController.hpp"
 
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/grid/GridZapper.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -1,11 +1,11 @@
 // A grid row: its picture button, prize backgrounds and bolt marks.
 #include "src/com/components/grid/Row.hpp"
 
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

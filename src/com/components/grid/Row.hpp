@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "engine/display/Bitmap.hpp"
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/views/View.hpp"
-#include "engine/display/Bitmap.hpp"
 
 namespace brellmoor {
 

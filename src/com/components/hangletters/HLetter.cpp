@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/ColorTransform.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/text/FontManager.hpp"
-#include "engine/display/ColorTransform.hpp"
 
 namespace brellmoor {
 

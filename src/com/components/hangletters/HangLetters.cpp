@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "src/com/components/configuration/Config.hpp"
-#include "src/com/components/constants/Constants.hpp"
-#include "src/com/components/ui/keyboard/Keyboard.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/text/UnicodeCase.hpp"
 #include "engine/text/Utf8.hpp"
 #include "engine/tween/Tween.hpp"
+#include "src/com/components/configuration/Config.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/ui/keyboard/Keyboard.hpp"
 
 namespace brellmoor {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "src/com/components/hangletters/HLetter.hpp"
-#include "src/com/components/hangletters/WordCalculator.hpp"
-#include "src/com/views/View.hpp"
 #include "engine/core/WeakRef.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
+#include "src/com/components/hangletters/HLetter.hpp"
+#include "src/com/components/hangletters/WordCalculator.hpp"
+#include "src/com/views/View.hpp"
 
 namespace brellmoor {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Singletons.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
 
 namespace brellmoor {
 

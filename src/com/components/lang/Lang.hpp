@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "src/com/components/signals/Payload.hpp"
 #include "engine/signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 namespace brellmoor {
 
@@ -22,8 +22,8 @@ public:
 
     // What the device reports; set by the app before the first getInstance().
     struct Device {
-        std::string language = "en";              // two letters, e.g. "es"
-        std::vector<std::string> preferredTags;   // e.g. {"es-ES", "en-GB"}
+        std::string language = "en";             // two letters, e.g. "es"
+        std::vector<std::string> preferredTags;  // e.g. {"es-ES", "en-GB"}
     };
     static void setDevice(Device device);
 

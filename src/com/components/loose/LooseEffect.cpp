@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/text/FontManager.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -28,8 +28,7 @@ LooseEffect::LooseEffect(engine::DisplayObjectContainer& gridView) {
     auto& fonts = FontManager::getInstance();
     errorLabel = std::make_unique<Label>(
         LabelOptions("gameplay_wrong", assets.getText("gameplay_wrong"), static_cast<int>(6 * s), 0xFFFFFF, true,
-                     fonts.getFontName(Constants::STANDARD_0756), "left", true,
-                     static_cast<int>(plateImage_->width())),
+                     fonts.getFontName(Constants::STANDARD_0756), "left", true, static_cast<int>(plateImage_->width())),
         *plate);
     errorLabel->setY(8 * s);
     centreLabel();
@@ -49,9 +48,7 @@ LooseEffect::~LooseEffect() {
     if (engine::Sprite* plate = errorButton.get()) engine::Tween::killTweensOf(plate);
 }
 
-void LooseEffect::centreLabel() {
-    errorLabel->setX(std::floor((plateImage_->width() - errorLabel->width()) / 2));
-}
+void LooseEffect::centreLabel() { errorLabel->setX(std::floor((plateImage_->width() - errorLabel->width()) / 2)); }
 
 void LooseEffect::onNewLanguage(const Payload*) { centreLabel(); }
 

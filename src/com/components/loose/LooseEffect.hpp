@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "engine/core/WeakRef.hpp"
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
-#include "engine/core/WeakRef.hpp"
 
 namespace brellmoor {
 

@@ -1,6 +1,9 @@
 // Which section is on screen: six registered sections, one current with one previous, one overlay
 #include "src/com/components/navigator/Navigator.hpp"
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
@@ -8,9 +11,6 @@
 #include "src/com/mediator/HomeMediator.hpp"
 #include "src/com/mediator/Mediator.hpp"
 #include "src/com/views/View.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 namespace brellmoor {
 
@@ -38,7 +38,8 @@ void Navigator::add(Mediator* mediator, const std::string& id) {
 View* Navigator::viewOf(const std::string& id, const char* request) const {
     auto it = sections_dic.find(id);
     View* view = it == sections_dic.end() || !it->second ? nullptr : it->second->sectionView();
-    if (!view) engine::Log::line(std::string("Navigator: ") + request + " for an unknown section \"" + id + "\" ignored");
+    if (!view)
+        engine::Log::line(std::string("Navigator: ") + request + " for an unknown section \"" + id + "\" ignored");
     return view;
 }
 
@@ -57,10 +58,12 @@ void Navigator::set(const std::string& id) {
         if (!current_section) return;
         View* shown = sections_dic[*current_section]->sectionView();
         shown->show();
-        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_LOAD, Payload{{"view", shown}, {"id", id}});
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_LOAD,
+                                                     Payload{{"view", shown}, {"id", id}});
     });
     if (isAssetsLoaded && id != Constants::GRID) {
-        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_NEW_SECTION_TITLE, Payload{{"label", titleOf(id)}});
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_NEW_SECTION_TITLE,
+                                                     Payload{{"label", titleOf(id)}});
     }
 }
 
@@ -105,7 +108,8 @@ void Navigator::onCloseOverlay(const Payload* payload) {
     if (!view) return;
     view->hide();
     SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_VIEW_UNLOAD, Payload{{"view", view}, {"id", id}});
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED, Payload{{"id", Constants::SOUND_CANCEL}});
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_SOUND_TRIGGEDED,
+                                                 Payload{{"id", Constants::SOUND_CANCEL}});
     overlaySectionActive = "";
 }
 

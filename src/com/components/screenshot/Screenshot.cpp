@@ -1,12 +1,12 @@
 // Stage-size pictures of a view for sharing: the view over the stretched background.
 #include "src/com/components/screenshot/Screenshot.hpp"
 
-#include "src/com/components/assets/Assets.hpp"
-#include "src/com/components/utils/Utils.hpp"
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "engine/render/BitmapCapture.hpp"
+#include "src/com/components/assets/Assets.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 namespace brellmoor {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "src/com/components/signals/Payload.hpp"
-#include "src/com/components/signals/SignalIds.hpp"
 #include "engine/signal/CallbackList.hpp"
 #include "engine/signal/Registration.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "src/com/components/signals/SignalIds.hpp"
 
 namespace brellmoor {
 
@@ -49,7 +49,8 @@ public:
     // and destroyed after it; a hearer that throws is logged and the send goes on.
     template <class T>
     [[nodiscard]] engine::Registration connect(const std::string& id, T* hearer, void (T::*method)(const Payload*)) {
-        return connectKeyed(id, hearer, methodKey(method), [hearer, method](const Payload* p) { (hearer->*method)(p); });
+        return connectKeyed(id, hearer, methodKey(method),
+                            [hearer, method](const Payload* p) { (hearer->*method)(p); });
     }
     // Adds like connect() with no handle, until removeCallback: only for a hearer that lives as
     // long as the bus (a test's or a benchmark's).

@@ -4,10 +4,10 @@
 #include <exception>
 #include <memory>
 
+#include "engine/core/Log.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/text/FontManager.hpp"
-#include "engine/core/Log.hpp"
 
 namespace brellmoor {
 

@@ -4,10 +4,10 @@
 #include <exception>
 #include <utility>
 
-#include "src/com/components/constants/Constants.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/platform/Platform.hpp"
+#include "src/com/components/constants/Constants.hpp"
 
 namespace brellmoor {
 
@@ -23,9 +23,9 @@ void FontManager::setFontFolder(std::string folder) { fontFolder() = std::move(f
 FontManager& FontManager::getInstance() { return engine::SingletonSlot<FontManager>::get(Token{}); }
 
 FontManager::FontManager(Token)
-    : fontAssets_{{Constants::NUMBER_FONT, "Standard0765"},      {Constants::NUMBER_BOLD_FONT, "Standard0756"},
-                  {Constants::STANDARD_0765, "Uni05_63"},        {Constants::STANDARD_0756, "Uni05_53"},
-                  {Constants::PIXEL_LCD_FONT, "PixelLCD"},       {Constants::RUSSIAN_FONT, "NewRussianLight"},
+    : fontAssets_{{Constants::NUMBER_FONT, "Standard0765"},        {Constants::NUMBER_BOLD_FONT, "Standard0756"},
+                  {Constants::STANDARD_0765, "Uni05_63"},          {Constants::STANDARD_0756, "Uni05_53"},
+                  {Constants::PIXEL_LCD_FONT, "PixelLCD"},         {Constants::RUSSIAN_FONT, "NewRussianLight"},
                   {Constants::RUSSIAN_BOLD_FONT, "NewRussianBold"}},
       fonts_(fontFolder() ? *fontFolder() : engine::Platform::current().assetsDir() + "/fonts"),
       renderer_(fonts_) {}
@@ -58,8 +58,7 @@ std::string FontManager::assetForFamily(const std::string& family) const {
     // The usual case: every asset carries its own name as its family.
     try {
         if (fonts_.font(family).family() == family) return family;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     for (const auto& [id, asset] : fontAssets_) {
         try {
             if (fonts_.font(asset).family() == family) return asset;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/Log.hpp"
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/text/FontManager.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 namespace brellmoor {
 

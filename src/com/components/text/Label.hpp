@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "src/com/components/signals/Payload.hpp"
-#include "src/com/components/text/LabelOptions.hpp"
 #include "engine/core/WeakRef.hpp"
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/DisplayObjectContainer.hpp"
 #include "engine/graphics/BitmapData.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/text/TextStyle.hpp"
+#include "src/com/components/signals/Payload.hpp"
+#include "src/com/components/text/LabelOptions.hpp"
 
 namespace brellmoor {
 

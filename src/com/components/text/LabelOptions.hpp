@@ -21,10 +21,10 @@ struct LabelOptions {
           width(width),
           height(height) {}
 
-    std::string id;       // interface-text id the label is bound to; "" means not bound
-    std::string text;     // the text drawn at creation
-    int size;             // requested font size in pixels
-    int color;            // 0xRRGGBB
+    std::string id;    // interface-text id the label is bound to; "" means not bound
+    std::string text;  // the text drawn at creation
+    int size;          // requested font size in pixels
+    int color;         // 0xRRGGBB
     bool wordWrap;
     std::string fontName;  // a family name given by FontManager::getFontName
     std::string align;     // "left", "center" or "right"; also the auto-size anchor

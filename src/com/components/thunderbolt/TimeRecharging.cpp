@@ -1,9 +1,9 @@
 // The thunderbolt panel's recharging sub-panel.
 #include "src/com/components/thunderbolt/TimeRecharging.hpp"
 
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/text/DesignText.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 namespace brellmoor {
 

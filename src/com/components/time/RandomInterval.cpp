@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "src/com/components/utils/Utils.hpp"
 #include "engine/time/Ticker.hpp"
 #include "engine/time/Time.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 namespace brellmoor {
 

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/sql/SqlError.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
 #include "src/com/components/punctuation/Calculator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/sql/SqlError.hpp"
 
 namespace brellmoor {
 

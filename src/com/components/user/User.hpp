@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/signal/Registration.hpp"
 #include "src/com/components/signals/Payload.hpp"
 #include "src/com/models/CharacterModel.hpp"
 #include "src/com/models/UserModel.hpp"
 #include "src/com/models/win/ConsumeClueModel.hpp"
 #include "src/com/models/win/WinCharacterModel.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
 #include "src/com/components/text/DynText.hpp"
 #include "src/com/components/utils/Scale.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
 
 namespace brellmoor {
 

@@ -11,8 +11,7 @@ namespace brellmoor {
 BadgeWinPanel::BadgeWinPanel(engine::DisplayObject* bg) : bg_(bg) {
     const double s = utils.scale;
     const int cardWidth = static_cast<int>(bg_->width());
-    descriptionText =
-        label(*content, "win_new_badge_aquired", 6, 0x83CC3F, Constants::STANDARD_0756, false, cardWidth);
+    descriptionText = label(*content, "win_new_badge_aquired", 6, 0x83CC3F, Constants::STANDARD_0756, false, cardWidth);
     descriptionText->setY(12 * s);
     characterNumber = label(*content, "", 6, 0xFFFFFF, Constants::STANDARD_0756, false, cardWidth);
     characterNumber->setY(23 * s);

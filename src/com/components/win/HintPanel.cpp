@@ -11,8 +11,8 @@ HintPanel::HintPanel(int width) {
     picture = addChild(makePicture(assets, "info_thunderbolt"));
     picture->setPosition(0, -25 * utils.scale);
     auto& fonts = FontManager::getInstance();
-    LabelOptions options("", "", 6 * utils.scale, 0xFFFFFF, true, fonts.getFontName(Constants::STANDARD_0756),
-                         "center", false, width);
+    LabelOptions options("", "", 6 * utils.scale, 0xFFFFFF, true, fonts.getFontName(Constants::STANDARD_0756), "center",
+                         false, width);
     sentence = std::make_unique<Label>(options, *this);
     sentence->setY(3 * utils.scale);
 }

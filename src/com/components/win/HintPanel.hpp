@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/Bitmap.hpp"
 #include "src/com/components/text/Label.hpp"
 #include "src/com/views/View.hpp"
-#include "engine/display/Bitmap.hpp"
 
 namespace brellmoor {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "src/com/components/assets/Assets.hpp"
 #include "engine/display/Bitmap.hpp"
+#include "src/com/components/assets/Assets.hpp"
 
 namespace brellmoor {
 

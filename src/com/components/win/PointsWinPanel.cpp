@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/win/PictureSwap.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

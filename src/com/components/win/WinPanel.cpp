@@ -26,9 +26,8 @@ void WinPanel::cancelPending() { pending_.reset(); }
 std::unique_ptr<Label> WinPanel::label(engine::DisplayObjectContainer& holder, const std::string& textId, int size,
                                        int color, const std::string& fontId, bool upperCase, int wrapWidth) {
     auto& fonts = FontManager::getInstance();
-    LabelOptions options(textId, textId.empty() ? "" : assets.getText(textId), size * utils.scale, color,
-                         wrapWidth > 0, fonts.getFontName(fontId), wrapWidth > 0 ? "center" : "left", upperCase,
-                         wrapWidth);
+    LabelOptions options(textId, textId.empty() ? "" : assets.getText(textId), size * utils.scale, color, wrapWidth > 0,
+                         fonts.getFontName(fontId), wrapWidth > 0 ? "center" : "left", upperCase, wrapWidth);
     return std::make_unique<Label>(options, holder);
 }
 

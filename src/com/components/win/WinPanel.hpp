@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 
-#include "src/com/components/text/Label.hpp"
-#include "src/com/views/View.hpp"
 #include "engine/display/Bitmap.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCalls.hpp"
+#include "src/com/components/text/Label.hpp"
+#include "src/com/views/View.hpp"
 
 namespace brellmoor {
 
@@ -32,8 +32,8 @@ protected:
     void later(double seconds, std::function<void()> fn);
     void cancelPending();
     // A label drawn into `holder` in the interface language; bound to `textId` when it is not "".
-    std::unique_ptr<Label> label(engine::DisplayObjectContainer& holder, const std::string& textId, int size,
-                                 int color, const std::string& fontId, bool upperCase, int wrapWidth = -1);
+    std::unique_ptr<Label> label(engine::DisplayObjectContainer& holder, const std::string& textId, int size, int color,
+                                 const std::string& fontId, bool upperCase, int wrapWidth = -1);
     // A sprite-sheet picture at the display scale, added to `holder` at design position (x, y).
     engine::Bitmap* picture(engine::DisplayObjectContainer& holder, const std::string& imageId, double x, double y);
 

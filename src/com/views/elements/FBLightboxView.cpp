@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/text/FontManager.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -1,10 +1,10 @@
 // The message lightbox: a dim layer with one centred text, faded in and out; the input shield.
 #include "src/com/views/elements/LightboxView.hpp"
 
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/PayloadReading.hpp"
 #include "src/com/components/text/FontManager.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
+#include "engine/text/UnicodeCase.hpp"
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/text/FontManager.hpp"
 #include "src/com/views/MainView.hpp"
-#include "engine/text/UnicodeCase.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -73,7 +73,8 @@ void MenuView::renderView() {
 }
 
 void MenuView::place(engine::DisplayObject& element, bool shown) {
-    engine::Tween::to(element, speed, {{"y", shown ? elementsYShow : elementsYHide}}, {.ease = engine::Ease::strongOut});
+    engine::Tween::to(element, speed, {{"y", shown ? elementsYShow : elementsYHide}},
+                      {.ease = engine::Ease::strongOut});
 }
 
 void MenuView::setHome() { setNone(); }

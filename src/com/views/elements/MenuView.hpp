@@ -5,19 +5,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/NineSliceBitmap.hpp"
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/components/buttons/AButtonState.hpp"
 #include "src/com/components/text/Label.hpp"
 #include "src/com/components/ui/submenu/SubMenu.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/display/NineSliceBitmap.hpp"
 
 namespace brellmoor {
 
 class MenuView : public View, public ViewInterface {
 public:
-
     // Builds the bar and the drop-down, then applies the home state.
     void renderView() override;
     // The menu states: each element slides to its shown or hidden y.

@@ -22,12 +22,11 @@ SplashesView::SplashesView(std::function<void()> callback) : callback(std::move(
     if (auto* clip = dynamic_cast<engine::Clip*>(logo.get())) clip->gotoAndStop(logoFrameFor(utils.stageHeight));
     logo->setPosition(utils.stageWidth * 0.5, utils.stageHeight * 0.5);
     korvoLogo = addChild(std::move(logo));
-    engine::Tween::to(*korvoLogo, 1.0, {{"alpha", 0.0}},
-                      {.delay = static_cast<double>(waitTime), .onComplete = [this] {
-                           removeChild(korvoLogo);
-                           korvoLogo = nullptr;
-                           showStudioLogo();
-                       }});
+    engine::Tween::to(*korvoLogo, 1.0, {{"alpha", 0.0}}, {.delay = static_cast<double>(waitTime), .onComplete = [this] {
+                                                              removeChild(korvoLogo);
+                                                              korvoLogo = nullptr;
+                                                              showStudioLogo();
+                                                          }});
 }
 
 SplashesView::~SplashesView() {
@@ -43,11 +42,11 @@ void SplashesView::showStudioLogo() {
     logo->setPosition(utils.stageWidth * 0.5, utils.stageHeight * 0.5);
     quendraLogo = addChild(std::move(logo));
     engine::Tween::to(*quendraLogo, 1.0, {{"alpha", 1.0}}, {.onComplete = [this] {
-                          engine::Tween::to(*quendraLogo, 1.0, {{"alpha", 0.0}},
-                                            {.delay = static_cast<double>(waitTime), .onComplete = [this] {
-                                                 if (callback) callback();
-                                             }});
-                      }});
+        engine::Tween::to(*quendraLogo, 1.0, {{"alpha", 0.0}},
+                          {.delay = static_cast<double>(waitTime), .onComplete = [this] {
+                               if (callback) callback();
+                           }});
+    }});
 }
 
 }  // namespace brellmoor

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "engine/clip/Clip.hpp"
+#include "engine/text/UnicodeCase.hpp"
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/configuration/Config.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/hangletters/WordCalculator.hpp"
 #include "src/com/components/text/DesignText.hpp"
 #include "src/com/components/user/User.hpp"
-#include "engine/text/UnicodeCase.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

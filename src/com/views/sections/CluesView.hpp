@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/DelayedCalls.hpp"
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/components/buttons/AButtonState.hpp"
 #include "src/com/components/buttons/ClueButton.hpp"
@@ -15,7 +16,6 @@
 #include "src/com/components/time/ClipTimedAnimator.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/clip/Clip.hpp"
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/punctuation/Calculator.hpp"
@@ -13,7 +14,6 @@
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
 #include "src/com/views/elements/MenuView.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -29,7 +29,8 @@ AButton* addButton(engine::DisplayObjectContainer& parent, const std::string& im
 
 GridView::~GridView() {
     engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(holder));
-    for (auto& [level, levelHolder] : gridArray) engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(levelHolder));
+    for (auto& [level, levelHolder] : gridArray)
+        engine::Tween::killTweensOf(static_cast<engine::DisplayObject*>(levelHolder));
 }
 
 void GridView::renderView() {
@@ -230,14 +231,15 @@ void GridView::zoom(int gridNum, double scale, double x, double y, double second
 
 void GridView::zoomInGrid(int gridNum, int tileI, int tileJ) {
     const double W = GridElementSizeModel::WIDTH, H = GridElementSizeModel::HEIGHT;
-    const double x = std::trunc(zoomInScale * (-tileI * W) + utils.stageWidth / 2.0 - zoomInScale * utils.characterInfo.width / 2);
+    const double x =
+        std::trunc(zoomInScale * (-tileI * W) + utils.stageWidth / 2.0 - zoomInScale * utils.characterInfo.width / 2);
     zoom(gridNum, zoomInScale, x, zoomInScale * (-tileJ * H), zoomSpeed, Constants::ZOOMED_IN, &xZoomIn, &yZoomIn);
 }
 
 void GridView::zoomInCharacter(int gridNum, int currentCharacter) {
     const double W = GridElementSizeModel::WIDTH, s = utils.scale;
-    const double x = std::trunc(zoomInCharacterScale * (-currentCharacter * W) + utils.stageWidth / 2.0 -
-                                utils.characterInfo.width);
+    const double x =
+        std::trunc(zoomInCharacterScale * (-currentCharacter * W) + utils.stageWidth / 2.0 - utils.characterInfo.width);
     const double y = -15 * s - letterVerticalSpacing();
     zoom(gridNum, zoomInCharacterScale, x, y, 0.5, Constants::ZOOMED_IN_CHARACTER);
 }
@@ -287,7 +289,9 @@ void GridView::showHangLetters() {
 // A fade out also drops the letters a redeem has still to write.
 void GridView::hideHangLetters(double speed) { hangLetters->fadeOut(speed < 0 ? alphaSpeed : speed); }
 
-void GridView::setupLabel(const std::string& label, const WordCalculation& rows) { hangLetters->setupLabel(label, rows); }
+void GridView::setupLabel(const std::string& label, const WordCalculation& rows) {
+    hangLetters->setupLabel(label, rows);
+}
 
 void GridView::activateLetter(int num) { hangLetters->activateLetter(num); }
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/clip/Clip.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/tween/DelayedCalls.hpp"
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/components/grid/Row.hpp"
 #include "src/com/components/grid/share/ShareModule.hpp"
@@ -18,9 +21,6 @@
 #include "src/com/views/sections/CluesView.hpp"
 #include "src/com/views/sections/StarsView.hpp"
 #include "src/com/views/sections/WinInformationView.hpp"
-#include "engine/clip/Clip.hpp"
-#include "engine/display/Shape.hpp"
-#include "engine/tween/DelayedCalls.hpp"
 
 namespace brellmoor {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/clip/Clip.hpp"
-#include "src/com/components/assets/Assets.hpp"
 #include "engine/tween/Tween.hpp"
+#include "src/com/components/assets/Assets.hpp"
 
 namespace brellmoor {
 
@@ -84,9 +84,9 @@ void HomeView::renderView() {
     auto row = std::make_unique<engine::Sprite>();
     row->setName("homeMenuRow");
     const std::array<std::pair<const char*, const char*>, 4> buttons{{{"home_menu_settings", "settings_link"},
-                                                                       {"home_menu_score", "score"},
-                                                                       {"home_menu_shop", "inventory"},
-                                                                       {"home_menu_more", "moreApps"}}};
+                                                                      {"home_menu_score", "score"},
+                                                                      {"home_menu_shop", "inventory"},
+                                                                      {"home_menu_more", "moreApps"}}};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto button = std::make_unique<AButton>();
         button->create({buttons[i].first}, std::string(buttons[i].second));
@@ -110,7 +110,8 @@ void HomeView::renderView() {
 }
 
 void HomeView::sendPlay() {
-    _sm.dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, Payload{{"id", "playlevels"}, {"x", nullptr}, {"y", nullptr}});
+    _sm.dispatchSignal(SignalsManager::ON_BUTTON_CLICKED,
+                       Payload{{"id", "playlevels"}, {"x", nullptr}, {"y", nullptr}});
 }
 
 void HomeView::show() {
@@ -141,7 +142,8 @@ void HomeView::entryAnimation() {
 
     for (const Letter& letter : letters_) {
         letter.image->setX(letter.fromLeft ? -letter.image->width() : W);
-        engine::Tween::to(*letter.image, speed, {{"x", letter.x}}, {.ease = engine::Ease::strongOut, .delay = letter.delay});
+        engine::Tween::to(*letter.image, speed, {{"x", letter.x}},
+                          {.ease = engine::Ease::strongOut, .delay = letter.delay});
     }
 }
 

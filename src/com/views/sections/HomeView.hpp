@@ -4,10 +4,10 @@
 
 #include <array>
 
+#include "engine/tween/DelayedCall.hpp"
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 

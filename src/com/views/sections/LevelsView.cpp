@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/app/Stage.hpp"
+#include "engine/time/Ticker.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
-#include "engine/time/Ticker.hpp"
 
 namespace brellmoor {
 

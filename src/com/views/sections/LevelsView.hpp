@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "engine/signal/Registration.hpp"
 #include "src/com/components/buttons/AButtonLevel.hpp"
 #include "src/com/components/time/FixedStep.hpp"
 #include "src/com/views/View.hpp"
 #include "src/com/views/ViewInterface.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace brellmoor {
 

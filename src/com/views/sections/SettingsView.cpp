@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/text/DesignText.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 namespace brellmoor {
 

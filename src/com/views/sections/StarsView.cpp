@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/text/DesignText.hpp"
 #include "src/com/components/user/User.hpp"
 #include "src/com/components/win/PictureSwap.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/text/FontManager.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -26,13 +26,12 @@ void WinInformationView::renderView() {
     titleHolder->setMouseEnabled(false);
     const std::string text = assets.getText("win_congratulations");
     const std::string font = fonts.getFontName(Constants::STANDARD_0765);
-    titleShadow = std::make_unique<Label>(
-        LabelOptions("win_congratulations", text, static_cast<int>(8 * s), 0x000000, false, font, "left", true,
-                     static_cast<int>(utils.stageWidth)),
-        *titleHolder);
-    title = std::make_unique<Label>(LabelOptions("win_congratulations", text, static_cast<int>(8 * s), 0xFFFFFF,
-                                                  false, font, "left", true, static_cast<int>(utils.stageWidth)),
-                                     *titleHolder);
+    titleShadow = std::make_unique<Label>(LabelOptions("win_congratulations", text, static_cast<int>(8 * s), 0x000000,
+                                                       false, font, "left", true, static_cast<int>(utils.stageWidth)),
+                                          *titleHolder);
+    title = std::make_unique<Label>(LabelOptions("win_congratulations", text, static_cast<int>(8 * s), 0xFFFFFF, false,
+                                                 font, "left", true, static_cast<int>(utils.stageWidth)),
+                                    *titleHolder);
     title->setY(0);
     titleShadow->setY(s);
     centreTitle();
@@ -144,9 +143,8 @@ void WinInformationView::moveTitle() {
 void WinInformationView::doSkip() {
     for (const auto& [id, p] : panels_) {
         engine::Tween::killTweensOf(p);
-        engine::Tween::to(*p, 0.5, {{"alpha", 0.0}}, {.ease = engine::Ease::strongOut, .onComplete = [this] {
-                                                          setPanelsOutOfSight();
-                                                      }});
+        engine::Tween::to(*p, 0.5, {{"alpha", 0.0}},
+                          {.ease = engine::Ease::strongOut, .onComplete = [this] { setPanelsOutOfSight(); }});
     }
     if (currentPanel) currentPanel->reset();
 }

@@ -9,16 +9,16 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "src/Tamsa/media/SoundManager.hpp"
-#include "src/Tamsa/tweens/TamsaTween.hpp"
-#include "tests/support/DummyAudio.hpp"
-#include "tests/support/WavFile.hpp"
-#include "tests/support/TempFolder.hpp"
-#include "tests/engine/support/TickerTest.hpp"
-#include "tests/support/LogCapture.hpp"
 #include "engine/sound/Sound.hpp"
 #include "engine/sound/SoundChannel.hpp"
 #include "engine/sound/SoundJournal.hpp"
+#include "src/Tamsa/media/SoundManager.hpp"
+#include "src/Tamsa/tweens/TamsaTween.hpp"
+#include "tests/engine/support/TickerTest.hpp"
+#include "tests/support/DummyAudio.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/support/WavFile.hpp"
 
 using tamsa::SoundManager;
 using tamsa::SoundManagerEvent;
@@ -154,7 +154,8 @@ TEST_F(SoundManagerTest, volumes_follow_the_play_the_registration_and_the_catego
 TEST_F(SoundManagerTest, a_category_volume_set_before_its_first_channel_applies_to_later_channels) {
     SoundManager::addSound("voice", wav("voice", 1000), 1.0);
     SoundManager::addSound("other", wav("other", 1000), 1.0);
-    SoundManager::getSoundGroup("voice")->category = std::make_shared<tamsa::SoundCategory>(tamsa::SoundCategory{"voices", 1.0});
+    SoundManager::getSoundGroup("voice")->category =
+        std::make_shared<tamsa::SoundCategory>(tamsa::SoundCategory{"voices", 1.0});
     SoundManager::setCategoryVolume("voices", 0.25);
     EXPECT_DOUBLE_EQ(SoundManager::play("voice")->volume(), 0.25);
     EXPECT_DOUBLE_EQ(SoundManager::play("other")->volume(), 1.0);
@@ -198,7 +199,8 @@ TEST_F(SoundManagerTest, pause_keeps_the_position_and_resume_starts_there) {
     SoundManager::resume("long");
     EXPECT_FALSE(SoundManager::isPaused("long"));
     auto starts = engine::SoundJournal::entries();
-    starts.erase(std::remove_if(starts.begin(), starts.end(), [](const auto& e) { return e.what != "start"; }), starts.end());
+    starts.erase(std::remove_if(starts.begin(), starts.end(), [](const auto& e) { return e.what != "start"; }),
+                 starts.end());
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_NEAR(starts[1].position, 500.0, 20.0);
     // Resuming a name with nothing paused plays it from its start.
@@ -244,8 +246,9 @@ TEST_F(SoundManagerTest, a_file_that_does_not_load_is_logged_with_its_name_and_s
     };
     EXPECT_EQ(logged("broken"), 1);
     EXPECT_EQ(logged("missing"), 1);
-    EXPECT_EQ(errors, (std::vector<std::string>{"Unable to play this sound: broken", "Unable to play this sound: missing",
-                                                "Unable to play this sound: broken", "Unable to play this sound: short"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"Unable to play this sound: broken", "Unable to play this sound: missing",
+                                        "Unable to play this sound: broken", "Unable to play this sound: short"}));
     // With autoloading the failure comes before any channel, so it is reported.
     errors.clear();
     SoundManager::addSound("early", folder.file("missing.mp3"), 1.0, false, true, false, true);
@@ -254,7 +257,8 @@ TEST_F(SoundManagerTest, a_file_that_does_not_load_is_logged_with_its_name_and_s
 }
 
 TEST_F(SoundManagerTest, a_streamed_sound_plays_one_at_a_time_and_loops_like_any_other) {
-    const std::string path = std::string(BRELLMOOR_BINARY_DIR) + "/assets/sound/Brellmoor_Voruzu_MainTheme_Kestrow_Loop.mp3";
+    const std::string path =
+        std::string(BRELLMOOR_BINARY_DIR) + "/assets/sound/Brellmoor_Voruzu_MainTheme_Kestrow_Loop.mp3";
     SoundManager::addSound("music", path, 1.0, true, true, false, false, tamsa::SoundLoaderContext{.stream = true});
     auto channel = SoundManager::play("music", 0.15);
     ASSERT_TRUE(channel);
@@ -268,8 +272,9 @@ TEST_F(SoundManagerTest, a_streamed_sound_plays_one_at_a_time_and_loops_like_any
 
 TEST_F(SoundManagerTest, a_registry_document_supplies_a_sound_played_by_name) {
     auto doc = std::make_shared<pugi::xml_document>();
-    const std::string xml = "<sounds><sound loop=\"true\" volume=\"0.5\"><NAME>reg</NAME><PATH>reg.wav</PATH></sound>"
-                            "<s volume=\"7\"><NAME>reg</NAME><PATH>reg2.wav</PATH></s></sounds>";
+    const std::string xml =
+        "<sounds><sound loop=\"true\" volume=\"0.5\"><NAME>reg</NAME><PATH>reg.wav</PATH></sound>"
+        "<s volume=\"7\"><NAME>reg</NAME><PATH>reg2.wav</PATH></s></sounds>";
     ASSERT_TRUE(doc->load_string(xml.c_str()));
     wav("reg", 500);
     wav("reg2", 500);

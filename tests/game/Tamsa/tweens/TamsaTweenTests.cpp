@@ -5,14 +5,14 @@
 #include <map>
 #include <set>
 
-#include "src/Tamsa/tweens/TamsaTween.hpp"
-#include "tests/support/DummyAudio.hpp"
-#include "tests/support/WavFile.hpp"
-#include "tests/support/TempFolder.hpp"
-#include "tests/engine/support/TickerTest.hpp"
-#include "tests/support/LogCapture.hpp"
 #include "engine/sound/Sound.hpp"
 #include "engine/sound/SoundMixer.hpp"
+#include "src/Tamsa/tweens/TamsaTween.hpp"
+#include "tests/engine/support/TickerTest.hpp"
+#include "tests/support/DummyAudio.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/support/WavFile.hpp"
 
 using tamsa::TamsaTween;
 using tamsa::TweenEvent;

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Singletons.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/extensions/gamecenter/GameCenterAndroidController.hpp"
 #include "src/com/components/extensions/gamecenter/GameCenterController.hpp"
-#include "engine/core/Singletons.hpp"
 #include "tests/game/support/GameServiceFixture.hpp"
 
 using brellmoor::Constants;

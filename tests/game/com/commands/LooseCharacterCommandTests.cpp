@@ -38,14 +38,16 @@ TEST_F(LooseCharacterCommandTest, each_wrong_answer_counts_one_attempt_and_tells
     int owner = 0;
     std::size_t journalAtSound = 0;
     auto journal = folder_ / "services.log";
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_SOUND_TRIGGEDED, &owner, "t", [&](const brellmoor::Payload* p) {
-        heard.push_back(p->text("id"));
-        journalAtSound = linesOf(journal).size();
-    });
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_FAIL_CHARACTER, &owner, "t", [&](const brellmoor::Payload* p) {
-        heard.push_back(p->text("id_personaje") + " " + p->text("tries") + " " + p->text("user_text") + " " +
-                        p->text("personaje_label"));
-    });
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_SOUND_TRIGGEDED, &owner, "t",
+                                              [&](const brellmoor::Payload* p) {
+                                                  heard.push_back(p->text("id"));
+                                                  journalAtSound = linesOf(journal).size();
+                                              });
+    SignalsManager::getInstance().addCallback(
+        SignalsManager::ON_FAIL_CHARACTER, &owner, "t", [&](const brellmoor::Payload* p) {
+            heard.push_back(p->text("id_personaje") + " " + p->text("tries") + " " + p->text("user_text") + " " +
+                            p->text("personaje_label"));
+        });
     for (int attempt = 1; attempt <= 3; ++attempt) {
         SCOPED_TRACE(attempt);
         heard.clear();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/events/KeyCode.hpp"
 #include "src/com/commands/RequestLevelCommand.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
@@ -10,7 +11,6 @@
 #include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
 
 namespace {

@@ -48,7 +48,8 @@ protected:
                 if (p && p->has("id")) what += " " + p->text("id");
                 if (p && p->has("level")) what += " " + p->text("level");
                 heard_.push_back({what, now_});
-                if (auto* win = p ? p->object<brellmoor::WinCharacterModel>("winModel") : nullptr) points_ = win->points;
+                if (auto* win = p ? p->object<brellmoor::WinCharacterModel>("winModel") : nullptr)
+                    points_ = win->points;
             });
         }
     }
@@ -77,9 +78,9 @@ TEST_F(WinCharacterCommandTest, each_kind_of_win_is_stored_with_its_attempt_poin
         int golds, silvers, bronzes;
     };
     const std::vector<Case> cases = {
-        {"first attempt", 0, 1, false, 1, 100, 1, 0, 0},   {"second attempt", 1, 2, false, 2, 75, 0, 1, 0},
-        {"third attempt", 2, 3, false, 3, 50, 0, 0, 1},    {"fourth attempt", 3, 4, false, 4, 25, 0, 0, 0},
-        {"seventh attempt", 6, 7, false, 7, 25, 0, 0, 0},  {"thunderbolt after two wrong", 2, 1, true, -1, 100, 1, 0, 0},
+        {"first attempt", 0, 1, false, 1, 100, 1, 0, 0},  {"second attempt", 1, 2, false, 2, 75, 0, 1, 0},
+        {"third attempt", 2, 3, false, 3, 50, 0, 0, 1},   {"fourth attempt", 3, 4, false, 4, 25, 0, 0, 0},
+        {"seventh attempt", 6, 7, false, 7, 25, 0, 0, 0}, {"thunderbolt after two wrong", 2, 1, true, -1, 100, 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

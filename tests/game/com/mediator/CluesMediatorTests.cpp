@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/events/KeyCode.hpp"
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/hangletters/WordCalculator.hpp"
@@ -20,9 +22,7 @@
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
 #include "src/com/views/sections/CluesView.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 namespace {
 
@@ -339,7 +339,7 @@ TEST_F(CluesPanelTest, one_touch_never_spends_a_clue_twice) {
         const char* name;
         double stock;
         std::function<void()> touch;
-        double spent;              // clues spent on the character afterwards
+        double spent;             // clues spent on the character afterwards
         double stockMidway = -1;  // the stock a touch sets on the way, if it does
     };
     const std::vector<Case> cases = {

@@ -1,11 +1,12 @@
 // A name judged on the play screen end to end on the game's own bundle: real key taps and the
 // check button, what the save then holds, the win panels in their order and times, the way back
-// to the character with its trophy and arrows, a wrong answer first with its flash and plate, the check button dimmed until
-// every slot is filled, and taps that must never judge or book an answer twice.
+// to the character with its trophy and arrows, a wrong answer first with its flash and plate, the check button dimmed
+// until every slot is filled, and taps that must never judge or book an answer twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/render/BitmapCapture.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/hangletters/WordCalculator.hpp"
@@ -14,7 +15,6 @@
 #include "src/com/mediator/WinInformationMediator.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
-#include "engine/render/BitmapCapture.hpp"
 
 namespace {
 
@@ -231,13 +231,13 @@ TEST_F(GridAnswerTest, a_second_or_third_press_never_judges_or_books_again) {
     struct Case {
         const char* what;
         bool right;
-        int presses;      // within one frame
+        int presses;       // within one frame
         bool duringSlide;  // one more press while the keyboard leaves
     };
     const std::vector<Case> cases = {
-        {"right, two presses in a frame", true, 2, false}, {"right, three presses in a frame", true, 3, false},
+        {"right, two presses in a frame", true, 2, false},      {"right, three presses in a frame", true, 3, false},
         {"right, a press during the slide-out", true, 1, true}, {"wrong, two presses in a frame", false, 2, false},
-        {"wrong, three presses in a frame", false, 3, false}, {"wrong, a press during the slide-out", false, 1, true},
+        {"wrong, three presses in a frame", false, 3, false},   {"wrong, a press during the slide-out", false, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/events/KeyCode.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/extensions/social/SocialMediaController.hpp"
@@ -19,7 +20,6 @@
 #include "src/com/components/screenshot/Screenshot.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/events/KeyCode.hpp"
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/components/configuration/Config.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
@@ -22,9 +24,7 @@
 #include "src/com/models/XMLDataModel.hpp"
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/MenuView.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST_F(GridMediatorTest, a_level_opens_on_its_grid_with_its_title_before_the_sec
     screenshot("grid_level1");
     // One tap of the top bar's back button is one step: the levels screen, which hears the tap
     // before the play screen, stays where the play screen sends the player.
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, brellmoor::Payload{{"id", "back_button"}});
+    SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED,
+                                                 brellmoor::Payload{{"id", "back_button"}});
     driver_->advanceFrames(2);
     EXPECT_EQ(brellmoor::Navigator::getInstance().getCurrentSection(), Constants::LEVELS);
 }
@@ -88,8 +89,9 @@ TEST_F(GridMediatorTest, tile_pick_zoom_strip_moves_to_both_ends_and_back_steps_
     ASSERT_TRUE(launchToHome());
     std::string lastTitle;
     int owner = 0;
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_NEW_SECTION_TITLE, &owner, "title",
-                                              [&](const brellmoor::Payload* p) { lastTitle = p ? p->text("label") : ""; });
+    SignalsManager::getInstance().addCallback(
+        SignalsManager::ON_NEW_SECTION_TITLE, &owner, "title",
+        [&](const brellmoor::Payload* p) { lastTitle = p ? p->text("label") : ""; });
     openLevel("LEVEL1");
     tapTile(2, 1);
     EXPECT_EQ(mediator().getState(), Constants::TWEENING_STATE);
@@ -408,7 +410,8 @@ NameInLevel widestName() {
     NameInLevel best;
     auto rank = [](const std::string& label) {
         const auto slots = brellmoor::WordCalculator::slotCharacters(label);
-        const auto rows = brellmoor::WordCalculator::getCalculation(label, Constants::MAX_LETTERS_PER_ROW).wordsPerRowArray.size();
+        const auto rows =
+            brellmoor::WordCalculator::getCalculation(label, Constants::MAX_LETTERS_PER_ROW).wordsPerRowArray.size();
         const bool special = std::any_of(slots.begin(), slots.end(), brellmoor::Config::isSpecialLetter);
         return std::make_tuple(rows, special, slots.size());
     };
@@ -518,7 +521,8 @@ TEST_F(TypingModeTest, a_name_typed_with_key_taps_the_cursor_arrows_and_a_names_
     // No English name of ours takes two rows at this size; a made-up one shows the two-row slots.
     const std::string twoRows = "Morgan le Fay of Avalon Island";
     view().setupLabel(twoRows, brellmoor::WordCalculator::getCalculation(twoRows, Constants::MAX_LETTERS_PER_ROW));
-    ASSERT_EQ(brellmoor::WordCalculator::getCalculation(twoRows, Constants::MAX_LETTERS_PER_ROW).wordsPerRowArray.size(), 2u);
+    ASSERT_EQ(
+        brellmoor::WordCalculator::getCalculation(twoRows, Constants::MAX_LETTERS_PER_ROW).wordsPerRowArray.size(), 2u);
     for (int i = 0; i < 6; ++i) view().setLetter(i, std::string(1, "MORGAN"[i]));
     expectLaidOut();
     screenshot("typing_two_row_name_en");
@@ -546,7 +550,8 @@ TEST_F(TypingModeTest, a_name_typed_with_key_taps_the_cursor_arrows_and_a_names_
     EXPECT_EQ(view().hangLetters->getCurrentLabel(), russian);
     EXPECT_EQ(mediator().getCursor(), cursorStart);
     EXPECT_EQ(view().keyboard->checkButton->getID(), "keyboard_invalid_submit");
-    EXPECT_LT(brellmoor::WordCalculator::length(view().getUserInput()), brellmoor::WordCalculator::length(answer(russian)));
+    EXPECT_LT(brellmoor::WordCalculator::length(view().getUserInput()),
+              brellmoor::WordCalculator::length(answer(russian)));
 
     // Back to the character, to the grid and to the levels screen.
     back();
@@ -574,7 +579,8 @@ TEST_F(TypingModeTest, every_name_of_a_level_fits_the_stage_in_every_names_langu
             for (int level = 1; level <= 9; ++level) {
                 for (int place = 1; place <= 25; ++place) {
                     const std::string label = xml.getLabel(xml.getCharacterLabelFromNum(level, place).value_or(""));
-                    view().setupLabel(label, brellmoor::WordCalculator::getCalculation(label, Constants::MAX_LETTERS_PER_ROW));
+                    view().setupLabel(label,
+                                      brellmoor::WordCalculator::getCalculation(label, Constants::MAX_LETTERS_PER_ROW));
                     SCOPED_TRACE(code + " " + label);
                     expectLaidOut();
                     if (HasFailure()) return;

@@ -83,15 +83,11 @@ TEST_F(LightboxRules, each_sequence_of_requests_shows_what_the_player_should_see
         {"a newer automatic hide counts from its own show",
          {{0, SHOW, {{"autoRemove", true}, {"delay", 3}}}, {1, SHOW, {{"autoRemove", true}, {"text", "b"}}}},
          {{2.45, true, 1, "b"}, {3.05, false, 0}}},
-        {"a hide while hidden changes nothing",
-         {{0, HIDE, {}}},
-         {{0.5, false, 0}, {1.5, false, 0}}},
+        {"a hide while hidden changes nothing", {{0, HIDE, {}}}, {{0.5, false, 0}, {1.5, false, 0}}},
         {"{delay 0, speed 0} hides a shown message at once",
          {{0, SHOW, {{"text", "x"}}}, {1, HIDE, {{"delay", 0}, {"speed", 0}}}},
          {{1, false, 0}}},
-        {"the empty text shows the dim layer alone",
-         {{0, SHOW, {{"text", ""}}}},
-         {{0.6, true, 1, ""}}},
+        {"the empty text shows the dim layer alone", {{0, SHOW, {{"text", ""}}}}, {{0.6, true, 1, ""}}},
         {"the shield is visible at opacity 0 and drops at once",
          {{0, SHIELD_ON, {}}, {1, SHIELD_OFF, {}}},
          {{0, true, 0}, {0.9, true, 0}, {1, false, 0}}},
@@ -105,7 +101,8 @@ TEST_F(LightboxRules, each_sequence_of_requests_shows_what_the_player_should_see
          {{0, SHIELD_ON, {}}, {0.5, SHOW, {{"text", "s"}}}},
          {{1.05, true, 1, "s"}}},
         {"times that are not a number or below zero fall back to the defaults",
-         {{0, SHOW, {{"text", "t"}, {"autoRemove", true}, {"delay", -4}}}, {0.1, SHOW, {{"text", "u"}, {"autoRemove", true}, {"delay", nan}}}},
+         {{0, SHOW, {{"text", "t"}, {"autoRemove", true}, {"delay", -4}}},
+          {0.1, SHOW, {{"text", "u"}, {"autoRemove", true}, {"delay", nan}}}},
          {{1.55, true, 1}, {2.15, false, 0}}},
     };
     for (const Case& c : cases) {
@@ -126,7 +123,8 @@ TEST_F(LightboxRules, each_sequence_of_requests_shows_what_the_player_should_see
                 if (seen.alpha >= 0) {
                     EXPECT_NEAR(layer->alpha(), seen.alpha, 1e-6) << "at " << seen.at << " s";
                 } else {
-                    EXPECT_TRUE(layer->alpha() > 0 && layer->alpha() < 1) << "at " << seen.at << " s: " << layer->alpha();
+                    EXPECT_TRUE(layer->alpha() > 0 && layer->alpha() < 1)
+                        << "at " << seen.at << " s: " << layer->alpha();
                 }
                 if (seen.text != "*") {
                     EXPECT_EQ(view().label()->getText(), seen.text) << "at " << seen.at << " s";

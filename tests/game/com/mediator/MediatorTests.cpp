@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "tests/game/support/GameDataFixture.hpp"
 #include "engine/platform/Platform.hpp"
+#include "tests/game/support/GameDataFixture.hpp"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/BitmapData.hpp"
 #include "src/com/commands/WinCharacterCommand.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/screenshot/Screenshot.hpp"
@@ -19,7 +20,6 @@
 #include "src/com/components/user/User.hpp"
 #include "src/com/views/sections/GridView.hpp"
 #include "tests/game/support/ScoreOverlayFixture.hpp"
-#include "engine/graphics/BitmapData.hpp"
 
 namespace {
 

@@ -5,6 +5,9 @@
 
 #include <map>
 
+#include "engine/events/KeyCode.hpp"
+#include "engine/sound/SoundJournal.hpp"
+#include "engine/sql/SqlConnection.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
@@ -14,10 +17,7 @@
 #include "src/com/mediator/SoundMediator.hpp"
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/SettingsFixture.hpp"
-#include "engine/sound/SoundJournal.hpp"
-#include "engine/sql/SqlConnection.hpp"
 
 using namespace brellmoor;
 

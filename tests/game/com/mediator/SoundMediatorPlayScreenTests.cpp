@@ -2,9 +2,9 @@
 // zoomed in, the keyboard opened on the character, a key typed, a step back to the grid.
 #include <gtest/gtest.h>
 
+#include "engine/sound/SoundJournal.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
-#include "engine/sound/SoundJournal.hpp"
 
 namespace {
 

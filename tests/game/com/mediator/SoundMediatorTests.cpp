@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
+#include "engine/events/Event.hpp"
+#include "engine/sound/SoundJournal.hpp"
 #include "src/Tamsa/media/SoundManager.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/mediator/SoundMediator.hpp"
-#include "engine/events/Event.hpp"
 #include "tests/game/support/StartupFixture.hpp"
-#include "engine/sound/SoundJournal.hpp"
 
 namespace {
 
@@ -122,10 +122,13 @@ TEST_F(SoundMediatorTest, adverts_stop_the_soundtrack_and_their_end_restarts_it_
     };
     const std::vector<std::string> stopStart = {"stop " + TRACK, "start " + TRACK + " 0 0.15"};
     const std::vector<Case> cases = {
-        {SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, true, stopStart},
-        {SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, true, stopStart},
+        {SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, true,
+         stopStart},
+        {SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, true,
+         stopStart},
         // A dismissed rewarded video ends as an interstitial.
-        {SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, true, stopStart},
+        {SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, true,
+         stopStart},
         // A rewarded video without a reward ends only with the lightbox coming down.
         {SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED, SignalsManager::ON_LIGHTBOX_HIDE, true, stopStart},
         {SignalsManager::ON_KORVO_INTERSTITIAL_STARTED, SignalsManager::ON_KORVO_INTERSTITIAL_FINISHED, false, {}},
@@ -202,7 +205,8 @@ TEST_F(SoundMediatorTest, start_up_applies_the_stored_switches_once_the_database
         bool soundOn, musicOn;
         std::vector<std::string> heard;
     };
-    for (const Row& r : {Row{false, true, {"start " + TRACK + " 0 0.15"}}, Row{false, false, {}}, Row{true, false, {"start effect_7 0 0.2"}}}) {
+    for (const Row& r : {Row{false, true, {"start " + TRACK + " 0 0.15"}}, Row{false, false, {}},
+                         Row{true, false, {"start effect_7 0 0.2"}}}) {
         brellmoor::UserModel row = *brellmoor::TWDataBase::getInstance().getUser();
         row.soundOn = r.soundOn;
         row.musicOn = r.musicOn;
@@ -219,7 +223,8 @@ TEST_F(SoundMediatorTest, start_up_applies_the_stored_switches_once_the_database
     }
 }
 
-TEST_F(SoundMediatorTest, before_the_player_row_an_effect_plays_at_its_registered_volume_and_a_return_starts_the_music) {
+TEST_F(SoundMediatorTest,
+       before_the_player_row_an_effect_plays_at_its_registered_volume_and_a_return_starts_the_music) {
     engine::SoundJournal::clear();
     launch();
     ASSERT_TRUE(runUntil(SignalsManager::ON_ALL_VIEWS_RENDERED, 30));

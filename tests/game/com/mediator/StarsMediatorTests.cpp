@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "engine/text/UnicodeCase.hpp"
+#include "engine/time/Time.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/grid/Row.hpp"
@@ -18,8 +20,6 @@
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
-#include "engine/text/UnicodeCase.hpp"
-#include "engine/time/Time.hpp"
 #include "tests/support/ChildCase.hpp"
 
 namespace {

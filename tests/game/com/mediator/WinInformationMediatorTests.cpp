@@ -47,7 +47,8 @@ protected:
         return times;
     }
     void skip() {
-        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED, brellmoor::Payload{{"id", "skipWin"}});
+        SignalsManager::getInstance().dispatchSignal(SignalsManager::ON_BUTTON_CLICKED,
+                                                     brellmoor::Payload{{"id", "skipWin"}});
     }
 
     brellmoor::WinInformationView* view_ = nullptr;
@@ -59,9 +60,10 @@ TEST_F(WinInformationMediatorTest, panels_play_in_order_and_the_sequence_ends_on
         std::vector<double> intros;
         double end;
     };
-    const std::vector<Case> cases = {
-        {false, false, {1.0}, 3.5}, {true, false, {1.0, 4.0}, 7.5}, {false, true, {1.0, 4.0}, 7.5},
-        {true, true, {1.0, 4.0, 8.0}, 11.5}};
+    const std::vector<Case> cases = {{false, false, {1.0}, 3.5},
+                                     {true, false, {1.0, 4.0}, 7.5},
+                                     {false, true, {1.0, 4.0}, 7.5},
+                                     {true, true, {1.0, 4.0, 8.0}, 11.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + std::to_string(c.badge));
         heard_.clear();
@@ -110,7 +112,8 @@ TEST_F(WinInformationMediatorTest, a_skip_ends_the_sequence_once_0_6_s_after_the
         auto ends = timesOf(SignalsManager::ON_WIN_INFORMATION_FINISHED, "", start);
         ASSERT_EQ(ends.size(), 1u);
         EXPECT_NEAR(ends[0], c.presses.front() + 0.6, 0.05);
-        for (auto* p : {static_cast<brellmoor::WinPanel*>(view_->pointsPanel), static_cast<brellmoor::WinPanel*>(view_->levelPanel),
+        for (auto* p : {static_cast<brellmoor::WinPanel*>(view_->pointsPanel),
+                        static_cast<brellmoor::WinPanel*>(view_->levelPanel),
                         static_cast<brellmoor::WinPanel*>(view_->badgePanel)}) {
             EXPECT_FALSE(p->visible()) << p->name();
         }
@@ -202,7 +205,8 @@ TEST_F(WinInformationMediatorTest, a_language_change_redraws_the_title_and_the_p
     EXPECT_NE(view_->title->width(), widthBefore) << "the title is drawn in the new language";
     EXPECT_NEAR(centreOf(*view_->title), 0, 1.0) << "and centred on its holder again";
     EXPECT_NEAR(centreOf(*view_->titleShadow), 0, 1.0);
-    EXPECT_EQ(view_->pointsPanel->hintPanel->sentence->getText(), before) << "the tip keeps its text until the next win";
+    EXPECT_EQ(view_->pointsPanel->hintPanel->sentence->getText(), before)
+        << "the tip keeps its text until the next win";
     snapshot("win_points_spanish");
 }
 

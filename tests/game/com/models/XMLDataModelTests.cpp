@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/core/Singletons.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/core/EmbeddedFiles.hpp"
-#include "engine/core/Singletons.hpp"
 #include "tests/game/support/EmbeddedFixture.hpp"
 #include "tests/support/LogCapture.hpp"
 

@@ -3,12 +3,12 @@
 
 #include <optional>
 
-#include "src/com/components/constants/Constants.hpp"
-#include "src/com/components/database/TWDataBase.hpp"
-#include "src/com/components/user/User.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/sql/SqlError.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/database/TWDataBase.hpp"
+#include "src/com/components/user/User.hpp"
 
 namespace brellmoor {
 

@@ -1,8 +1,8 @@
 // GameCenterController: the sign-in at every start, the banners and the leaderboard button.
 #include "src/com/components/extensions/gamecenter/GameCenterController.hpp"
 
-#include "src/com/components/constants/Constants.hpp"
 #include "engine/core/Singletons.hpp"
+#include "src/com/components/constants/Constants.hpp"
 
 namespace brellmoor {
 

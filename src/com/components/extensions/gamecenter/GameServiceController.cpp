@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.hpp"
+#include "engine/sql/SqlError.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
 #include "src/com/models/GameCenterAchievementsModel.hpp"
 #include "src/com/models/win/WinCharacterModel.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/sql/SqlError.hpp"
 
 namespace brellmoor {
 

@@ -13,10 +13,10 @@
 #include <array>
 #include <string>
 
-#include "services/GameServiceExtension.hpp"
-#include "src/com/components/signals/Payload.hpp"
 #include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCall.hpp"
+#include "services/GameServiceExtension.hpp"
+#include "src/com/components/signals/Payload.hpp"
 
 namespace brellmoor {
 

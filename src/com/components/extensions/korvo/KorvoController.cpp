@@ -5,10 +5,10 @@
 #include <cctype>
 #include <utility>
 
-#include "src/com/components/constants/Constants.hpp"
-#include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Singletons.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
 
 namespace brellmoor {
 

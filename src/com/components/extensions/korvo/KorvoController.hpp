@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/tween/DelayedCall.hpp"
 #include "services/PublisherService.hpp"
 #include "src/com/mediator/Mediator.hpp"
-#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 

@@ -1,8 +1,8 @@
 // Metrics: its six hearers, registered after every section mediator's.
 #include "src/com/components/extensions/metrics/Metrics.hpp"
 
-#include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Singletons.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
 
 namespace brellmoor {
 

@@ -2,13 +2,13 @@
 // turned into lightbox messages and bus signals.
 #include "src/com/components/extensions/social/SocialMediaController.hpp"
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Singletons.hpp"
+#include "engine/graphics/BitmapData.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Singletons.hpp"
-#include "engine/graphics/BitmapData.hpp"
 
 namespace brellmoor {
 

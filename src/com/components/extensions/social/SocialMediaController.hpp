@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "engine/signal/Registration.hpp"
 #include "services/SocialSharingService.hpp"
 #include "src/com/components/signals/Payload.hpp"
-#include "engine/signal/Registration.hpp"
 
 namespace engine {
 class BitmapData;

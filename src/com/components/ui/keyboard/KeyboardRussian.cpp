@@ -1,8 +1,8 @@
 // The Cyrillic keyboard; its letter pictures are named by row and position ("2_4" is А).
 #include "src/com/components/ui/keyboard/KeyboardRussian.hpp"
 
-#include "src/com/components/constants/Constants.hpp"
 #include "engine/text/Utf8.hpp"
+#include "src/com/components/constants/Constants.hpp"
 
 namespace brellmoor {
 

@@ -1,9 +1,9 @@
 // The top menu's drop-down: animated items that slide in from the right edge over a dim
 #include "src/com/components/ui/submenu/SubMenu.hpp"
 
+#include "engine/tween/Tween.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace brellmoor {
 
@@ -75,9 +75,9 @@ void SubMenu::slideIn() {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         item.button->setX(item.hiddenX);
-        engine::Tween::to(*item.button, SLIDE_SPEED, {{"x", item.shownX}},
-                          {.ease = engine::Ease::strongOut, .delay = 0.05 * (count - static_cast<double>(i)),
-                           .overwrite = true});
+        engine::Tween::to(
+            *item.button, SLIDE_SPEED, {{"x", item.shownX}},
+            {.ease = engine::Ease::strongOut, .delay = 0.05 * (count - static_cast<double>(i)), .overwrite = true});
     }
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/DelayedCall.hpp"
 #include "src/com/components/buttons/AButton.hpp"
 #include "src/com/components/time/TimedAction.hpp"
 #include "src/com/views/View.hpp"
-#include "engine/tween/DelayedCall.hpp"
 
 namespace brellmoor {
 

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Stage.hpp"
+#include "engine/events/KeyCode.hpp"
+#include "engine/platform/Platform.hpp"
 #include "src/com/StartupServices.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/mediator/SectionMediator.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
-#include "engine/platform/Platform.hpp"
 
 namespace {
 
@@ -39,9 +39,9 @@ protected:
         }
         back = stage.addChild(std::make_unique<brellmoor::BackButtonAndroid>());
         auto& bus = SignalsManager::getInstance();
-        for (const std::string& id :
-             {SignalsManager::ON_CLOSE_OVERLAY, SignalsManager::ON_SUBMENU_FORCED_HIDE, SignalsManager::ON_BUTTON_CLICKED,
-              SignalsManager::ON_NAVIGATION_REQUESTED, SignalsManager::ON_ANDROID_BACK_BUTTON})
+        for (const std::string& id : {SignalsManager::ON_CLOSE_OVERLAY, SignalsManager::ON_SUBMENU_FORCED_HIDE,
+                                      SignalsManager::ON_BUTTON_CLICKED, SignalsManager::ON_NAVIGATION_REQUESTED,
+                                      SignalsManager::ON_ANDROID_BACK_BUTTON})
             bus.addCallback(id, this, "test", [this, id](const Payload* p) {
                 std::string text = id;
                 if (!p) text += " null";
@@ -87,10 +87,28 @@ TEST_F(BackButtonAndroidTest, each_state_does_the_first_step_that_applies) {
         bool quits;
     };
     const std::vector<Case> cases = {
-        {"overlay over everything", "GRID", "SCORE", true, SignalsManager::ON_CLUE_PANEL_OPEN, {"ON_CLOSE_OVERLAY SCORE"}, false},
-        {"drop-down over a panel", "GRID", "", true, SignalsManager::ON_STARS_PANEL_OPEN, {"ON_SUBMENU_FORCED_HIDE null"}, false},
+        {"overlay over everything",
+         "GRID",
+         "SCORE",
+         true,
+         SignalsManager::ON_CLUE_PANEL_OPEN,
+         {"ON_CLOSE_OVERLAY SCORE"},
+         false},
+        {"drop-down over a panel",
+         "GRID",
+         "",
+         true,
+         SignalsManager::ON_STARS_PANEL_OPEN,
+         {"ON_SUBMENU_FORCED_HIDE null"},
+         false},
         {"clue panel", "GRID", "", false, SignalsManager::ON_CLUE_PANEL_OPEN, {"ON_BUTTON_CLICKED closeClues"}, false},
-        {"thunderbolt panel", "GRID", "", false, SignalsManager::ON_STARS_PANEL_OPEN, {"ON_BUTTON_CLICKED closeStars"}, false},
+        {"thunderbolt panel",
+         "GRID",
+         "",
+         false,
+         SignalsManager::ON_STARS_PANEL_OPEN,
+         {"ON_BUTTON_CLICKED closeStars"},
+         false},
         {"home", "HOME", "", false, "", {}, true},
         {"overlay on home", "HOME", "SETTINGS", false, "", {"ON_CLOSE_OVERLAY SETTINGS"}, false},
         {"levels", "LEVELS", "", false, "", {"ON_NAVIGATION_REQUESTED HOME"}, false},
@@ -166,8 +184,9 @@ TEST_F(BackButtonAndroidTest, second_press_goes_on_once_the_top_has_closed) {
 
 TEST_F(BackButtonAndroidTest, closing_an_overlay_by_the_back_key_plays_the_cancel_sound) {
     std::vector<std::string> sounds;
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_SOUND_TRIGGEDED, this, "sounds",
-                                              [&sounds](const Payload* p) { sounds.push_back(p ? p->text("id") : ""); });
+    SignalsManager::getInstance().addCallback(
+        SignalsManager::ON_SOUND_TRIGGEDED, this, "sounds",
+        [&sounds](const Payload* p) { sounds.push_back(p ? p->text("id") : ""); });
     Navigator::getInstance().set("HOME");
     openOverlay("SHOP");
     pressBack();

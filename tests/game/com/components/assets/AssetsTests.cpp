@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "engine/clip/Clip.hpp"
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/display/Sprite.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "engine/core/EmbeddedFiles.hpp"
-#include "engine/display/Sprite.hpp"
 #include "tests/game/support/AssetsFixture.hpp"
 #include "tests/support/LogWatch.hpp"
 
-using brellmoor::Assets;
 using brellmoor::AssetLoadFailure;
+using brellmoor::Assets;
 using brellmoor::Constants;
 using brellmoor::Lang;
 using brellmoor::Payload;
@@ -39,11 +39,10 @@ TEST_F(AssetsTest, start_up_load_sends_completed_then_sets_the_clue_reward) {
     int heardReward = -1;
     std::vector<std::int64_t> ids;
     int owner = 0;
-    SignalsManager::getInstance().addCallback(SignalsManager::ON_ASSETS_COMPLETED, &owner, "t",
-                                              [&](const Payload* p) {
-                                                  heardReward = Constants::CLUES_REWARD_NUMBER;
-                                                  ids.push_back(p->integer("id"));
-                                              });
+    SignalsManager::getInstance().addCallback(SignalsManager::ON_ASSETS_COMPLETED, &owner, "t", [&](const Payload* p) {
+        heardReward = Constants::CLUES_REWARD_NUMBER;
+        ids.push_back(p->integer("id"));
+    });
     ASSERT_TRUE(loadAssets());
     EXPECT_EQ(ids, std::vector<std::int64_t>{1});
     EXPECT_EQ(heardReward, 0);
@@ -249,7 +248,8 @@ TEST_F(AssetsTest, a_level_asked_for_during_the_start_up_load_completes_after_it
     std::vector<std::string> order;
     int owner = 0;
     auto& bus = SignalsManager::getInstance();
-    bus.addCallback(SignalsManager::ON_ASSETS_COMPLETED, &owner, "a", [&](const Payload*) { order.push_back("assets"); });
+    bus.addCallback(SignalsManager::ON_ASSETS_COMPLETED, &owner, "a",
+                    [&](const Payload*) { order.push_back("assets"); });
     bus.addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, &owner, "l",
                     [&](const Payload* p) { order.push_back("level " + std::to_string(p->integer("level"))); });
     Assets::getInstance().loadAssets();

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "engine/clip/Clip.hpp"
-#include "src/com/components/buttons/AButton.hpp"
-#include "src/com/components/buttons/AButtonExtended.hpp"
-#include "src/com/components/buttons/AButtonKeyboard.hpp"
-#include "src/com/components/buttons/AButtonState.hpp"
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/graphics/BitmapData.hpp"
+#include "src/com/components/buttons/AButton.hpp"
+#include "src/com/components/buttons/AButtonExtended.hpp"
+#include "src/com/components/buttons/AButtonKeyboard.hpp"
+#include "src/com/components/buttons/AButtonState.hpp"
 #include "tests/game/support/ButtonTest.hpp"
 #include "tests/support/LogWatch.hpp"
 

@@ -1,9 +1,9 @@
 // The grid mask: the grid box at once, and tweens from one box to another.
 #include <gtest/gtest.h>
 
+#include "engine/core/Singletons.hpp"
 #include "src/com/components/clipping/GridClipper.hpp"
 #include "src/com/components/utils/Utils.hpp"
-#include "engine/core/Singletons.hpp"
 #include "tests/engine/support/TickerTest.hpp"
 
 namespace {

@@ -1,10 +1,10 @@
 // The save made from the real levels file: the whole roster, level by level, in grid order.
 #include <gtest/gtest.h>
 
-#include "tools/textdata/EmbeddedContent.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
+#include "tools/textdata/EmbeddedContent.hpp"
 
 namespace {
 class RealContentDatabaseTest : public testsupport::GameDataFixture {

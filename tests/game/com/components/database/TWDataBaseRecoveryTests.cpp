@@ -9,16 +9,16 @@
 #include <iterator>
 #include <random>
 
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlError.hpp"
+#include "engine/sql/SqlStatement.hpp"
+#include "engine/time/Time.hpp"
 #include "src/com/commands/DatabaseCommand.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/user/User.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
 #include "tests/game/support/SaveKillPoint.hpp"
 #include "tests/game/support/SaveRefusal.hpp"
-#include "engine/sql/SqlConnection.hpp"
-#include "engine/sql/SqlError.hpp"
-#include "engine/sql/SqlStatement.hpp"
-#include "engine/time/Time.hpp"
 #include "tests/support/ChildCase.hpp"
 
 using brellmoor::TWDataBase;
@@ -84,11 +84,11 @@ TEST_F(TWDataBaseRecoveryTest, every_bad_file_at_start_ends_in_a_working_save_an
     for (auto& b : random) b = static_cast<char>(noise());
     struct Case {
         const char* name;
-        std::string file;       // the bytes at start; empty with `exists` false means no file
+        std::string file;  // the bytes at start; empty with `exists` false means no file
         bool exists;
         bool keptAside;
-        std::string journal;    // a leftover "-journal" next to it, when not empty
-        int frames;             // frames until the database is ready
+        std::string journal;  // a leftover "-journal" next to it, when not empty
+        int frames;           // frames until the database is ready
     };
     const std::vector<Case> cases = {
         {"missing", "", false, false, "", 466},
@@ -196,8 +196,8 @@ TEST_F(TWDataBaseRecoveryTest, every_call_that_returned_before_a_kill_is_stored)
     // What the save holds once each of the calls has returned.
     const auto& calls = callsToKill();
     const std::vector<State> after = {
-        {0, 0, 0, 15, 0, 0, true},      {100, 1, 0, 15, 0, 0, true},    {100, 1, 0, 14, 1, 0, true},
-        {100, 1, 0, 14, 1, 1234, true}, {175, 1, 1, 14, 1, 1234, true}, {175, 1, 1, 13, 2, 1234, true},
+        {0, 0, 0, 15, 0, 0, true},       {100, 1, 0, 15, 0, 0, true},    {100, 1, 0, 14, 1, 0, true},
+        {100, 1, 0, 14, 1, 1234, true},  {175, 1, 1, 14, 1, 1234, true}, {175, 1, 1, 13, 2, 1234, true},
         {175, 1, 1, 13, 2, 1234, false},
     };
     struct KillPoint {
@@ -283,8 +283,9 @@ TEST_F(TWDataBaseRecoveryTest, an_upgrade_that_fails_midway_leaves_the_save_as_i
     testsupport::registerLevelsFixture(6);
     initDatabase();
     // Writes of level 8 fail as on a full disk.
-    execOnFile("CREATE TRIGGER full_disk BEFORE INSERT ON personajes WHEN NEW.level='LEVEL8' "
-               "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    execOnFile(
+        "CREATE TRIGGER full_disk BEFORE INSERT ON personajes WHEN NEW.level='LEVEL8' "
+        "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
     testsupport::registerLevelsFixture(9);
     restartApp();
     logLines.clear();
@@ -327,12 +328,14 @@ TEST_F(TWDataBaseRecoveryTest, an_upgrade_that_cannot_read_the_stored_levels_add
     restartApp();
     brellmoor::DatabaseCommand command;
     // The engine refuses reads of the level column from here on, as a damaged page would.
-    sqlite3_set_authorizer(db().connection().handle(), [](void*, int action, const char* table, const char* column,
-                                                          const char*, const char*) {
-        bool levelRead = action == SQLITE_READ && std::string(table ? table : "") == "personajes" &&
-                         std::string(column ? column : "") == "level";
-        return levelRead ? SQLITE_DENY : SQLITE_OK;
-    }, nullptr);
+    sqlite3_set_authorizer(
+        db().connection().handle(),
+        [](void*, int action, const char* table, const char* column, const char*, const char*) {
+            bool levelRead = action == SQLITE_READ && std::string(table ? table : "") == "personajes" &&
+                             std::string(column ? column : "") == "level";
+            return levelRead ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
     logLines.clear();
     runFrames(10);
     sqlite3_set_authorizer(db().connection().handle(), nullptr, nullptr);
@@ -354,7 +357,8 @@ TEST_F(TWDataBaseRecoveryTest, a_folder_that_cannot_hold_a_save_starts_the_game_
     EXPECT_GT(initDatabase(), 0);
     EXPECT_EQ(User::getInstance().clues, 15) << "a first-run player held in memory";
     bool named = false;
-    for (const auto& line : logLines) named |= line.find((folder_ / "occupied" / "data" / "bz1.db").string()) != std::string::npos;
+    for (const auto& line : logLines)
+        named |= line.find((folder_ / "occupied" / "data" / "bz1.db").string()) != std::string::npos;
     EXPECT_TRUE(named);
     auto win = User::getInstance().updatePunctuation(1, 100, false);
     EXPECT_EQ(win.points, 100);

@@ -71,7 +71,8 @@ protected:
 TEST_F(TWDataBaseStatementsTest, a_new_file_is_made_with_these_statements_each_write_its_own_transaction) {
     Statements sent = traceStart();
     Statements expected = schemaSteps();
-    for (const auto& w : {oneWrite(kInitUser), oneWrite(kInitInfo)}) expected.insert(expected.end(), w.begin(), w.end());
+    for (const auto& w : {oneWrite(kInitUser), oneWrite(kInitInfo)})
+        expected.insert(expected.end(), w.begin(), w.end());
     ASSERT_GE(sent.size(), expected.size() + 3);
     EXPECT_EQ(Statements(sent.begin(), sent.begin() + static_cast<long>(expected.size())), expected);
     const std::string& achievements = sent[expected.size() + 1];
@@ -160,15 +161,32 @@ TEST_F(TWDataBaseStatementsTest, each_row_operation_sends_its_statement) {
         std::function<void()> call;
         Statements parameters;
     };
-    Statements userColumns = {":id", ":level", ":levelCompleted", ":punctuation", ":punctuationGC", ":state",
-                              ":golds", ":silvers", ":bronzes", ":time", ":firstPlayed", ":tries", ":stars",
-                              ":clues", ":lightningCounter", ":lightningVideoRewardUses", ":soundOn", ":musicOn",
-                              ":isTutorialSeen", ":firstGPS"};
+    Statements userColumns = {":id",
+                              ":level",
+                              ":levelCompleted",
+                              ":punctuation",
+                              ":punctuationGC",
+                              ":state",
+                              ":golds",
+                              ":silvers",
+                              ":bronzes",
+                              ":time",
+                              ":firstPlayed",
+                              ":tries",
+                              ":stars",
+                              ":clues",
+                              ":lightningCounter",
+                              ":lightningVideoRewardUses",
+                              ":soundOn",
+                              ":musicOn",
+                              ":isTutorialSeen",
+                              ":firstGPS"};
     Statements achievementColumns = {":id"};
-    for (const auto& column : brellmoor::GameCenterAchievementsModel::columns()) achievementColumns.push_back(":" + column);
-    for (const auto& w : {Write{"updateUser", [&] { db().updateUser(user); }, userColumns},
-                          Write{"updateGCAchievements", [&] { db().updateGCAchievements(achievements); },
-                                achievementColumns}}) {
+    for (const auto& column : brellmoor::GameCenterAchievementsModel::columns())
+        achievementColumns.push_back(":" + column);
+    for (const auto& w :
+         {Write{"updateUser", [&] { db().updateUser(user); }, userColumns},
+          Write{"updateGCAchievements", [&] { db().updateGCAchievements(achievements); }, achievementColumns}}) {
         w.call();
         Statements sent = trace.take();
         ASSERT_EQ(sent.size(), 3u) << w.name;

@@ -4,14 +4,14 @@
 
 #include <fstream>
 
+#include "engine/core/EmbeddedFiles.hpp"
+#include "engine/sql/SqlConnection.hpp"
+#include "engine/sql/SqlStatement.hpp"
 #include "src/com/commands/DatabaseCommand.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/core/EmbeddedFiles.hpp"
-#include "engine/sql/SqlConnection.hpp"
-#include "engine/sql/SqlStatement.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
 
 using brellmoor::CharacterModel;
@@ -131,9 +131,8 @@ TEST_F(TWDataBaseTest, single_column_writes_bind_their_value_and_refuse_other_co
     std::vector<std::string> heard;
     int owner = 0;
     brellmoor::SignalsManager::getInstance().addCallback(
-        brellmoor::SignalsManager::ON_UPDATE_USER_PROPERTY, &owner, "t", [&](const brellmoor::Payload* p) {
-            heard.push_back(p->text("prop") + "=" + p->text("value"));
-        });
+        brellmoor::SignalsManager::ON_UPDATE_USER_PROPERTY, &owner, "t",
+        [&](const brellmoor::Payload* p) { heard.push_back(p->text("prop") + "=" + p->text("value")); });
     db().updateUserProperty("firstGPS", false);
     db().updateUserProperty("lightningCounter", 1700000123.0);
     db().updateUserProperty("clues = 999 --", 1.0);
@@ -214,7 +213,7 @@ TEST_F(TWDataBaseTest, a_row_read_and_written_back_keeps_its_place) {
     EXPECT_EQ(level[2].tries, 1);
     EXPECT_EQ(db().getTotalPersonajes(), 225);
     EXPECT_FALSE(db().getPersonajeInfo("c2_3", 1).state == "completed");  // other version: no row
-    EXPECT_EQ(db().getPersonajeInfo("c2_3", 1).clue1, "about c2_3");     // texts laid over all the same
+    EXPECT_EQ(db().getPersonajeInfo("c2_3", 1).clue1, "about c2_3");      // texts laid over all the same
 }
 
 TEST_F(TWDataBaseTest, golds_count_only_solved_first_attempts) {
@@ -254,16 +253,17 @@ TEST_F(TWDataBaseTest, grouped_writes_land_together_or_not_at_all) {
 }
 
 TEST_F(TWDataBaseTest, odd_levels_entries_are_stored_with_their_defaults_at_set_up_and_upgrade_alike) {
-    std::string odd = "<level id=\"LEVEL2\">\n"
-                      "<char id=\"blue  knight\" label=\"the blue knight\" state=\"active\"><text id=\"clue1\">a</text>"
-                      "<text id=\"clue2\">b</text><text id=\"clue3\" word=\"3\"></text></char>\n"
-                      "<char id=\"versioned\" label=\"versioned\" state=\"active\" v=\"2\"><text id=\"clue1\">a</text>"
-                      "<text id=\"clue2\">b</text><text id=\"clue3\" word=\"1\"></text></char>\n"
-                      "<char id=\"noword\" label=\"noword\" state=\"active\"><text id=\"clue1\">a</text>"
-                      "<text id=\"clue2\">b</text><text id=\"clue3\"> Fixed hint </text></char>\n"
-                      "<char id=\"badword\" label=\"badword\" state=\"active\"><text id=\"clue1\">a</text>"
-                      "<text id=\"clue2\">b</text><text id=\"clue3\" word=\"x\"></text></char>\n"
-                      "<char id=\"bare\" label=\"bare\" state=\"completed\"/>\n";
+    std::string odd =
+        "<level id=\"LEVEL2\">\n"
+        "<char id=\"blue  knight\" label=\"the blue knight\" state=\"active\"><text id=\"clue1\">a</text>"
+        "<text id=\"clue2\">b</text><text id=\"clue3\" word=\"3\"></text></char>\n"
+        "<char id=\"versioned\" label=\"versioned\" state=\"active\" v=\"2\"><text id=\"clue1\">a</text>"
+        "<text id=\"clue2\">b</text><text id=\"clue3\" word=\"1\"></text></char>\n"
+        "<char id=\"noword\" label=\"noword\" state=\"active\"><text id=\"clue1\">a</text>"
+        "<text id=\"clue2\">b</text><text id=\"clue3\"> Fixed hint </text></char>\n"
+        "<char id=\"badword\" label=\"badword\" state=\"active\"><text id=\"clue1\">a</text>"
+        "<text id=\"clue2\">b</text><text id=\"clue3\" word=\"x\"></text></char>\n"
+        "<char id=\"bare\" label=\"bare\" state=\"completed\"/>\n";
     for (int k = 6; k <= 25; ++k) {
         odd += "<char id=\"p" + std::to_string(k) + "\" label=\"p\" state=\"active\"/>\n";
     }
@@ -276,8 +276,10 @@ TEST_F(TWDataBaseTest, odd_levels_entries_are_stored_with_their_defaults_at_set_
         int clue3_word, version;
     };
     const std::vector<Row> rows = {
-        {"blueknight", "the blue knight", "a", "", 3, 0}, {"versioned", "versioned", "a", "", 1, 2},
-        {"noword", "noword", "a", "Fixed hint", 0, 0},     {"badword", "badword", "a", "", 0, 0},
+        {"blueknight", "the blue knight", "a", "", 3, 0},
+        {"versioned", "versioned", "a", "", 1, 2},
+        {"noword", "noword", "a", "Fixed hint", 0, 0},
+        {"badword", "badword", "a", "", 0, 0},
         {"bare", "bare", "", "", 0, 0},
     };
     for (bool upgrade : {false, true}) {
@@ -360,8 +362,9 @@ TEST_F(TWDataBaseTest, rows_come_in_grid_order_whatever_plan_the_engine_picks) {
 }
 
 TEST_F(TWDataBaseTest, a_row_written_back_takes_the_texts_of_the_current_languages) {
-    static const std::string french = "<data><char id=\"c1_2\" label=\"nom\"><text id=\"clue1\">au sujet de c1_2</text>"
-                                      "<text id=\"clue2\">je suis c1_2</text><text id=\"clue3\">indice</text></char></data>";
+    static const std::string french =
+        "<data><char id=\"c1_2\" label=\"nom\"><text id=\"clue1\">au sujet de c1_2</text>"
+        "<text id=\"clue2\">je suis c1_2</text><text id=\"clue3\">indice</text></char></data>";
     engine::EmbeddedFiles::add(brellmoor::XMLDataModel::characterFile("fr"),
                                reinterpret_cast<const unsigned char*>(french.data()), french.size());
     restartApp();
@@ -449,7 +452,8 @@ TEST_F(TWDataBaseTest, the_achievements_row_takes_and_gives_back_all_26_statuses
 
 TEST_F(TWDataBaseTest, a_levels_file_with_a_short_level_is_not_taken_for_a_cut_short_set_up) {
     std::string shortLevel = testsupport::fixtureLevel(2);
-    shortLevel.erase(shortLevel.find("<char id=\"c2_25\""), shortLevel.find("</level>") - shortLevel.find("<char id=\"c2_25\""));
+    shortLevel.erase(shortLevel.find("<char id=\"c2_25\""),
+                     shortLevel.find("</level>") - shortLevel.find("<char id=\"c2_25\""));
     testsupport::registerLevelsFile(testsupport::fixtureLevel(1) + shortLevel,
                                     testsupport::fixtureCharacters(1) + testsupport::fixtureCharacters(2));
     restartApp();

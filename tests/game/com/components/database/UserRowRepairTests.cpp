@@ -7,10 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/sql/SqlConnection.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/user/User.hpp"
 #include "tests/game/support/GameDataFixture.hpp"
-#include "engine/sql/SqlConnection.hpp"
 
 using brellmoor::TWDataBase;
 using brellmoor::User;
@@ -23,12 +23,13 @@ protected:
     // bronze), one of level 2, clues bought.
     void savedGame() {
         initDatabase();
-        execOnFile("UPDATE personajes SET state='completed', tries=1, points=100, time=1000 WHERE level='LEVEL1' AND id<=19;"
-                   "UPDATE personajes SET state='completed', tries=2, points=75, time=2000 WHERE id=20;"
-                   "UPDATE personajes SET state='completed', tries=3, points=50, time=3000 WHERE id=21;"
-                   "UPDATE personajes SET state='completed', tries=-1, points=100, time=0 WHERE id=26;"
-                   "UPDATE personajes SET tries=4 WHERE id=22;"
-                   "UPDATE usuario SET clues=40, level='2', punctuation=2125, golds=20, silvers=1, bronzes=1");
+        execOnFile(
+            "UPDATE personajes SET state='completed', tries=1, points=100, time=1000 WHERE level='LEVEL1' AND id<=19;"
+            "UPDATE personajes SET state='completed', tries=2, points=75, time=2000 WHERE id=20;"
+            "UPDATE personajes SET state='completed', tries=3, points=50, time=3000 WHERE id=21;"
+            "UPDATE personajes SET state='completed', tries=-1, points=100, time=0 WHERE id=26;"
+            "UPDATE personajes SET tries=4 WHERE id=22;"
+            "UPDATE usuario SET clues=40, level='2', punctuation=2125, golds=20, silvers=1, bronzes=1");
         restartApp();
     }
     int linesWith(const std::string& text) const {

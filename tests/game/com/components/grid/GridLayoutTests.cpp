@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Singletons.hpp"
+#include "engine/display/Sprite.hpp"
 #include "src/com/components/grid/CharacterController.hpp"
 #include "src/com/components/grid/GridZapper.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
-#include "engine/core/Singletons.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
-#include "engine/display/Sprite.hpp"
 #include "tests/engine/support/TickerTest.hpp"
 
 namespace {

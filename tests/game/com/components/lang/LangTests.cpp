@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "engine/core/Singletons.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "engine/core/Singletons.hpp"
 
 using brellmoor::Lang;
 using brellmoor::Payload;
@@ -104,8 +104,9 @@ TEST_F(LangTest, nothing_is_announced_at_start_and_the_arrows_are_heard_in_order
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(lang.getLang(), "de");
     EXPECT_EQ(lang.getRurureLang(), "en");
-    for (const auto& id : {SignalsManager::ON_CLICK_NEW_LANG, SignalsManager::ON_PREV_LANG, SignalsManager::ON_NEXT_LANG,
-                           SignalsManager::ON_PREV_HERO_LANG, SignalsManager::ON_NEXT_HERO_LANG})
+    for (const auto& id :
+         {SignalsManager::ON_CLICK_NEW_LANG, SignalsManager::ON_PREV_LANG, SignalsManager::ON_NEXT_LANG,
+          SignalsManager::ON_PREV_HERO_LANG, SignalsManager::ON_NEXT_HERO_LANG})
         EXPECT_EQ(bus.callbackCount(id), 1u) << id;
     // A payload-less step still works: the arrows' payloads are not read.
     bus.dispatchSignal(SignalsManager::ON_NEXT_LANG, nullptr);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/events/HitTester.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
 #include "tests/game/support/WinScreenFixture.hpp"
 
 using brellmoor::SignalsManager;

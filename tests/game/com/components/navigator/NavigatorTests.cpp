@@ -49,16 +49,15 @@ protected:
         homeView = homeViewOwner.get();
         home = std::make_unique<brellmoor::HomeMediator>(homeView);
         homeView->renderView();
-        for (const std::string& id : {Constants::LEVELS, Constants::GRID, Constants::SCORE, Constants::INVENTORY,
-                                      Constants::SETTINGS})
-        {
+        for (const std::string& id :
+             {Constants::LEVELS, Constants::GRID, Constants::SCORE, Constants::INVENTORY, Constants::SETTINGS}) {
             viewOwners[id] = std::make_unique<CountingView>();
             others[id] = std::make_unique<brellmoor::SectionMediator<CountingView>>(viewOwners[id].get(), id);
         }
         Navigator& nav = Navigator::getInstance();
         nav.add(home.get(), Constants::HOME);
-        for (const std::string& id : {Constants::LEVELS, Constants::GRID, Constants::SCORE, Constants::INVENTORY,
-                                      Constants::SETTINGS})
+        for (const std::string& id :
+             {Constants::LEVELS, Constants::GRID, Constants::SCORE, Constants::INVENTORY, Constants::SETTINGS})
             nav.add(others[id].get(), id);
         auto& bus = SignalsManager::getInstance();
         for (const std::string& id : {SignalsManager::ON_VIEW_LOAD, SignalsManager::ON_VIEW_UNLOAD,
@@ -69,9 +68,7 @@ protected:
                                 p ? p->object<brellmoor::PayloadObject>("view") : nullptr});
             });
     }
-    void TearDown() override {
-        GameDataFixture::TearDown();
-    }
+    void TearDown() override { GameDataFixture::TearDown(); }
     void send(const std::string& signal, const std::string& id) {
         SignalsManager::getInstance().dispatchSignal(signal, Payload{{"id", id}});
     }
@@ -127,7 +124,8 @@ TEST_F(NavigatorTest, navigation_requests_follow_the_table) {
     loadingFinished();
     runFrames(2);
     for (const auto& c : cases) {
-        if (Navigator::getInstance().getCurrentSection() != c.from) send(SignalsManager::ON_NAVIGATION_REQUESTED, c.from);
+        if (Navigator::getInstance().getCurrentSection() != c.from)
+            send(SignalsManager::ON_NAVIGATION_REQUESTED, c.from);
         runFrames(1);
         sent.clear();
         send(SignalsManager::ON_NAVIGATION_REQUESTED, c.to);
@@ -198,7 +196,8 @@ TEST_F(NavigatorTest, overlays_open_above_the_current_section_and_close_with_the
         send(SignalsManager::ON_CLOSE_OVERLAY, overlay);
         EXPECT_FALSE(view(overlay).visible());
         EXPECT_EQ(Navigator::getInstance().overlaySectionActive, "");
-        EXPECT_EQ(signals(), (std::vector<std::string>{"ON_VIEW_UNLOAD " + overlay, "ON_SOUND_TRIGGEDED cancel_input_sound"}));
+        EXPECT_EQ(signals(),
+                  (std::vector<std::string>{"ON_VIEW_UNLOAD " + overlay, "ON_SOUND_TRIGGEDED cancel_input_sound"}));
     }
 }
 
@@ -216,7 +215,8 @@ TEST_F(NavigatorTest, an_unknown_section_id_is_logged_and_ignored) {
     EXPECT_EQ(Navigator::getInstance().overlaySectionActive, "");
     EXPECT_TRUE(homeView->visible());
     auto logged = [this](const std::string& text) {
-        return std::any_of(logLines.begin(), logLines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(logLines.begin(), logLines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(logged("unknown section \"ABOUT\" ignored"));
     EXPECT_TRUE(logged("unknown section \"EXTRAS\" ignored"));

@@ -18,9 +18,8 @@ TEST(Calculator, points_by_attempt_ignore_time_and_label) {
 }
 
 TEST(Calculator, badge_of_a_total) {
-    const std::vector<std::pair<double, int>> cases = {{-5, 0},  {0, 0},     {249, 0},   {250, 1},
-                                                       {749, 1}, {750, 2},   {19999, 10}, {20000, 11},
-                                                       {99999, 11}};
+    const std::vector<std::pair<double, int>> cases = {{-5, 0},  {0, 0},      {249, 0},    {250, 1},   {749, 1},
+                                                       {750, 2}, {19999, 10}, {20000, 11}, {99999, 11}};
     for (auto [points, badge] : cases) EXPECT_EQ(Calculator::getBadge(points), badge) << points;
     EXPECT_TRUE(Calculator::calculateBadgeChange(240, 340));
     EXPECT_FALSE(Calculator::calculateBadgeChange(300, 400));

@@ -9,8 +9,8 @@
 
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/Sprite.hpp"
-#include "tests/game/support/PlayPartsFixture.hpp"
 #include "engine/graphics/BitmapData.hpp"
+#include "tests/game/support/PlayPartsFixture.hpp"
 #include "tests/support/ReadPng.hpp"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "src/com/components/signals/SignalsManager.hpp"
 #include "engine/core/Singletons.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/LogWatch.hpp"
 #include "tests/support/SendProbe.hpp"
@@ -151,7 +151,8 @@ TEST_F(SignalsManagerTest, a_send_of_the_same_id_inside_a_hearer_runs_all_hearer
 TEST_F(SignalsManagerTest, a_hearer_added_again_at_every_request_still_runs_once) {
     int command = 0, opened = 0;
     auto request = [&] {
-        bus().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, &command, "open", [&](const Payload*) { ++opened; });
+        bus().addCallback(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, &command, "open",
+                          [&](const Payload*) { ++opened; });
         Payload level{{"level", 3}};
         bus().dispatchSignal(SignalsManager::ON_IMAGES_LEVEL_COMPLETED, &level);
     };
@@ -235,9 +236,11 @@ TEST_F(SignalsManagerTest, a_hearer_throwing_anything_is_logged_with_the_id_and_
         testsupport::LogCapture log;
         std::vector<std::string>& lines = log.lines;
         int o1 = 0, o2 = 0, o3 = 0;
-        bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o1, "before", [&](const Payload*) { journal.push_back("before"); });
+        bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o1, "before",
+                          [&](const Payload*) { journal.push_back("before"); });
         bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o2, "throws", [&](const Payload*) { c.fail(); });
-        bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o3, "after", [&](const Payload*) { journal.push_back("after"); });
+        bus().addCallback(SignalsManager::ON_LEVEL_CLICKED, &o3, "after",
+                          [&](const Payload*) { journal.push_back("after"); });
         Payload level{{"level", 2}};
         EXPECT_NO_THROW(bus().dispatchSignal(SignalsManager::ON_LEVEL_CLICKED, &level));
         bus().dispatchSignal(SignalsManager::ON_LEVEL_CLICKED, &level);  // the bus still works
@@ -255,7 +258,8 @@ TEST_F(SignalsManagerTest, a_failing_hearer_is_logged_and_the_send_goes_on) {
     int o1 = 0, o2 = 0;
     bus().addCallback(SignalsManager::ON_WIN_CHARACTER, &o1, "throws",
                       [](const Payload*) { throw std::runtime_error("boom"); });
-    bus().addCallback(SignalsManager::ON_WIN_CHARACTER, &o2, "after", [&](const Payload*) { journal.push_back("after"); });
+    bus().addCallback(SignalsManager::ON_WIN_CHARACTER, &o2, "after",
+                      [&](const Payload*) { journal.push_back("after"); });
     bus().dispatchSignal(SignalsManager::ON_WIN_CHARACTER, nullptr);
     EXPECT_EQ(journal, std::vector<std::string>{"after"});
     ASSERT_EQ(lines.size(), 1u);

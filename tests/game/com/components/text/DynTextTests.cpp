@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/display/Shape.hpp"
 #include "src/com/components/text/DynText.hpp"
 #include "src/com/components/text/FontManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
-#include "engine/display/Shape.hpp"
 #include "tests/game/support/AssetsFixture.hpp"
 
 using brellmoor::DynText;

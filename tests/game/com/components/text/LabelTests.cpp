@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Shape.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/text/Utf8.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/text/FontManager.hpp"
 #include "src/com/components/text/Label.hpp"
-#include "engine/display/Shape.hpp"
-#include "engine/display/Sprite.hpp"
 #include "tests/game/support/AssetsFixture.hpp"
-#include "engine/text/Utf8.hpp"
 
 using brellmoor::Assets;
 using brellmoor::Constants;
@@ -49,9 +49,7 @@ protected:
 };
 
 // The drawn pixels inside their opaque bounds, as a comparable picture.
-engine::BitmapData ink(const Label& label) {
-    return label.getBitmapData().subImage(label.opaqueBounds());
-}
+engine::BitmapData ink(const Label& label) { return label.getBitmapData().subImage(label.opaqueBounds()); }
 
 // Which drawing is on display: every redraw makes new pixel data.
 std::uint64_t drawing(const Label& label) { return label.getBitmap()->bitmapData()->uniqueId(); }
@@ -62,9 +60,9 @@ TEST_F(LabelTest, font_ids_map_to_the_embedded_assets) {
         std::string id, family;
     };
     const Case cases[] = {
-        {Constants::NUMBER_FONT, "Standard0765"},  {Constants::NUMBER_BOLD_FONT, "Standard0756"},
-        {Constants::STANDARD_0765, "Uni05_63"},    {Constants::STANDARD_0756, "Uni05_53"},
-        {Constants::PIXEL_LCD_FONT, "PixelLCD"},   {Constants::RUSSIAN_FONT, "NewRussianLight"},
+        {Constants::NUMBER_FONT, "Standard0765"},         {Constants::NUMBER_BOLD_FONT, "Standard0756"},
+        {Constants::STANDARD_0765, "Uni05_63"},           {Constants::STANDARD_0756, "Uni05_53"},
+        {Constants::PIXEL_LCD_FONT, "PixelLCD"},          {Constants::RUSSIAN_FONT, "NewRussianLight"},
         {Constants::RUSSIAN_BOLD_FONT, "NewRussianBold"},
     };
     for (const auto& c : cases) EXPECT_EQ(FontManager::getInstance().getFontName(c.id), c.family) << c.id;
@@ -78,11 +76,10 @@ TEST_F(LabelTest, size_table_gives_drawn_size_spacing_and_y_adjustment) {
         int size, drawn, spacing, yAdjust;
     };
     const Case cases[] = {
-        {-3, 16, -1, -20}, {0, 16, -1, -20}, {1, 16, -1, -5},   {6, 16, -1, -5},   {8, 16, -1, -5},
-        {9, 16, -1, -20},  {10, 16, -1, -20}, {11, 16, -1, -20}, {12, 16, -1, -7},  {15, 16, -1, -7},
-        {16, 16, 0, -8},   {17, 17, 0, -8},   {18, 18, 0, -9},   {23, 23, 0, -9},   {24, 24, 0, -11},
-        {31, 31, 0, -11},  {32, 32, 0, -14},  {39, 39, 0, -14},  {40, 40, 0, -17},  {41, 41, 0, -20},
-        {64, 64, 0, -20},
+        {-3, 16, -1, -20}, {0, 16, -1, -20},  {1, 16, -1, -5},  {6, 16, -1, -5},  {8, 16, -1, -5},  {9, 16, -1, -20},
+        {10, 16, -1, -20}, {11, 16, -1, -20}, {12, 16, -1, -7}, {15, 16, -1, -7}, {16, 16, 0, -8},  {17, 17, 0, -8},
+        {18, 18, 0, -9},   {23, 23, 0, -9},   {24, 24, 0, -11}, {31, 31, 0, -11}, {32, 32, 0, -14}, {39, 39, 0, -14},
+        {40, 40, 0, -17},  {41, 41, 0, -20},  {64, 64, 0, -20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);

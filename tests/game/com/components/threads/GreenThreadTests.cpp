@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "src/com/components/threads/GreenThread.hpp"
 #include "engine/time/Ticker.hpp"
+#include "src/com/components/threads/GreenThread.hpp"
 
 using brellmoor::GreenThread;
 
@@ -49,10 +49,12 @@ TEST_F(GreenThreadTest, a_repeating_task_runs_until_it_returns_false) {
 TEST_F(GreenThreadTest, a_repeating_task_that_is_done_at_once_runs_once) {
     GreenThread thread;
     int calls = 0;
-    thread.addRecursiveMethod([&] {
-        ++calls;
-        return false;
-    }, "once");
+    thread.addRecursiveMethod(
+        [&] {
+            ++calls;
+            return false;
+        },
+        "once");
     thread.start();
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(calls, 1);

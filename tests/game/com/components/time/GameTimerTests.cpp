@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "src/com/components/time/GameTimer.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/time/Time.hpp"
+#include "src/com/components/time/GameTimer.hpp"
 
 using brellmoor::GameTimer;
 

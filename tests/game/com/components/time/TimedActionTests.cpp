@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/time/Time.hpp"
 #include "src/com/components/time/TimedAction.hpp"
 #include "tests/game/support/AssetsFixture.hpp"
-#include "engine/time/Time.hpp"
 
 using brellmoor::TimedAction;
 
@@ -47,7 +47,8 @@ TEST_F(TimedActionTest, intervals_are_whole_seconds_drawn_with_half_weight_ends)
 TEST_F(TimedActionTest, inactive_or_stopped_does_nothing_until_start) {
     randomValues({0.5});  // 3 to 5 gives 4 s
     int calls = 0;
-    TimedAction action(3, 5, [&] { ++calls; }, false);
+    TimedAction action(
+        3, 5, [&] { ++calls; }, false);
     EXPECT_FALSE(action.isRunning());
     runSeconds(10);
     EXPECT_EQ(calls, 0);

@@ -101,8 +101,8 @@ TEST_F(UserTest, the_twentieth_solved_character_opens_the_next_level) {
     EXPECT_EQ(user().level, 2);
     EXPECT_EQ(user().getUserModel().level, 2);
     EXPECT_EQ(db().getUser()->level, 2);
-    EXPECT_EQ(appEvents(), (std::vector<nlohmann::json>{{{"event", "milestoneAchieved"},
-                                                         {"parameters", {{"name", "FREAK"}}}}}));
+    EXPECT_EQ(appEvents(),
+              (std::vector<nlohmann::json>{{{"event", "milestoneAchieved"}, {"parameters", {{"name", "FREAK"}}}}}));
     solve(1, 21);
     win = user().updatePunctuation(1, 100, false);  // level 2 is now the highest, with nothing solved
     EXPECT_FALSE(win.isLevelUnlocked);
@@ -201,9 +201,9 @@ TEST_F(UserTest, a_single_column_write_of_any_player_column_survives_a_later_who
         double number;
         bool isFlag;
     };
-    for (Case c : {Case{"firstGPS", 0, true}, Case{"soundOn", 0, true}, Case{"lightningCounter", 1700000321, false},
-                   Case{"lightningVideoRewardUses", 2, false}, Case{"tries", 4, false},
-                   Case{"firstPlayed", 1, false}}) {
+    for (Case c :
+         {Case{"firstGPS", 0, true}, Case{"soundOn", 0, true}, Case{"lightningCounter", 1700000321, false},
+          Case{"lightningVideoRewardUses", 2, false}, Case{"tries", 4, false}, Case{"firstPlayed", 1, false}}) {
         SCOPED_TRACE(c.column);
         if (c.isFlag) {
             db().updateUserProperty(c.column, c.number != 0);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "src/com/components/utils/Utils.hpp"
 #include "engine/core/Singletons.hpp"
+#include "src/com/components/utils/Utils.hpp"
 
 namespace {
 

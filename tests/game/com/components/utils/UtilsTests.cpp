@@ -3,13 +3,13 @@
 
 #include <functional>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "src/com/components/utils/Utils.hpp"
 #include "engine/core/Singletons.hpp"
 #include "engine/display/Sprite.hpp"
+#include "src/com/components/utils/Utils.hpp"
 #include "src/com/models/GridElementSizeModel.hpp"
 
 using brellmoor::Utils;
@@ -96,10 +96,8 @@ TEST_F(UtilsTest, whole_number_draws_give_the_ends_half_the_share_of_inner_value
         std::map<int, int> counts;  // out of 800 draws
     };
     const std::vector<Case> cases = {
-        {2, 4, {{2, 200}, {3, 400}, {4, 200}}},
-        {0, 4, {{0, 100}, {1, 200}, {2, 200}, {3, 200}, {4, 100}}},
-        {0, 1, {{0, 400}, {1, 400}}},
-        {3, 3, {{3, 800}}},
+        {2, 4, {{2, 200}, {3, 400}, {4, 200}}}, {0, 4, {{0, 100}, {1, 200}, {2, 200}, {3, 200}, {4, 100}}},
+        {0, 1, {{0, 400}, {1, 400}}},           {3, 3, {{3, 800}}},
         {3, 1, {{1, 200}, {2, 400}, {3, 200}}},
     };
     for (const auto& c : cases) {
@@ -190,8 +188,8 @@ TEST_F(UtilsTest, vertical_stacking_places_items_below_each_other) {
     };
     // Items 10.6, 20 and 5 high.
     const std::vector<Case> cases = {
-        {"with heights", 4.5, 3, 7, true, {7, 21, 45}},           // 7+4.5 -> 11, +10; 21+4.5 -> 25, +20
-        {"spacing only", 84.5, 0, 0, false, {0, 84, 168}},        // truncated at every step
+        {"with heights", 4.5, 3, 7, true, {7, 21, 45}},     // 7+4.5 -> 11, +10; 21+4.5 -> 25, +20
+        {"spacing only", 84.5, 0, 0, false, {0, 84, 168}},  // truncated at every step
         {"defaults", 2, 0, 0, true, {0, 12, 34}},
     };
     for (const auto& c : cases) {
@@ -204,10 +202,8 @@ TEST_F(UtilsTest, vertical_stacking_places_items_below_each_other) {
         }
         std::vector<engine::DisplayObject*> items;
         for (auto& s : shapes) items.push_back(s.get());
-        if (std::string(c.what) == "defaults")
-            brellmoor::verticalAlignSpaceNumber(items, c.spacing);
-        else
-            brellmoor::verticalAlignSpaceNumber(items, c.spacing, c.xIni, c.yIni, c.useHeigth);
+        if (std::string(c.what) == "defaults") brellmoor::verticalAlignSpaceNumber(items, c.spacing);
+        else brellmoor::verticalAlignSpaceNumber(items, c.spacing, c.xIni, c.yIni, c.useHeigth);
         for (std::size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i]->x(), c.xIni) << i;
             EXPECT_EQ(items[i]->y(), c.ys[i]) << i;

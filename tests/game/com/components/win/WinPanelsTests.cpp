@@ -86,8 +86,8 @@ TEST_F(WinPanelsTest, the_points_count_by_amount) {
 }
 
 TEST_F(WinPanelsTest, the_trophy_by_tries_fades_in_after_the_count) {
-    const std::vector<std::pair<int, const char*>> cases = {
-        {-1, "gold_badge"}, {1, "gold_badge"}, {2, "silver_badge"}, {3, "bronze_badge"}, {4, nullptr}, {0, nullptr}};
+    const std::vector<std::pair<int, const char*>> cases = {{-1, "gold_badge"},  {1, "gold_badge"}, {2, "silver_badge"},
+                                                            {3, "bronze_badge"}, {4, nullptr},      {0, nullptr}};
     auto& panel = pointsPanel();
     for (const auto& [tries, trophy] : cases) {
         SCOPED_TRACE(tries);

@@ -7,11 +7,11 @@
 #include <set>
 #include <string>
 
+#include "engine/render/BitmapCapture.hpp"
 #include "src/com/commands/RequestLevelCommand.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/views/sections/GridView.hpp"
 #include "tests/game/support/ScreensFixture.hpp"
-#include "engine/render/BitmapCapture.hpp"
 
 namespace {
 

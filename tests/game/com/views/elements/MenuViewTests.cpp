@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/KeyCode.hpp"
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/commands/RequestLevelCommand.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/lang/Lang.hpp"
 #include "src/com/components/navigator/Navigator.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/ScreensFixture.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 namespace {
 
@@ -70,9 +70,10 @@ TEST_F(TopMenu, titles_states_and_the_level_count_follow_the_bus) {
         std::string id;
         bool back, title, menuButton;
     };
-    for (const State& st : {State{Constants::MENU_STATE_CHARACTER, true, false, true}, State{Constants::MENU_STATE_NONE, false, false, false},
-                           State{Constants::MENU_STATE_ALL, true, true, true}, State{"NO_SUCH_STATE", true, true, true},
-                           State{Constants::MENU_STATE_HOME, false, false, false}}) {
+    for (const State& st :
+         {State{Constants::MENU_STATE_CHARACTER, true, false, true},
+          State{Constants::MENU_STATE_NONE, false, false, false}, State{Constants::MENU_STATE_ALL, true, true, true},
+          State{"NO_SUCH_STATE", true, true, true}, State{Constants::MENU_STATE_HOME, false, false, false}}) {
         SCOPED_TRACE(st.id);
         send(SignalsManager::ON_RESOLVE_VIEW, Payload{{"id", st.id}});
         seconds(0.6);

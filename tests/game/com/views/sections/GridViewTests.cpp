@@ -82,7 +82,8 @@ TEST_F(GridViewTest, a_tile_shows_the_background_of_its_prize_and_the_bolt_of_a_
 std::vector<engine::StageFit::Size> windowStages() {
     std::vector<engine::StageFit::Size> stages;
     const engine::StageFit fit = brellmoor::StageSizes::fit();
-    for (engine::StageFit::Size screen : {engine::StageFit::Size{400, 700}, {600, 1050}, {800, 1400}, {1200, 2100}, {1600, 2800}})
+    for (engine::StageFit::Size screen :
+         {engine::StageFit::Size{400, 700}, {600, 1050}, {800, 1400}, {1200, 2100}, {1600, 2800}})
         stages.push_back(fit.forScreen(screen));
     return stages;
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/events/KeyCode.hpp"
 #include "src/com/commands/RequestLevelCommand.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
@@ -20,7 +21,6 @@
 #include "src/com/views/MainView.hpp"
 #include "src/com/views/elements/LightboxView.hpp"
 #include "src/com/views/sections/InventoryView.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/ScreensFixture.hpp"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "src/com/components/constants/Constants.hpp"
-#include "src/com/components/signals/SignalsManager.hpp"
-#include "tests/game/support/ScreensFixture.hpp"
 #include "engine/clip/Clip.hpp"
 #include "engine/render/BitmapCapture.hpp"
 #include "engine/text/TextStyle.hpp"
+#include "src/com/components/constants/Constants.hpp"
+#include "src/com/components/signals/SignalsManager.hpp"
+#include "tests/game/support/ScreensFixture.hpp"
 
 namespace {
 
@@ -173,8 +173,8 @@ TEST_F(LevelsScreen, a_press_that_moves_more_than_five_design_pixels_is_never_a_
         double dx, dy;
         bool isTap;
     };
-    for (const Case c : {Case{0, 0, true}, Case{0, 5 * s, true}, Case{0, 5 * s + 1, false}, Case{0, -(5 * s + 1), false},
-                         Case{200, 0, true}}) {
+    for (const Case c : {Case{0, 0, true}, Case{0, 5 * s, true}, Case{0, 5 * s + 1, false},
+                         Case{0, -(5 * s + 1), false}, Case{200, 0, true}}) {
         forget();
         driver_->press(x, y);
         frames(1);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/KeyCode.hpp"
 #include "src/com/commands/WinCharacterCommand.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/ScoreOverlayFixture.hpp"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/events/KeyCode.hpp"
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
@@ -11,9 +13,7 @@
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/utils/Utils.hpp"
 #include "src/com/models/XMLDataModel.hpp"
-#include "engine/events/KeyCode.hpp"
 #include "tests/game/support/SettingsFixture.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 using namespace brellmoor;
 

@@ -11,9 +11,9 @@
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/database/TWDataBase.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
-#include "src/com/views/sections/InventoryView.hpp"
 #include "src/com/mediator/CluesMediator.hpp"
 #include "src/com/views/sections/CluesView.hpp"
+#include "src/com/views/sections/InventoryView.hpp"
 #include "tests/game/support/PlayThroughFixture.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Singletons.hpp"
 #include "services/ServiceContext.hpp"
 #include "src/com/components/extensions/korvo/KorvoController.hpp"
-#include "engine/core/Singletons.hpp"
 #include "tests/support/TempFolder.hpp"
 
 using brellmoor::KorvoController;
@@ -21,9 +21,7 @@ protected:
         folder_ = testsupport::testFolder();
         services::ServiceContext::setDataFolder(folder_.string());
     }
-    void TearDown() override {
-        engine::Singletons::destroyAll();
-    }
+    void TearDown() override { engine::Singletons::destroyAll(); }
     // The last app event journalled: {"event", "parameters"}.
     nlohmann::json lastEvent() {
         std::ifstream in(folder_ / "services.log");
@@ -49,10 +47,14 @@ TEST_F(KorvoControllerTest, each_app_event_goes_out_under_its_name_with_its_para
         nlohmann::json expected;
     };
     const std::vector<Case> cases = {
-        {"start", [&] { korvo.sendEventLevelStart("zeus"); }, {{"event", "levelStart"}, {"parameters", {{"level", "zeus"}}}}},
-        {"failed", [&] { korvo.sendEventLevelFailed("zeus"); },
+        {"start",
+         [&] { korvo.sendEventLevelStart("zeus"); },
+         {{"event", "levelStart"}, {"parameters", {{"level", "zeus"}}}}},
+        {"failed",
+         [&] { korvo.sendEventLevelFailed("zeus"); },
          {{"event", "levelFailed"}, {"parameters", {{"level", "zeus"}}}}},
-        {"complete", [&] { korvo.sendEventLevelComplete("zeus"); },
+        {"complete",
+         [&] { korvo.sendEventLevelComplete("zeus"); },
          {{"event", "levelComplete"}, {"parameters", {{"level", "zeus"}}}}},
         {"wallet", [&] { korvo.sendEventWalletUpdate(wallet); }, {{"event", "walletUpdate"}, {"parameters", wallet}}},
     };
@@ -63,8 +65,8 @@ TEST_F(KorvoControllerTest, each_app_event_goes_out_under_its_name_with_its_para
 }
 
 TEST_F(KorvoControllerTest, an_opened_level_is_named_after_its_title_in_capitals) {
-    const std::vector<std::pair<int, std::string>> titles = {{2, "FREAK"},  {3, "COLLECTOR"}, {4, "HERO"},
-                                                             {5, "CYBORG"}, {6, "MUTANT"},    {7, "ALIEN"},
+    const std::vector<std::pair<int, std::string>> titles = {{2, "FREAK"},    {3, "COLLECTOR"}, {4, "HERO"},
+                                                             {5, "CYBORG"},   {6, "MUTANT"},    {7, "ALIEN"},
                                                              {8, "GALACTIC"}, {9, "ETERNAL"}};
     for (const auto& [level, title] : titles) {
         KorvoController::getInstance().sendEventLevelUnlocked(level);

@@ -379,7 +379,8 @@ TEST_F(RewardVideoTest, another_lightbox_going_while_the_video_shows_leaves_the_
     EXPECT_FALSE(playing()) << "the video still shows";
     const auto hides = heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size();
     const double until = driver_->now() + 4;
-    while (heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size() == hides && driver_->now() < until) driver_->advanceFrames(1);
+    while (heardOf(SignalsManager::ON_LIGHTBOX_HIDE).size() == hides && driver_->now() < until)
+        driver_->advanceFrames(1);
     EXPECT_FALSE(KorvoController::getInstance().isVideoShowing());
     EXPECT_TRUE(playing()) << "the video's own end brings the music back";
 }

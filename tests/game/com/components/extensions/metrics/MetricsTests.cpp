@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Singletons.hpp"
 #include "src/com/Brellmoor.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/extensions/charboost/CharboostPlugin.hpp"
@@ -15,7 +16,6 @@
 #include "src/com/components/extensions/social/SocialMediaController.hpp"
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/models/GameCenterAchievementsModel.hpp"
-#include "engine/core/Singletons.hpp"
 #include "tests/game/support/RealBundle.hpp"
 #include "tests/game/support/StartupFixture.hpp"
 

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/graphics/BitmapData.hpp"
 #include "src/com/components/assets/Assets.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/grid/share/ShareModule.hpp"
@@ -18,7 +19,6 @@
 #include "src/com/components/signals/SignalsManager.hpp"
 #include "src/com/components/user/User.hpp"
 #include "tests/game/support/PlayScreenFixture.hpp"
-#include "engine/graphics/BitmapData.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/clip/Clip.hpp"
+#include "engine/time/Time.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/utils/Utils.hpp"
 #include "tests/game/support/PlayPartsFixture.hpp"
-#include "engine/time/Time.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/text/Utf8.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/hangletters/WordCalculator.hpp"
 #include "src/com/components/lang/Lang.hpp"
@@ -13,7 +14,6 @@
 #include "src/com/components/ui/keyboard/Keyboard.hpp"
 #include "src/com/components/utils/Utils.hpp"
 #include "tests/game/support/PlayPartsFixture.hpp"
-#include "engine/text/Utf8.hpp"
 
 using namespace brellmoor;
 

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 
+#include "engine/text/UnicodeCase.hpp"
 #include "src/com/components/configuration/Config.hpp"
 #include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/hangletters/HangLetters.hpp"
@@ -19,7 +20,6 @@
 #include "src/com/models/HangmanPlayModel.hpp"
 #include "src/com/models/XMLDataModel.hpp"
 #include "tests/game/support/PlayPartsFixture.hpp"
-#include "engine/text/UnicodeCase.hpp"
 
 using namespace brellmoor;
 
