@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 APP_ARGS ?=
 
-.PHONY: deps build build-asan test test-normal test-asan play bench soak screenshots clean
+.PHONY: deps build build-asan test test-normal test-asan play bench soak screenshots format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -52,6 +52,14 @@ soak: build-asan
 screenshots: build
 	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRELLMOOR_DOCS_DIR=$(CURDIR)/docs \
 		./game_tests --gtest_filter='DocsScreenshots.*'
+
+# Every C++ file of the tree as .clang-format lays it out; format-check changes nothing and fails
+# on the first file that is off (CI runs it).
+SOURCES = git ls-files '*.cpp' '*.hpp' '*.h'
+format: deps
+	$(SOURCES) | xargs clang-format -i
+format-check: deps
+	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
