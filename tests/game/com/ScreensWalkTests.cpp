@@ -42,6 +42,16 @@ protected:
         EXPECT_DOUBLE_EQ(bar.titleHolder()->y(), title ? bar.elementsYShow : bar.elementsYHide);
         EXPECT_DOUBLE_EQ(bar.menuButtonHolder()->y(), menuButton ? bar.elementsYShow : bar.elementsYHide);
     }
+    // From a fresh start to level 1 with its tutorial open, as a first visit shows it.
+    void toTutorial(int width = 720, int height = 1280) {
+        startToHome(width, height);
+        tap("PlayHomeButton");
+        seconds(0.6);
+        setTutorialSeen(false);
+        tap("LEVEL1");
+        ASSERT_TRUE(waitForSent(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, 10));
+        seconds(0.6);
+    }
     std::string lastTitle() {
         auto titles = sent(SignalsManager::ON_NEW_SECTION_TITLE);
         return titles.empty() ? std::string() : titles.back().payload.text("label");
@@ -242,13 +252,8 @@ TEST_F(ScreensWalk, the_drop_down_opens_and_closes_and_its_items_request_the_ove
 }
 
 TEST_F(ScreensWalk, the_back_key_closes_an_open_tutorial_like_its_close_button) {
-    startToHome();
-    tap("PlayHomeButton");
-    seconds(0.6);
-    setTutorialSeen(false);
-    tap("LEVEL1");
-    ASSERT_TRUE(waitForSent(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, 10));
-    seconds(0.6);
+    toTutorial();
+    ASSERT_FALSE(HasFatalFailure());
     tap("tutorial_advance");
     forget();
     tapKeyBack();
@@ -343,13 +348,8 @@ TEST_F(ScreensWalk, the_drop_down_fades_in_and_slides_its_items_in_on_time) {
 TEST_F(ScreensWalk, the_tutorial_places_its_buttons_by_each_pictures_edges_at_720_and_480) {
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{720, 1280}, {480, 800}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        startToHome(width, height);
-        tap("PlayHomeButton");
-        seconds(0.6);
-        setTutorialSeen(false);
-        tap("LEVEL1");
-        ASSERT_TRUE(waitForSent(SignalsManager::ON_TUTORIAL_LIGHTBOX_SHOW, 10));
-        seconds(0.6);
+        toTutorial(width, height);
+        ASSERT_FALSE(HasFatalFailure());
         auto& tut = tutorial();
         for (int step = 1; step <= 5; ++step) {
             SCOPED_TRACE("picture " + std::to_string(step));

@@ -53,6 +53,20 @@ protected:
     std::string status(const std::string& column) const {
         return *brellmoor::TWDataBase::getInstance().getAchievements().field(column);
     }
+    // A later run, signed in on asking: the points board asks for the sign-in it needs, as the score
+    // overlay does; the sign-in reports the first win's two achievements and the points, then the board opens.
+    void launchAndOpenThePointsBoard() {
+        std::ofstream(folder_ / "services.json") << R"({"signedIn": true})";
+        ASSERT_TRUE(launchToHome());
+        const std::size_t before = journal().size();
+        SignalsManager::getInstance().dispatchSignal(
+            SignalsManager::CALL_TO_AUTHENTICATE, brellmoor::Payload{{"id", Constants::LEADERBOARD_ANDROID_POINTS_ID}});
+        driver_->advanceFrames(3);
+        EXPECT_EQ(calls(before), (Calls{"signIn", "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL,
+                                        "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD,
+                                        "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130",
+                                        "showLeaderboard " + Constants::LEADERBOARD_ANDROID_POINTS_ID}));
+    }
 };
 
 }  // namespace
@@ -102,16 +116,8 @@ TEST_F(GameServiceInTheGame, a_win_while_signed_out_waits_for_the_overlays_sign_
 
     // A later run: the overlay's points board asks for the sign-in it needs, as the overlay does,
     // and the overlay opens the board once the action is handed back.
-    std::ofstream(folder_ / "services.json") << R"({"signedIn": true})";
-    ASSERT_TRUE(launchToHome());
-    const std::size_t before = journal().size();
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::CALL_TO_AUTHENTICATE,
-                                                 brellmoor::Payload{{"id", Constants::LEADERBOARD_ANDROID_POINTS_ID}});
-    driver_->advanceFrames(3);
-    EXPECT_EQ(calls(before), (Calls{"signIn", "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL,
-                                    "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD,
-                                    "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130",
-                                    "showLeaderboard " + Constants::LEADERBOARD_ANDROID_POINTS_ID}));
+    launchAndOpenThePointsBoard();
+    ASSERT_FALSE(HasFatalFailure());
     auto handedBack = heardOf(SignalsManager::DELAYED_GAME_CENTER_ACTION);
     ASSERT_EQ(handedBack.size(), 1u);
     EXPECT_EQ(handedBack[0].payloadId, Constants::LEADERBOARD_ANDROID_POINTS_ID);
@@ -136,16 +142,8 @@ TEST_F(GameServiceInTheGame, a_first_win_the_app_ends_within_half_a_second_of_ha
     quit();
 
     // The next sign-in reports them, once; their bonus is not paid twice.
-    std::ofstream(folder_ / "services.json") << R"({"signedIn": true})";
-    ASSERT_TRUE(launchToHome());
-    const std::size_t before = journal().size();
-    SignalsManager::getInstance().dispatchSignal(SignalsManager::CALL_TO_AUTHENTICATE,
-                                                 brellmoor::Payload{{"id", Constants::LEADERBOARD_ANDROID_POINTS_ID}});
-    driver_->advanceFrames(3);
-    EXPECT_EQ(calls(before), (Calls{"signIn", "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_PIXEL,
-                                    "unlockAchievement " + Constants::GC_ANDROID_ACHIEVEMENT_1ST_GOLD,
-                                    "submitScore " + Constants::LEADERBOARD_ANDROID_POINTS_ID + " 130",
-                                    "showLeaderboard " + Constants::LEADERBOARD_ANDROID_POINTS_ID}));
+    launchAndOpenThePointsBoard();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(status("achi_1st_pixel"), Constants::ACHIEVEMENT_STATUS_COMPLETED_GAMECENTER);
     EXPECT_EQ(brellmoor::TWDataBase::getInstance().getUser()->punctuationGC, 130);
 }
