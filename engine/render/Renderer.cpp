@@ -79,16 +79,6 @@ bool Renderer::needsRender(const DisplayObject& root) const {
     return false;
 }
 
-bool Renderer::opaque(const BitmapData& data) {
-    auto& [revision, isOpaque] = opacity_[data.uniqueId()];
-    if (revision != data.revision() + 1) {
-        // Stored one above the revision, so that a fresh entry never matches.
-        revision = data.revision() + 1;
-        isOpaque = data.isFullyOpaque();
-    }
-    return isOpaque;
-}
-
 void Renderer::collect(const DisplayObject& node, const State& parent, const Transform2D* replaceLocal,
                        std::vector<Item>& out) {
     if (!node.visible() || node.isMask()) return;
@@ -333,13 +323,10 @@ void Renderer::keep(std::vector<Item>& items) {
     drawn_ = std::move(items);
     // Bitmaps gone from the screen leave the opacity table now and then.
     if (opacity_.size() <= 2 * drawn_.size() + 256) return;
-    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, bool>> kept;
-    for (const auto& item : drawn_) {
-        if (!item.data) continue;
-        auto it = opacity_.find(item.data->uniqueId());
-        if (it != opacity_.end()) kept.insert(*it);
-    }
-    opacity_ = std::move(kept);
+    std::vector<std::uint64_t> shown;
+    for (const auto& item : drawn_)
+        if (item.data) shown.push_back(item.data->uniqueId());
+    opacity_.keepOnly(shown);
 }
 
 void Renderer::drawSubtree(const DisplayObject& object, const Transform2D& transform) {
@@ -353,7 +340,7 @@ void Renderer::drawSubtree(const DisplayObject& object, const Transform2D& trans
 }
 
 bool Renderer::coversOpaque(const Item& item, const PixelRect& area) {
-    return item.data && item.colour.isIdentity() && covers(item.bounds, area) && opaque(*item.data);
+    return item.data && item.colour.isIdentity() && covers(item.bounds, area) && opacity_.isOpaque(*item.data);
 }
 
 void Renderer::paint(const std::vector<Item>& items, const PixelRect& area, bool clear, std::uint32_t background) {
@@ -381,8 +368,8 @@ void Renderer::drawItem(const Item& item, const PixelRect& clip) {
     ++drawCalls_;
     if (canvas_) {
         if (item.data) {
-            canvas_->drawImage(*item.data, opaque(*item.data), item.source, item.dest, item.flipX, item.flipY,
-                               item.colour, clip);
+            canvas_->drawImage(*item.data, opacity_.isOpaque(*item.data), item.source, item.dest, item.flipX,
+                               item.flipY, item.colour, clip);
         } else if (item.rows.empty()) {
             canvas_->fillRect(item.dest, item.argb, clip);
         } else {

@@ -18,6 +18,7 @@
 
 #include "engine/display/ColorTransform.hpp"
 #include "engine/display/Transform2D.hpp"
+#include "engine/render/OpacityTable.hpp"
 #include "engine/render/SoftwareCanvas.hpp"
 #include "engine/render/TextureCache.hpp"
 
@@ -100,7 +101,6 @@ private:
     void keep(std::vector<Item>& items);
     void beginPass();
     void endPass();
-    bool opaque(const BitmapData& data);
 
     // Larger enlargements are stretched at draw time rather than kept in memory.
     static constexpr long long kMaxPrescaledPixels = 4'194'304;
@@ -118,8 +118,7 @@ private:
     bool drawnOnce_ = false;
     PixelRect drawnTarget_;
     std::vector<PixelRect> changed_;
-    // Whether a bitmap revision has no pixel below alpha 255, by bitmap id.
-    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, bool>> opacity_;
+    OpacityTable opacity_;
 };
 
 }  // namespace engine
