@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <unordered_map>
 
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/DisplayObjectContainer.hpp"
 #include "engine/display/Graphics.hpp"
 #include "engine/display/NineSliceBitmap.hpp"
+#include "engine/render/SdlPainter.hpp"
+#include "engine/render/SoftwareCanvas.hpp"
+#include "engine/render/SoftwarePainter.hpp"
 
 namespace engine {
 
@@ -36,26 +39,23 @@ bool covers(const PixelRect& outer, const PixelRect& inner) {
            outer.y + outer.height >= inner.y + inner.height;
 }
 
-SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
-
-Uint8 toByte(double v) { return static_cast<Uint8>(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); }
-
 // Above this many separate rectangles a frame redraws their common bounds instead.
 constexpr std::size_t kMaxDamageRects = 12;
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer)) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+Renderer::Renderer(SDL_Renderer* renderer) {
+    auto sdl = std::make_unique<SdlPainter>(renderer);
+    sdlPainter_ = sdl.get();
+    painter_ = std::move(sdl);
 }
 
-Renderer::Renderer(SDL_Surface* target) : surface_(target), textures_(std::make_unique<TextureCache>(nullptr)) {
-    if (!target || target->format->BytesPerPixel != 4 ||
-        (target->format->format != SDL_PIXELFORMAT_ARGB8888 && target->format->format != SDL_PIXELFORMAT_RGB888))
-        throw std::invalid_argument("renderer: the target surface must be ARGB8888 or RGB888");
-    canvas_.emplace(static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4);
+Renderer::Renderer(SDL_Surface* target) : painter_(std::make_unique<SoftwarePainter>(target, opacity_)) {}
+
+SDL_Renderer* Renderer::sdlRenderer() const { return sdlPainter_ ? sdlPainter_->renderer() : nullptr; }
+
+const TextureCache& Renderer::textures() const {
+    static const TextureCache none(nullptr);
+    return sdlPainter_ ? sdlPainter_->textures() : none;
 }
 
 bool Renderer::Item::drawsSame(const Item& o) const {
@@ -64,29 +64,11 @@ bool Renderer::Item::drawsSame(const Item& o) const {
            (!clipped || clip == o.clip);
 }
 
-PixelRect Renderer::targetBounds() const {
-    if (canvas_) return {0, 0, canvas_->width(), canvas_->height()};
-    int w = 0, h = 0;
-    SDL_RenderGetLogicalSize(renderer_, &w, &h);
-    if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return {0, 0, w, h};
-}
-
 bool Renderer::needsRender(const DisplayObject& root) const {
     if (!drawnOnce_ || root.treeChanged()) return true;
     for (const auto& item : drawn_)
         if (item.data && item.data->revision() != item.revision) return true;
     return false;
-}
-
-bool Renderer::opaque(const BitmapData& data) {
-    auto& [revision, isOpaque] = opacity_[data.uniqueId()];
-    if (revision != data.revision() + 1) {
-        // Stored one above the revision, so that a fresh entry never matches.
-        revision = data.revision() + 1;
-        isOpaque = data.isFullyOpaque();
-    }
-    return isOpaque;
 }
 
 void Renderer::collect(const DisplayObject& node, const State& parent, const Transform2D* replaceLocal,
@@ -154,7 +136,7 @@ void Renderer::collectGraphics(const DisplayObject& node, const Graphics& graphi
     int part = 1000;
     for (const auto& fill : graphics.fills()) {
         ++part;
-        std::uint32_t argb = (static_cast<std::uint32_t>(toByte(fill.alpha)) << 24) | fill.colour;
+        std::uint32_t argb = (static_cast<std::uint32_t>(Painter::toByte(fill.alpha)) << 24) | fill.colour;
         argb = state.colour.apply(argb);
         if ((argb >> 24) == 0) continue;
         PixelRect box = toPixels(t.apply(fill.rect));
@@ -249,7 +231,7 @@ void Renderer::addDamage(const std::vector<Item>& before, const std::vector<Item
 }
 
 void Renderer::mergeDamage() {
-    const PixelRect target = targetBounds();
+    const PixelRect target = painter_->targetBounds();
     std::vector<PixelRect> rects;
     long long total = 0;
     for (const auto& r : changed_) {
@@ -282,16 +264,7 @@ void Renderer::mergeDamage() {
 
 void Renderer::beginPass() {
     drawCalls_ = 0;
-    currentClipSet_ = false;
-    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void Renderer::endPass() {
-    if (renderer_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        textures_->endFrame();
-    }
-    currentClipSet_ = false;
+    painter_->beginPass();
 }
 
 void Renderer::render(DisplayObject& root, std::uint32_t background) {
@@ -299,17 +272,17 @@ void Renderer::render(DisplayObject& root, std::uint32_t background) {
     std::vector<Item> now;
     collect(root, State{}, nullptr, now);
     beginPass();
-    changed_.assign(1, targetBounds());
+    changed_.assign(1, painter_->targetBounds());
     paint(now, changed_.front(), true, background);
-    endPass();
+    painter_->endPass();
     keep(now);
     drawnOnce_ = true;
-    drawnTarget_ = targetBounds();
+    drawnTarget_ = painter_->targetBounds();
     root.consumeTreeChanged();
 }
 
 const std::vector<PixelRect>& Renderer::renderChanges(DisplayObject& root, std::uint32_t background) {
-    const PixelRect target = targetBounds();
+    const PixelRect target = painter_->targetBounds();
     if (!drawnOnce_ || !(target == drawnTarget_)) {
         render(root, background);
         return changed_;
@@ -323,7 +296,7 @@ const std::vector<PixelRect>& Renderer::renderChanges(DisplayObject& root, std::
     mergeDamage();
     beginPass();
     for (const auto& r : changed_) paint(now, r, true, background);
-    endPass();
+    painter_->endPass();
     keep(now);
     root.consumeTreeChanged();
     return changed_;
@@ -333,13 +306,10 @@ void Renderer::keep(std::vector<Item>& items) {
     drawn_ = std::move(items);
     // Bitmaps gone from the screen leave the opacity table now and then.
     if (opacity_.size() <= 2 * drawn_.size() + 256) return;
-    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, bool>> kept;
-    for (const auto& item : drawn_) {
-        if (!item.data) continue;
-        auto it = opacity_.find(item.data->uniqueId());
-        if (it != opacity_.end()) kept.insert(*it);
-    }
-    opacity_ = std::move(kept);
+    std::vector<std::uint64_t> shown;
+    for (const auto& item : drawn_)
+        if (item.data) shown.push_back(item.data->uniqueId());
+    opacity_.keepOnly(shown);
 }
 
 void Renderer::drawSubtree(const DisplayObject& object, const Transform2D& transform) {
@@ -348,29 +318,18 @@ void Renderer::drawSubtree(const DisplayObject& object, const Transform2D& trans
     std::vector<Item> items;
     collect(object, State{}, &transform, items);
     beginPass();
-    paint(items, targetBounds(), false, 0);
-    endPass();
+    paint(items, painter_->targetBounds(), false, 0);
+    painter_->endPass();
 }
 
 bool Renderer::coversOpaque(const Item& item, const PixelRect& area) {
-    return item.data && item.colour.isIdentity() && covers(item.bounds, area) && opaque(*item.data);
+    return item.data && item.colour.isIdentity() && covers(item.bounds, area) && opacity_.isOpaque(*item.data);
 }
 
 void Renderer::paint(const std::vector<Item>& items, const PixelRect& area, bool clear, std::uint32_t background) {
     if (area.isEmpty()) return;
     // An opaque picture under everything (the usual background) makes the clear redundant.
-    if (clear && !(!items.empty() && coversOpaque(items.front(), area))) {
-        if (canvas_) {
-            canvas_->replace(area, background);
-        } else {
-            applyClip(area);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF,
-                                   background & 0xFF, background >> 24);
-            SDL_Rect r = toSdl(area);
-            SDL_RenderFillRect(renderer_, &r);
-        }
-    }
+    if (clear && !(!items.empty() && coversOpaque(items.front(), area))) painter_->clear(area, background);
     for (const auto& item : items) {
         PixelRect clip = intersect(item.bounds, area);
         if (!clip.isEmpty()) drawItem(item, clip);
@@ -379,83 +338,8 @@ void Renderer::paint(const std::vector<Item>& items, const PixelRect& area, bool
 
 void Renderer::drawItem(const Item& item, const PixelRect& clip) {
     ++drawCalls_;
-    if (canvas_) {
-        if (item.data) {
-            canvas_->drawImage(*item.data, opaque(*item.data), item.source, item.dest, item.flipX, item.flipY,
-                               item.colour, clip);
-        } else if (item.rows.empty()) {
-            canvas_->fillRect(item.dest, item.argb, clip);
-        } else {
-            for (const auto& row : item.rows) canvas_->fillRect(row, item.argb, clip);
-        }
-        return;
-    }
-    applyClip(clip);
-    if (item.data) {
-        drawImageSdl(item);
-        return;
-    }
-    Uint8 a = item.argb >> 24;
-    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, (item.argb >> 16) & 0xFF, (item.argb >> 8) & 0xFF, item.argb & 0xFF, a);
-    if (item.rows.empty()) {
-        SDL_Rect r = toSdl(item.dest);
-        SDL_RenderFillRect(renderer_, &r);
-    } else {
-        std::vector<SDL_Rect> rows;
-        rows.reserve(item.rows.size());
-        for (const auto& row : item.rows) rows.push_back(toSdl(row));
-        SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
-    }
-}
-
-void Renderer::drawImageSdl(const Item& item) {
-    const BitmapData& data = *item.data;
-    const SDL_Rect dst = toSdl(item.dest);
-    const ColorTransform& ct = item.colour;
-    TextureCache::Texture tex;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_Rect src = toSdl(item.source);
-    // Whole-number enlargements in software: copy from a pre-enlarged texture, no stretching.
-    int fx = src.w > 0 ? dst.w / src.w : 0, fy = src.h > 0 ? dst.h / src.h : 0;
-    bool prescale = software_ && !ct.hasOffsets() && fx >= 1 && fy >= 1 && (fx > 1 || fy > 1) &&
-                    dst.w == src.w * fx && dst.h == src.h * fy &&
-                    static_cast<long long>(data.width()) * fx * data.height() * fy <= kMaxPrescaledPixels;
-    if (ct.hasOffsets()) {
-        tex = textures_->getTransformed(data, ct);
-    } else {
-        bool stretch = !prescale && software_ && (dst.w != src.w || dst.h != src.h) &&
-                       static_cast<long long>(dst.w) * dst.h <= kMaxPrescaledPixels;
-        if (prescale) {
-            tex = textures_->getScaled(data, fx, fy);
-            src = {src.x * fx, src.y * fy, dst.w, dst.h};
-        } else if (stretch && (tex = textures_->getStretched(data, item.source, dst.w, dst.h)).texture) {
-            src = {0, 0, dst.w, dst.h};
-        } else {
-            tex = textures_->get(data);
-        }
-        r = toByte(ct.redMultiplier);
-        g = toByte(ct.greenMultiplier);
-        b = toByte(ct.blueMultiplier);
-        a = toByte(ct.alphaMultiplier);
-    }
-    if (!tex.texture) return;
-    SDL_SetTextureColorMod(tex.texture, r, g, b);
-    SDL_SetTextureAlphaMod(tex.texture, a);
-    SDL_SetTextureBlendMode(tex.texture, tex.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    int flip = SDL_FLIP_NONE;
-    if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
-    if (item.flipY) flip |= SDL_FLIP_VERTICAL;
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, tex.texture, &src, &dst);
-    else SDL_RenderCopyEx(renderer_, tex.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-}
-
-void Renderer::applyClip(const PixelRect& clip) {
-    if (currentClipSet_ && clip == currentClip_) return;
-    SDL_Rect r = toSdl(clip);
-    SDL_RenderSetClipRect(renderer_, &r);
-    currentClip_ = clip;
-    currentClipSet_ = true;
+    if (item.data) painter_->drawImage(*item.data, item.source, item.dest, item.flipX, item.flipY, item.colour, clip);
+    else painter_->fill(item.dest, item.rows, item.argb, clip);
 }
 
 }  // namespace engine

@@ -3,28 +3,28 @@
 // Each render first lists what the tree draws (one item per picture or fill, in target pixels)
 // and compares it with the list of the last render: only the rectangles where the two differ are
 // redrawn, so a still screen costs nothing and a small moving clip costs its own area.
-// Two targets: a 32-bit surface drawn with our own loops (headless, the window without a GPU,
-// captures), or an SDL renderer (the window with a GPU). On a software SDL renderer, bitmaps
-// drawn at a whole-number scale come from pre-enlarged textures.
+// The items are drawn by one of two painters: SoftwarePainter into a 32-bit surface with our own
+// loops (headless, the window without a GPU, captures), or SdlPainter through an SDL renderer
+// (the window with a GPU).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/display/ColorTransform.hpp"
 #include "engine/display/Transform2D.hpp"
-#include "engine/render/SoftwareCanvas.hpp"
+#include "engine/render/OpacityTable.hpp"
+#include "engine/render/Painter.hpp"
 #include "engine/render/TextureCache.hpp"
 
 namespace engine {
 
 class DisplayObject;
 class Graphics;
+class SdlPainter;
 
 class Renderer {
 public:
@@ -48,8 +48,10 @@ public:
     // Draws `object` with `transform` in place of its own position and scale, over what is there.
     void drawSubtree(const DisplayObject& object, const Transform2D& transform);
 
-    SDL_Renderer* sdlRenderer() const { return renderer_; }
-    const TextureCache& textures() const { return *textures_; }
+    // The SDL renderer drawn through; null for a surface.
+    SDL_Renderer* sdlRenderer() const;
+    // The SDL renderer's textures; none for a surface.
+    const TextureCache& textures() const;
     // Draw calls issued by the last render (for tests and benchmarks).
     int drawCalls() const { return drawCalls_; }
     // The rectangles the last render redrew.
@@ -83,7 +85,6 @@ private:
         bool drawsSame(const Item& o) const;
     };
 
-    PixelRect targetBounds() const;
     void collect(const DisplayObject& node, const State& parent, const Transform2D* replaceLocal,
                  std::vector<Item>& out);
     void collectGraphics(const DisplayObject& node, const Graphics& graphics, const State& state,
@@ -95,31 +96,20 @@ private:
     void paint(const std::vector<Item>& items, const PixelRect& area, bool clear, std::uint32_t background);
     bool coversOpaque(const Item& item, const PixelRect& area);
     void drawItem(const Item& item, const PixelRect& clip);
-    void drawImageSdl(const Item& item);
-    void applyClip(const PixelRect& clip);
     void keep(std::vector<Item>& items);
     void beginPass();
-    void endPass();
-    bool opaque(const BitmapData& data);
 
-    // Larger enlargements are stretched at draw time rather than kept in memory.
-    static constexpr long long kMaxPrescaledPixels = 4'194'304;
-
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    std::optional<SoftwareCanvas> canvas_;
-    std::unique_ptr<TextureCache> textures_;
-    bool software_ = false;
-    PixelRect currentClip_;
-    bool currentClipSet_ = false;
+    // Before the painter: a SoftwarePainter reads it.
+    OpacityTable opacity_;
+    std::unique_ptr<Painter> painter_;
+    // The painter when it draws through SDL.
+    const SdlPainter* sdlPainter_ = nullptr;
     int drawCalls_ = 0;
     Transform2D rootToTarget_;
     std::vector<Item> drawn_;
     bool drawnOnce_ = false;
     PixelRect drawnTarget_;
     std::vector<PixelRect> changed_;
-    // Whether a bitmap revision has no pixel below alpha 255, by bitmap id.
-    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, bool>> opacity_;
 };
 
 }  // namespace engine
