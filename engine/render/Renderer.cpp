@@ -102,7 +102,8 @@ void Renderer::collect(const DisplayObject& node, const State& parent, const Tra
         }
     } else if (auto* nine = dynamic_cast<const NineSliceBitmap*>(&node)) {
         int part = 0;
-        for (const auto& slice : nine->slices()) collectImage(node, part++, nine->bitmapData(), slice.source, slice.dest, state, out);
+        for (const auto& slice : nine->slices())
+            collectImage(node, part++, nine->bitmapData(), slice.source, slice.dest, state, out);
     }
     if (const auto* c = node.asContainer()) {
         for (int i = 0; i < c->numChildren(); ++i) collect(*c->getChildAt(i), state, nullptr, out);
@@ -158,8 +159,7 @@ void Renderer::collectGraphics(const DisplayObject& node, const Graphics& graphi
                 if (!rows.empty() && rows.back().x == l && rows.back().width == r - l &&
                     rows.back().y + rows.back().height == py)
                     ++rows.back().height;
-                else
-                    rows.push_back({l, py, r - l, 1});
+                else rows.push_back({l, py, r - l, 1});
             }
             if (item.rows.empty()) continue;
         }

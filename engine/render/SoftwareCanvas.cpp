@@ -62,8 +62,8 @@ void blendPixelsRow(const std::uint32_t* in, std::uint32_t* out, int count) {
     // Each pixel's alpha in all four of its lanes.
     auto alphas = [](__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); };
     auto mix = [&](__m128i s, __m128i d, __m128i a) {
-        __m128i r = _mm_add_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
+        __m128i r =
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
         return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_epi16(r, 8)), 8);
     };
     for (; i + 4 <= count; i += 4) {
@@ -117,8 +117,8 @@ PixelRect SoftwareCanvas::intersect(const PixelRect& a, const PixelRect& b) {
 
 void SoftwareCanvas::drawImage(const BitmapData& image, bool opaque, const PixelRect& source, const PixelRect& dest,
                                bool flipX, bool flipY, const ColorTransform& colour, const PixelRect& clip) {
-    if (source.isEmpty() || dest.isEmpty() || source.x < 0 || source.y < 0 ||
-        source.x + source.width > image.width() || source.y + source.height > image.height())
+    if (source.isEmpty() || dest.isEmpty() || source.x < 0 || source.y < 0 || source.x + source.width > image.width() ||
+        source.y + source.height > image.height())
         return;
     const PixelRect area = intersect(intersect(dest, clip), {0, 0, width_, height_});
     if (area.isEmpty()) return;

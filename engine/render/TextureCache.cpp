@@ -22,8 +22,7 @@ bool TextureCache::uploadPixels(Entry& entry, int width, int height, const std::
         entry.texture = nullptr;
     }
     if (!entry.texture) {
-        entry.texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!entry.texture) {
             if (!failureLogged_) Log::line(std::string("renderer: cannot create a texture: ") + SDL_GetError());
             failureLogged_ = true;
@@ -62,8 +61,8 @@ TextureCache::Texture TextureCache::get(const BitmapData& data) {
 
 TextureCache::Texture TextureCache::getTransformed(const BitmapData& data, const ColorTransform& t) {
     if (data.isEmpty()) return {};
-    TransformKey key{data.uniqueId(),  t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier,
-                     t.redOffset,      t.greenOffset,   t.blueOffset,      t.alphaOffset};
+    TransformKey key{data.uniqueId(), t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier,
+                     t.redOffset,     t.greenOffset,   t.blueOffset,      t.alphaOffset};
     Entry& e = transformed_[key];
     if (!e.texture || e.revision != data.revision() || e.width != data.width() || e.height != data.height())
         if (!upload(e, data, &t)) return {};
@@ -99,7 +98,9 @@ TextureCache::Texture TextureCache::getStretched(const BitmapData& data, const P
     if (!e.texture || e.revision != data.revision()) {
         std::vector<std::uint32_t> big(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         std::vector<int> columns(static_cast<std::size_t>(w));
-        for (int x = 0; x < w; ++x) columns[static_cast<std::size_t>(x)] = source.x + static_cast<int>((2LL * x + 1) * source.width / (2LL * w));
+        for (int x = 0; x < w; ++x)
+            columns[static_cast<std::size_t>(x)] =
+                source.x + static_cast<int>((2LL * x + 1) * source.width / (2LL * w));
         const auto& src = data.pixels();
         bool opaque = true;
         for (int y = 0; y < h; ++y) {
