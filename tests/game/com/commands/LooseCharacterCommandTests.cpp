@@ -18,7 +18,16 @@ using brellmoor::SignalsManager;
 
 namespace {
 
-using LooseCharacterCommandTest = testsupport::GameDataFixture;
+class LooseCharacterCommandTest : public testsupport::GameDataFixture {
+protected:
+    // A fresh save, the player on level 1's character 3.
+    void onCharacter3OfLevel1() {
+        initDatabase();
+        auto& user = brellmoor::User::getInstance();
+        user.currentGridNum = 1;
+        user.setCurrentCharacterNumber(3, 1);
+    }
+};
 
 std::vector<std::string> linesOf(const std::filesystem::path& file) {
     std::vector<std::string> lines;
@@ -30,10 +39,7 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
 TEST_F(LooseCharacterCommandTest, each_wrong_answer_counts_one_attempt_and_tells_the_publisher_first) {
     brellmoor::User::getInstance();
     brellmoor::KorvoController::getInstance();  // its set-up line goes to the journal before the count
-    initDatabase();
-    auto& user = brellmoor::User::getInstance();
-    user.currentGridNum = 1;
-    user.setCurrentCharacterNumber(3, 1);
+    onCharacter3OfLevel1();
     std::vector<std::string> heard;
     int owner = 0;
     std::size_t journalAtSound = 0;
@@ -75,10 +81,7 @@ TEST_F(LooseCharacterCommandTest, a_wrong_answer_the_save_refuses_does_not_count
         restartApp();
         for (const auto& e : std::filesystem::directory_iterator(folder_)) std::filesystem::remove_all(e.path());
         brellmoor::User::getInstance();
-        initDatabase();
-        auto& user = brellmoor::User::getInstance();
-        user.currentGridNum = 1;
-        user.setCurrentCharacterNumber(3, 1);
+        onCharacter3OfLevel1();
         std::vector<std::string> heard;
         int owner = 0;
         for (const auto& id : {SignalsManager::ON_SOUND_TRIGGEDED, SignalsManager::ON_FAIL_CHARACTER}) {

@@ -57,6 +57,18 @@ protected:
         return calls;
     }
     double storedClues() { return brellmoor::TWDataBase::getInstance().getUser()->clues; }
+    // One video played and one reward paid since `callsBefore`: one start, one end, fifteen clues
+    // in memory and in the save, the lightbox down and the music back.
+    void expectOneVideoAndOneReward(double cluesBefore, std::ptrdiff_t callsBefore) {
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
+        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size(), 1u);
+        EXPECT_EQ(brellmoor::User::getInstance().clues, cluesBefore + 15);
+        EXPECT_EQ(storedClues(), cluesBefore + 15);
+        const auto calls = publisherCalls();
+        EXPECT_EQ(std::count(calls.begin() + callsBefore, calls.end(), "playRewardVideo"), 1);
+        EXPECT_FALSE(lightboxUp());
+        EXPECT_TRUE(playing());
+    }
 };
 
 TEST_F(RewardVideoTest, a_rewarded_video_grants_fifteen_clues_stores_them_and_brings_the_music_back) {
@@ -162,11 +174,7 @@ TEST_F(RewardVideoTest, a_request_and_an_ask_in_either_order_play_one_video_and_
         if (!askFirst) KorvoController::getInstance().AskRewardVideo();
         ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
         seconds(3);
-        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
-        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size(), 1u);
-        EXPECT_EQ(storedClues(), before + 15);
-        EXPECT_TRUE(playing());
-        EXPECT_FALSE(lightboxUp());
+        expectOneVideoAndOneReward(before, callsBefore);
         // Every request but the player's is an ask, and each ask is announced once: this one, the
         // request after the reward, and any a panel makes on hearing the reward.
         const auto calls = publisherCalls();
@@ -193,13 +201,7 @@ TEST_F(RewardVideoTest, a_second_tap_before_the_video_ends_plays_no_second_video
         tapVideoButton();
         ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
         seconds(4);
-        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
-        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size(), 1u);
-        EXPECT_EQ(storedClues(), before + 15);
-        const auto calls = publisherCalls();
-        EXPECT_EQ(std::count(calls.begin() + callsBefore, calls.end(), "playRewardVideo"), 1);
-        EXPECT_FALSE(lightboxUp());
-        EXPECT_TRUE(playing());
+        expectOneVideoAndOneReward(before, callsBefore);
         quit();
     }
 }
@@ -357,14 +359,7 @@ TEST_F(RewardVideoTest, an_answer_or_a_video_end_sent_twice_plays_one_video_and_
         tapVideoButton();
         ASSERT_TRUE(runUntil(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED, 3));
         seconds(4);
-        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_STARTED).size(), 1u);
-        EXPECT_EQ(heardOf(SignalsManager::ON_KORVO_REWARD_VIDEO_FINISHED).size(), 1u);
-        EXPECT_EQ(brellmoor::User::getInstance().clues, before + 15);
-        EXPECT_EQ(storedClues(), before + 15);
-        const auto calls = publisherCalls();
-        EXPECT_EQ(std::count(calls.begin() + callsBefore, calls.end(), "playRewardVideo"), 1);
-        EXPECT_FALSE(lightboxUp());
-        EXPECT_TRUE(playing());
+        expectOneVideoAndOneReward(before, callsBefore);
         quit();
     }
 }
