@@ -315,7 +315,8 @@ void GridMediator::onShowGridFirstTime(const Payload*) {
         const CharacterModel& character = characters[i];
         if (character.state != Constants::COMPLETED) continue;
         const int place = static_cast<int>(i);
-        view->winCharacter(currentGrid, place % 5, place / 5, static_cast<int>(character.tries));
+        view->winCharacter(currentGrid, place % Constants::GRID_COLUMNS, place / Constants::GRID_COLUMNS,
+                           static_cast<int>(character.tries));
     }
 }
 
@@ -366,8 +367,8 @@ void GridMediator::onCharacterArrowClicked(const Payload* payload) {
     view->optimizeCharacters(p, moved);
     setCurrentCharacter(moved + 1);
     checkArrows();
-    tileI = moved % 5;
-    tileJ = moved / 5;
+    tileI = moved % Constants::GRID_COLUMNS;
+    tileJ = moved / Constants::GRID_COLUMNS;
     sound(Constants::SOUND_CLICK_1);
     sendTitle();
     setState(Constants::TWEENING_STATE);

@@ -41,8 +41,9 @@ std::vector<std::string> XMLDataCheck::levels(const pugi::xml_document& doc, con
             problems.push_back(path + ": " + expected + " holds " + std::to_string(characters) + " characters, not " +
                                std::to_string(Constants::CHARACTERS_PER_LEVEL));
     }
-    if (n != levelCount)
-        problems.push_back(path + " holds " + std::to_string(n) + " levels, not " + std::to_string(levelCount));
+    if (n != Constants::LEVEL_COUNT)
+        problems.push_back(path + " holds " + std::to_string(n) + " levels, not " +
+                           std::to_string(Constants::LEVEL_COUNT));
     return problems;
 }
 

@@ -12,8 +12,6 @@ namespace brellmoor {
 
 class XMLDataCheck {
 public:
-    static constexpr int levelCount = 9;
-
     // Parses `bytes` into `doc`. A file that does not parse is left empty, never half read, and the
     // problem says where the parse stopped.
     static std::vector<std::string> parse(pugi::xml_document& doc, std::string_view bytes, const std::string& path);

@@ -31,7 +31,7 @@ std::string Constants::byName(const std::string& name) {
 std::string Constants::levelId(int level) { return "LEVEL" + std::to_string(level); }
 
 int Constants::levelNumber(const std::string& id) {
-    for (int n = 1; n <= static_cast<int>(TOTAL_LEVELS); ++n) {
+    for (int n = 1; n <= LEVEL_COUNT; ++n) {
         if (id == levelId(n)) return n;
     }
     return 0;

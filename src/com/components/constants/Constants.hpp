@@ -71,8 +71,12 @@ public:
     static inline const std::string LEVEL7_TITLE = "Alien";
     static inline const std::string LEVEL8_TITLE = "Galactic";
     static inline const std::string LEVEL9_TITLE = "Eternal";
-    static inline const double TOTAL_LEVELS = 9.0;
-    static inline const int CHARACTERS_PER_LEVEL = 25;
+    static constexpr int LEVEL_COUNT = 9;
+    static inline const double TOTAL_LEVELS = LEVEL_COUNT;
+    // A level's characters stand in a square grid, numbered row by row.
+    static constexpr int GRID_COLUMNS = 5;
+    static constexpr int GRID_ROWS = 5;
+    static inline const int CHARACTERS_PER_LEVEL = GRID_COLUMNS * GRID_ROWS;
     static inline const double PORCENTAJE_DESBLOQUEO_NIVEL = 0.8;
     static inline const std::string LEVEL_STATE_LOCKED = "LEVEL_STATE_LOCKED";
     static inline const std::string LEVEL_STATE_STARTED = "LEVEL_STATE_STARTED";

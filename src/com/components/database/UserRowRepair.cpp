@@ -81,7 +81,7 @@ UserRowRepair::Totals UserRowRepair::totalsFromCharacters() {
         else if (tries == 3) ++t.bronzes;
     }
     // The same rule that opens levels during play: 20 of the 25 of the highest open level.
-    while (t.level < static_cast<int>(Constants::TOTAL_LEVELS) &&
+    while (t.level < Constants::LEVEL_COUNT &&
            perLevel[Constants::levelId(t.level)] >=
                Constants::PORCENTAJE_DESBLOQUEO_NIVEL * Constants::CHARACTERS_PER_LEVEL) {
         ++t.level;

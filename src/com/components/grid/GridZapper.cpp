@@ -57,8 +57,8 @@ void GridZapper::saveGridPosition(const engine::DisplayObject* holder) {
 }
 
 void GridZapper::setCurrentPosition(int pos) {
-    const int tileI = pos % 5;
-    const int tileJ = pos / 5;
+    const int tileI = pos % Constants::GRID_COLUMNS;
+    const int tileJ = pos / Constants::GRID_COLUMNS;
     const double zoom = Constants::ZOOM_IN_SCALE;
     correctionX = std::floor(std::trunc(zoom * (-tileI * GridElementSizeModel::WIDTH)));
     correctionY = std::floor(std::trunc(zoom * (-tileJ * GridElementSizeModel::HEIGHT)));

@@ -71,7 +71,7 @@ std::string Navigator::titleOf(const std::string& id) const {
     if (id != Constants::LEVELS) return id;
     std::string unlocked = engine::UnicodeCase::toUpper(Assets::getInstance().getText("gameplay_unlocked_plural"));
     return unlocked + " " + std::to_string(static_cast<long long>(User::getInstance().level)) + " / " +
-           std::to_string(static_cast<int>(Constants::TOTAL_LEVELS));
+           std::to_string(Constants::LEVEL_COUNT);
 }
 
 void Navigator::gotoPreviousSection() {

@@ -37,6 +37,6 @@ bool Calculator::calculateBadgeChange(double oldPoints, double newPoints) {
     return getBadge(oldPoints) != getBadge(newPoints);
 }
 
-int Calculator::getCurrentRow(int place) { return (place + 4) / 5; }
+int Calculator::getCurrentRow(int place) { return (place + Constants::GRID_COLUMNS - 1) / Constants::GRID_COLUMNS; }
 
 }  // namespace brellmoor

@@ -146,7 +146,7 @@ void GridView::drawGrid(int gridNum) {
     auto levelHolder = std::make_unique<engine::Sprite>();
     levelHolder->setName("level" + std::to_string(gridNum));
     gridLevelButtons.clear();
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= Constants::GRID_ROWS; ++k) {
         const std::string id = "row_" + std::to_string(gridNum) + "-" + std::to_string(k);
         gridLevelButtons.push_back(levelHolder->addChild(std::make_unique<Row>(id, SignalsManager::ON_GRID_CLICKED)));
     }
@@ -182,12 +182,12 @@ void GridView::resetToGrid(engine::DisplayObject* levelHolder) {
 }
 
 void GridView::showRows(int gridNum) {
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < Constants::GRID_ROWS; ++k)
         if (Row* row = rowOf(gridNum, k)) row->setVisible(true);
 }
 
 void GridView::hideRows(int currentRow, int gridNum) {
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < Constants::GRID_ROWS; ++k)
         if (k + 1 != currentRow)
             if (Row* row = rowOf(gridNum, k)) row->setVisible(false);
 }
@@ -196,7 +196,7 @@ void GridView::optimizeCharacters(int prevPos, int nextPos) {
     if (nextPos == -1) nextPos = prevPos;
     const int keepA = Calculator::getCurrentRow(nextPos + 1), keepB = Calculator::getCurrentRow(prevPos + 1);
     const int level = User::getInstance().currentGridNum;
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < Constants::GRID_ROWS; ++k)
         if (Row* row = rowOf(level, k)) row->setVisible(k + 1 == keepA || k + 1 == keepB);
 }
 

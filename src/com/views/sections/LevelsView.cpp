@@ -26,7 +26,7 @@ void LevelsView::renderView() {
     holder = addChild(std::make_unique<engine::Sprite>());
     holder->setName("levelsHolder");
 
-    totalLevelButtons = static_cast<int>(Constants::TOTAL_LEVELS);
+    totalLevelButtons = Constants::LEVEL_COUNT;
     for (int n = 1; n <= totalLevelButtons; ++n) {
         const std::string level = std::to_string(n);
         auto button = std::make_unique<AButtonLevel>(

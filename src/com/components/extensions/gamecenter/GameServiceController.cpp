@@ -219,11 +219,11 @@ void GameServiceController::onWin(const Payload* payload) {
         if (golds == Constants::CHARACTERS_PER_LEVEL && !achievementAlreadyAccomplished(record.achi_all_golds_level)) {
             earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
         }
-        if (done == Constants::CHARACTERS_PER_LEVEL && level >= 1 && level <= 9) {
+        if (done == Constants::CHARACTERS_PER_LEVEL && level >= 1 && level <= Constants::LEVEL_COUNT) {
             const std::string column = "achi_level_" + std::to_string(level);
             earn(*platform_.levelCompleted[level - 1], *record.field(column), 0);
         }
-        for (int n = 1; n <= 9; ++n) {
+        for (int n = 1; n <= Constants::LEVEL_COUNT; ++n) {
             const std::string* id = platform_.levelAllGolds[n - 1];
             if (!id) continue;
             std::string& status = *record.field("achi_level_" + std::to_string(n) + "_all_golds");
@@ -268,11 +268,11 @@ bool GameServiceController::storeEarned(const GameCenterAchievementsModel& recor
 void GameServiceController::earnDueAchievements() {
     GameCenterAchievementsModel record;
     int solved = 0;
-    std::array<int, 9> done{}, golds{};
+    std::array<int, Constants::LEVEL_COUNT> done{}, golds{};
     try {
         record = database_.getAchievements();
         solved = static_cast<int>(database_.getPersonajesCompleted().size());
-        for (int n = 1; n <= 9; ++n) {
+        for (int n = 1; n <= Constants::LEVEL_COUNT; ++n) {
             done[n - 1] = database_.getNumPersonajesCompletedByLevel(Constants::levelId(n));
             golds[n - 1] = database_.getGoldsPerLevel(n);
         }
@@ -295,7 +295,7 @@ void GameServiceController::earnDueAchievements() {
     if (std::find(golds.begin(), golds.end(), Constants::CHARACTERS_PER_LEVEL) != golds.end()) {
         earn(platform_.allGolds, record.achi_all_golds_level, valueGCAchievement);
     }
-    for (int n = 1; n <= 9; ++n) {
+    for (int n = 1; n <= Constants::LEVEL_COUNT; ++n) {
         if (done[n - 1] == Constants::CHARACTERS_PER_LEVEL) {
             earn(*platform_.levelCompleted[n - 1], *record.field("achi_level_" + std::to_string(n)), 0);
         }

@@ -16,6 +16,7 @@
 #include "engine/signal/Registration.hpp"
 #include "engine/tween/DelayedCall.hpp"
 #include "services/GameServiceExtension.hpp"
+#include "src/com/components/constants/Constants.hpp"
 #include "src/com/components/signals/Payload.hpp"
 
 namespace brellmoor {
@@ -36,9 +37,9 @@ public:
         const std::string& firstPixel;
         const std::string& firstGold;
         const std::string& allGolds;
-        std::array<const std::string*, 9> levelCompleted;
+        std::array<const std::string*, Constants::LEVEL_COUNT> levelCompleted;
         // Null where the platform does not award a level's all-gold achievement.
-        std::array<const std::string*, 9> levelAllGolds;
+        std::array<const std::string*, Constants::LEVEL_COUNT> levelAllGolds;
         const std::string& pointsBoard;
         const std::string& charactersBoard;
     };
