@@ -67,16 +67,6 @@ std::int64_t rowIdOf(const std::string& id, std::int64_t fallback) {
     }
 }
 
-int wholeNumber(const char* raw) {
-    try {
-        std::size_t used = 0;
-        int v = std::stoi(raw, &used);
-        return v;
-    } catch (...) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 void TWDataBase::setLocation(Location where) { location() = std::move(where); }
@@ -302,7 +292,7 @@ void TWDataBase::repairUserRow() {
 void TWDataBase::createPersonajesNuevos(const pugi::xml_node& levels, int storedLevels) {
     for (auto level : levels.children("level")) {
         std::string levelId = level.attribute("id").value();
-        int number = levelId.size() > 5 ? wholeNumber(levelId.c_str() + 5) : 0;
+        const int number = Constants::levelNumber(levelId);
         if (number <= storedLevels) continue;
         for (auto ch : level.children("char")) {
             PersonajeRecord r = recordOf(ch, levelId);
